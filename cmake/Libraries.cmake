@@ -1,0 +1,10 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(engineLibraries REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 fontconfig libunibreak libcurl imgui stb)
+pkg_check_modules(libcrypto REQUIRED IMPORTED_TARGET libcrypto)

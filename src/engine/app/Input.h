@@ -1,0 +1,34 @@
+// The one pointer (mouse or finger), the back key and typed text, as they stand in this frame.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace lf::Input {
+
+// In screen pixels, from the lower left.
+Vec2 PointerPosition();
+// 0 to 1 across the screen, y up.
+Vec2 PointerViewportPosition();
+bool IsPointerHeld();
+bool WasPointerPressed();
+bool WasPointerReleased();
+// Wheel notches, positive away from the player.
+float Scroll();
+bool WasBackPressed();
+// UTF-8. Backspace arrives as '\b' and Enter as '\n'.
+const std::string& TypedText();
+
+// The window or the test driver reports here; the game sees it from the next frame. A frame takes at most one press
+// or release, so a click shorter than a frame is not lost.
+void PostPointerMove(Vec2 viewportPosition);
+void PostPointerButton(bool isHeld);
+void PostScroll(float notches);
+void PostBack();
+void PostText(std::string text);
+
+// The engine calls this once at the start of each frame.
+void Advance();
+
+}  // namespace lf::Input

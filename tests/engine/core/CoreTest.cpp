@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+
+namespace lf {
+namespace {
+
+LF_ENUM(Weather, Clear, Rain, Storm = 10, Hail, Fog = 1 << 5, Unknown = -1);
+
+struct Thing : Tracked {
+  int value = 3;
+};
+
+TEST(Enums, NamesFollowTheDeclaration) {
+  EXPECT_EQ(Format("{} {} {}", Weather::Hail, Weather::Unknown, Weather(7)), "Hail Unknown 7");
+  EXPECT_EQ(ParseEnum<Weather>("Fog"), Weather::Fog);
+  EXPECT_EQ(ParseEnum<Weather>("fog"), std::nullopt);
+}
+
+TEST(Refs, TellNeverSetLiveAndDestroyedApart) {
+  Ref<Thing> ref;
+  EXPECT_FALSE(ref || ref.IsSet() || ref.IsDestroyed());
+  {
+    Thing thing;
+    ref = &thing;
+    EXPECT_EQ(ref->value, 3);
+  }
+  EXPECT_TRUE(!ref && ref.IsSet() && ref.IsDestroyed());
+  EXPECT_THROW((void)ref->value, std::logic_error);
+}
+
+TEST(Events, CallASnapshotAndSkipDeadOwners) {
+  Event<int> event;
+  std::string heard;
+  Thing owner;
+  auto shortLived = std::make_unique<Thing>();
+  event.Add(&owner, [&](int value) {
+    heard += Format("a{}", value);
+    event.RemoveAllListeners();
+    event.Add(&owner, [&](int value) { heard += Format("c{}", value); });
+    shortLived.reset();
+  });
+  event.Add(shortLived.get(), [&](int) { heard += "dead"; });
+  event.Remove(event.Add(&owner, [&](int) { heard += "removed"; }));
+  event.Add(&owner, [&](int value) { heard += Format("b{}", value); });
+
+  event.Invoke(1);
+  event.Invoke(2);
+  EXPECT_EQ(heard, "a1b1c2");
+}
+
+TEST(Numbers, HalvesRoundToEvenAndCastsSaturate) {
+  EXPECT_EQ(RoundToInt(2.5f), 2);
+  EXPECT_EQ(RoundToInt(3.5f), 4);
+  EXPECT_EQ(CeilToInt(1e20f), std::numeric_limits<int>::max());
+  EXPECT_EQ(FloorToInt(std::nanf("")), 0);
+  EXPECT_EQ(Normalized(Vec3(0.f)), Vec3(0.f));
+}
+
+TEST(Numbers, EulerAnglesRoundTripAndTurnCounterClockwise) {
+  EXPECT_LT(Distance(ToEuler(FromEuler({20.f, 300.f, 75.f})), Vec3(20.f, 300.f, 75.f)), 0.01f);
+  EXPECT_TRUE(Approximately(FromEuler({0.f, 0.f, 90.f}) * Vec3(1.f, 0.f, 0.f), Vec3(0.f, 1.f, 0.f)));
+}
+
+TEST(Chance, IntegerDrawsExcludeTheUpperBound) {
+  RandomStream stream(7);
+  std::set<int> drawn;
+  for (int i = 0; i < 200; ++i) drawn.insert(stream.Range(-1, 2));
+  EXPECT_EQ(drawn, (std::set{-1, 0, 1}));
+  EXPECT_EQ(stream.Range(4, 4), 4);
+}
+
+}  // namespace
+}  // namespace lf
