@@ -88,6 +88,8 @@ template <lf::NamedEnum E>
 struct fmt::formatter<E> {
   constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
   auto format(E value, fmt::format_context& context) const {
-    return fmt::format_to(context.out(), "{}", lf::EnumName(value));
+    auto out = context.out();
+    for (const char c : lf::EnumName(value)) *out++ = c;
+    return out;
   }
 };

@@ -1,0 +1,78 @@
+#include "engine/core/EnginePrefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/PerGame.h"
+
+namespace lf::EnginePrefs {
+namespace {
+
+using Json = nlohmann::json;
+
+class Store : public Tracked {
+ public:
+  Store() {
+    Guarded(this, [this] { Load(); });
+    Engine::On(FramePhase::Audio).Add(this, [this] { Save(); });
+  }
+  ~Store() override { Save(); }
+
+  const Json& Values() const { return values; }
+  Json& Edit() {
+    isChanged = true;
+    return values;
+  }
+
+  void Save() {
+    // A failed write is reported once and tried again with the next change, not in every frame.
+    if (!std::exchange(isChanged, false)) return;
+    Guarded(this, [this] { Files::WriteAtomic(path, values.dump(2, ' ', false, Json::error_handler_t::replace)); });
+  }
+
+ private:
+  void Load() {
+    Json stored = Json::parse(Files::Read(path).value_or("{}"), nullptr, false);
+    if (!stored.is_object()) Throw("{} is damaged; the device's preferences start afresh", path);
+    values = std::move(stored);
+  }
+
+  const std::string path = Engine::Options().dataFolder + "/device_prefs.json";
+  Json values = Json::object();
+  bool isChanged = false;
+};
+
+const Json& Values() { return PerGame<Store>().Values(); }
+
+template <class T>
+T Get(const std::string& key, const T& fallback, bool (Json::*hasType)() const) {
+  const auto found = Values().find(key);
+  return found != Values().end() && ((*found).*hasType)() ? found->get<T>() : fallback;
+}
+
+}  // namespace
+
+int GetInt(const std::string& key, int fallback) { return Get(key, fallback, &Json::is_number_integer); }
+float GetFloat(const std::string& key, float fallback) { return Get(key, fallback, &Json::is_number_float); }
+std::string GetString(const std::string& key, const std::string& fallback) {
+  return Get(key, fallback, &Json::is_string);
+}
+
+void SetInt(const std::string& key, int value) { PerGame<Store>().Edit()[key] = value; }
+void SetFloat(const std::string& key, float value) { PerGame<Store>().Edit()[key] = value; }
+void SetString(const std::string& key, const std::string& value) { PerGame<Store>().Edit()[key] = value; }
+
+bool HasKey(const std::string& key) { return Values().contains(key); }
+
+std::vector<std::string> Keys() {
+  std::vector<std::string> keys;
+  for (const auto& item : Values().items()) keys.push_back(item.key());
+  return keys;
+}
+
+void DeleteKey(const std::string& key) { PerGame<Store>().Edit().erase(key); }
+void DeleteAll() { PerGame<Store>().Edit().clear(); }
+void Save() { PerGame<Store>().Save(); }
+
+}  // namespace lf::EnginePrefs

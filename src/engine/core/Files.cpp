@@ -1,0 +1,95 @@
+#include "engine/core/Files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace lf::Files {
+namespace {
+
+[[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
+  throw FileError(std::string("Cannot ") + action + " " + path + ": " + std::generic_category().message(error));
+}
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (IsOpen()) close(descriptor);
+  }
+  bool IsOpen() const { return descriptor >= 0; }
+
+  const int descriptor;
+};
+
+std::string MakeFolderOf(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) return ".";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) Fail("make the folder", folder, error.value());
+  return folder;
+}
+
+void WriteAndFlush(const std::string& path, std::string_view bytes) {
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.IsOpen()) Fail("write", path);
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) Fail("write", path);
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  if (fsync(file.descriptor) != 0) Fail("flush", path);
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::optional<std::string> Read(const std::string& path) {
+  const OpenFile file(path, O_RDONLY);
+  if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
+  if (!file.IsOpen()) Fail("read", path);
+
+  std::string bytes;
+  char block[1 << 14];
+  while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
+    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count > 0) bytes.append(block, count);
+  }
+  return bytes;
+}
+
+void WriteAtomic(const std::string& path, std::string_view bytes) {
+  // Writers take turns by locking the folder. They can then share one temporary name, and crashes leave no growing
+  // pile of half-written files.
+  const OpenFile folder(MakeFolderOf(path), O_RDONLY | O_DIRECTORY);
+  if (!folder.IsOpen()) Fail("write", path);
+  while (flock(folder.descriptor, LOCK_EX) != 0 && errno == EINTR) continue;
+
+  const std::string temporary = path + ".tmp";
+  try {
+    WriteAndFlush(temporary, bytes);
+    Rename(temporary, path);
+  } catch (const FileError&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+}
+
+void Rename(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
+}
+
+void Remove(const std::string& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
+}
+
+}  // namespace lf::Files

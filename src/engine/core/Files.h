@@ -1,0 +1,30 @@
+// Whole files, read and written as bytes. Every failure throws a FileError that names the file and the reason.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace lf {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace Files {
+
+bool Exists(const std::string& path);
+// Nothing if there is no such file. One that is there but cannot be read is a failure.
+std::optional<std::string> Read(const std::string& path);
+// Whatever happens meanwhile (a crash, a full disk, another process writing too), the file holds either all of its old
+// bytes or all of the new ones. Missing folders are made. The bytes pass through `path` + ".tmp".
+void WriteAtomic(const std::string& path, std::string_view bytes);
+// Replaces a file that is already at `to`.
+void Rename(const std::string& from, const std::string& to);
+// A file that is not there is no failure.
+void Remove(const std::string& path);
+
+}  // namespace Files
+}  // namespace lf
