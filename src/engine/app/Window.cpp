@@ -1,0 +1,154 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/app/Input.h"
+#include "engine/app/Screen.h"
+
+namespace lf {
+namespace {
+
+constexpr const char* kTitle = "Lanternfall";
+constexpr float kWidestShape = 3.f / 4.f;
+constexpr float kNarrowestShape = 9.f / 21.f;
+constexpr float kStartShape = 9.f / 16.f;
+constexpr float kStartShareOfDesktop = 0.9f;  // leaves room for the title bar
+constexpr int kMinWidth = 180;
+constexpr int kMinHeight = 320;
+
+[[noreturn]] void Fail(const std::string& problem) { throw std::runtime_error(problem + " (" + SDL_GetError() + ")"); }
+
+class VideoSystem {
+ public:
+  explicit VideoSystem(bool isOnScreen) {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!isOnScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Without a window nobody reads the event that an interrupt would be turned into.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOnScreen ? "0" : "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+  }
+  VideoSystem(const VideoSystem&) = delete;
+  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+  // With no display to be found, SDL falls back on a driver that shows nothing.
+  bool FellBackToNothing() const {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  }
+};
+
+SDL_Window* CreateGlWindow(bool isOnScreen) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  if (!isOnScreen) return SDL_CreateWindow(kTitle, 0, 0, kMinWidth, kMinHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+
+  SDL_Rect desktop{0, 0, 1280, 720};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const float height = std::min(desktop.h * kStartShareOfDesktop, desktop.w / kStartShape);
+  return SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(height * kStartShape),
+                          RoundToInt(height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+void PasteClipboard() {
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  if (text) Input::PostText(text.get());
+}
+
+void HandleKey(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !key.repeat) Input::PostBack();
+  if (code == SDLK_BACKSPACE) Input::PostText("\b");
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) Input::PostText("\n");
+  if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL)) PasteClipboard();
+}
+
+}  // namespace
+
+struct Window::Native {
+  explicit Native(bool isOnScreen) : video(isOnScreen) {
+    if (video.FellBackToNothing()) throw std::runtime_error("There is no display to open a window on");
+    window.reset(CreateGlWindow(isOnScreen));
+    if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) Fail("The game needs OpenGL ES 3, which the graphics driver does not offer");
+  }
+
+  VideoSystem video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+};
+
+Window::Window(bool isOnScreen) : native(std::make_unique<Native>(isOnScreen)) {
+  if (!isOnScreen) return;
+  SDL_SetWindowMinimumSize(native->window.get(), kMinWidth, kMinHeight);
+  SDL_GL_SetSwapInterval(1);
+  MeasureGameArea();
+}
+
+Window::~Window() = default;
+
+void Window::PumpEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+bool Window::IsMinimised() const { return SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED; }
+
+void Window::Swap() { SDL_GL_SwapWindow(native->window.get()); }
+
+PixelRect Window::FitGameArea(int width, int height) {
+  const int areaWidth = std::max(1, std::min(width, RoundToInt(height * kWidestShape)));
+  const int areaHeight = std::max(1, std::min(height, RoundToInt(width / kNarrowestShape)));
+  return {(width - areaWidth) / 2, (height - areaHeight) / 2, areaWidth, areaHeight};
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION: return MovePointer(event.motion.x, event.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      MovePointer(event.button.x, event.button.y);
+      return Input::PostPointerButton(event.type == SDL_MOUSEBUTTONDOWN);
+    case SDL_MOUSEWHEEL: return Input::PostScroll(event.wheel.preciseY);
+    case SDL_KEYDOWN: return HandleKey(event.key);
+    case SDL_TEXTINPUT: return Input::PostText(event.text.text);
+    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+    case SDL_QUIT: return;
+  }
+}
+
+void Window::HandleWindowEvent(int kind) {
+  switch (kind) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureGameArea();
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST: return;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: return;
+  }
+}
+
+// Events count the desktop's points from the top, and a point may be more than a pixel.
+void Window::MovePointer(int x, int y) const {
+  int pointsAcross = 1, pointsDown = 1, width = 1, height = 1;
+  SDL_GetWindowSize(native->window.get(), &pointsAcross, &pointsDown);
+  SDL_GL_GetDrawableSize(native->window.get(), &width, &height);
+  const Vec2 pixel = Vec2((x + 0.5f) / pointsAcross, 1.f - (y + 0.5f) / pointsDown) * Vec2(width, height);
+  Input::PostPointerMove((pixel - Vec2(gameArea.x, gameArea.y)) / Vec2(gameArea.width, gameArea.height));
+}
+
+void Window::MeasureGameArea() {
+  int width = 1, height = 1;
+  SDL_GL_GetDrawableSize(native->window.get(), &width, &height);
+  gameArea = FitGameArea(width, height);
+  Screen::SetPhysicalSize(gameArea.width, gameArea.height);
+}
+
+}  // namespace lf

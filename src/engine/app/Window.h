@@ -1,0 +1,42 @@
+// The window that the game is played in, or a hidden stand-in that only supplies a GL context.
+// It passes the mouse, the keys and its own state on to Input, Screen and Application.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+
+union SDL_Event;
+
+namespace lf {
+
+class Window {
+ public:
+  // Throws std::runtime_error, with one line for the player, if there is no display or no OpenGL ES 3.
+  explicit Window(bool isOnScreen);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  void PumpEvents();
+  bool IsMinimised() const;
+  // The part of the window that the game fills, in pixels.
+  const PixelRect& GameArea() const { return gameArea; }
+  void Swap();
+
+  // The largest centred area of a shape that the pages are laid out for, from 3:4 to 9:21.
+  static PixelRect FitGameArea(int width, int height);
+
+ private:
+  struct Native;
+
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(int kind);
+  void MovePointer(int x, int y) const;
+  void MeasureGameArea();
+
+  std::unique_ptr<Native> native;
+  PixelRect gameArea;
+};
+
+}  // namespace lf

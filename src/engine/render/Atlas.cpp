@@ -1,0 +1,101 @@
+#include "engine/render/Atlas.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/Renderer.h"
+
+namespace lf {
+namespace {
+
+constexpr int kPageBudget = 8;  // 16 MB each
+constexpr int kShelfStep = 8;   // shelf heights are rounded up to this, so that similar pictures share one
+
+}  // namespace
+
+Atlas::Atlas(std::shared_ptr<Renderer> renderer) : renderer(std::move(renderer)) {}
+
+Atlas::~Atlas() {
+  if (texture) renderer->DestroyTexture(texture);
+}
+
+AtlasEntry Atlas::Add(const Bitmap& picture) {
+  if (picture.IsEmpty()) throw std::invalid_argument("An empty picture cannot go into the atlas");
+  Bitmap padded(picture.Width() + 2 * kPadding, picture.Height() + 2 * kPadding);
+  for (int y = 0; y < padded.Height(); ++y) {
+    const Color32* from = &picture.At(0, std::clamp(y - kPadding, 0, picture.Height() - 1));
+    Color32* to = std::fill_n(&padded.At(0, y), kPadding, from[0]);
+    to = std::copy_n(from, picture.Width(), to);
+    std::fill_n(to, kPadding, from[picture.Width() - 1]);
+  }
+  padded.Premultiply();
+  return Store(padded);
+}
+
+AtlasEntry Atlas::AddCoverage(int width, int height, int pitch, const uint8_t* coverage) {
+  Bitmap padded(width + 2 * kPadding, height + 2 * kPadding);
+  for (int row = 0; row < height; ++row) {
+    for (int x = 0; x < width; ++x) {
+      const uint8_t value = coverage[row * pitch + x];
+      padded.At(x + kPadding, height - 1 - row + kPadding) = {value, value, value, value};
+    }
+  }
+  return Store(padded);
+}
+
+const TextureRegion& Atlas::White() {
+  if (!Holds(white)) white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
+  return white.region;
+}
+
+void Atlas::EmptyIfOvergrown() {
+  if (PageCount() <= kPageBudget) return;
+  pageFill.clear();
+  shelves.clear();
+  ++generation;
+}
+
+AtlasEntry Atlas::Store(const Bitmap& padded) {
+  if (padded.Width() > kPageSize || padded.Height() > kPageSize) {
+    throw std::invalid_argument("The picture is larger than a page of the atlas");
+  }
+  Shelf& shelf = ShelfFor(padded.Width(), padded.Height());
+  const Vec2 corner{shelf.usedWidth, shelf.y};
+  renderer->Upload(texture, shelf.page, shelf.usedWidth, shelf.y, padded);
+  shelf.usedWidth += padded.Width();
+
+  const Vec2 min = corner + static_cast<float>(kPadding);
+  const Vec2 max = corner + Vec2{padded.Width() - kPadding, padded.Height() - kPadding};
+  constexpr float kTexel = 1.f / kPageSize;
+  return {{texture, shelf.page, min * kTexel, max * kTexel}, generation};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+  const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : shelves) {
+    const bool wastesLittle = shelf.height <= rounded + rounded / 2;
+    if (shelf.height >= height && wastesLittle && shelf.usedWidth + width <= kPageSize) return shelf;
+  }
+  const int page = PageWithRoom(rounded);
+  shelves.push_back({page, pageFill[page], rounded, 0});
+  pageFill[page] += rounded;
+  return shelves.back();
+}
+
+int Atlas::PageWithRoom(int height) {
+  for (int page = 0; page < PageCount(); ++page) {
+    if (pageFill[page] + height <= kPageSize) return page;
+  }
+  pageFill.push_back(0);
+  if (PageCount() > allocatedPages) {
+    if (texture) {
+      renderer->AddPage(texture);
+    } else {
+      texture = renderer->CreateTexture(kPageSize, kPageSize);
+    }
+    ++allocatedPages;
+  }
+  return PageCount() - 1;
+}
+
+}  // namespace lf

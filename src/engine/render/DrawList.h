@@ -1,0 +1,74 @@
+// Collects what a frame shows, back to front, in as few draw calls as possible. Positions are pixels of the target,
+// from its lower left. It keeps its memory from frame to frame.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/Paint.h"
+#include "engine/render/Vertex.h"
+
+namespace lf {
+
+// Lower left, upper left, upper right, lower right.
+using Quad = std::array<Vec2, 4>;
+
+inline Quad CornersOf(const Rect& rect) {
+  const Vec2 max = rect.min + rect.size;
+  return {rect.min, Vec2{rect.min.x, max.y}, max, Vec2{max.x, rect.min.y}};
+}
+
+// A corner of a free shape.
+struct ShapePoint {
+  Vec2 position{0.f, 0.f};
+  Vec2 uv{0.f, 0.f};  // (0, 0) to (1, 1) over the region that the shape is drawn with
+  Color color{1.f, 1.f, 1.f, 1.f};
+};
+
+class DrawList {
+ public:
+  // One draw call.
+  struct Batch {
+    TextureId texture = 0;
+    PixelRect clip;
+    PaintEffects effects;
+    int firstQuad = 0;
+    int quadCount = 0;
+  };
+
+  // Empties the list for a target of this size. `time` (seconds) moves the shine and the wobble.
+  void Begin(int width, int height, float time = 0.f);
+
+  // Applies to all that is added afterwards; the colours given with a shape multiply the paint's.
+  void SetPaint(const Paint& paint);
+  const Paint& CurrentPaint() const { return paint; }
+
+  // Clips nest: each is cut by the one before.
+  void PushClip(const Rect& pixels);
+  void PopClip();
+  bool IsClippedAway(const Quad& corners) const;
+
+  // Shapes that are wholly clipped or transparent are dropped here.
+  void AddQuad(const TextureRegion& region, const Quad& corners, const Color& color = {1.f, 1.f, 1.f, 1.f});
+  void AddQuad(const TextureRegion& region, std::span<const ShapePoint, 4> corners);
+  void AddTriangle(const TextureRegion& region, const ShapePoint& a, const ShapePoint& b, const ShapePoint& c);
+
+  Vec2 Size() const { return {clips.front().width, clips.front().height}; }
+  float Time() const { return time; }
+  // Four to a quad, which is the triangles 0 1 2 and 0 2 3.
+  std::span<const Vertex> Vertices() const { return vertices; }
+  std::span<const Batch> Batches() const { return batches; }
+
+ private:
+  Vertex Painted(const Color& color) const;
+  void Append(TextureId texture, const std::array<Vertex, 4>& quad);
+
+  std::vector<Vertex> vertices;
+  std::vector<Batch> batches;
+  std::vector<PixelRect> clips{PixelRect{}};  // the first is the whole target
+  Paint paint;
+  float time = 0.f;
+};
+
+}  // namespace lf

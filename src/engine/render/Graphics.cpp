@@ -1,0 +1,64 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/app/Window.h"
+#include "engine/core/PerGame.h"
+#include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+
+namespace lf {
+namespace {
+
+std::unique_ptr<Window> OpenWindow(Drawing drawing) {
+  return drawing == Drawing::None ? nullptr : std::make_unique<Window>(drawing == Drawing::Window);
+}
+
+}  // namespace
+
+Graphics& Graphics::Get() { return PerGame<Graphics>(); }
+
+Graphics::Graphics()
+    : window(OpenWindow(Engine::Options().drawing)),
+      renderer(window ? MakeGlRenderer() : MakeNullRenderer()),
+      atlas(renderer) {
+  if (Engine::Options().drawing != Drawing::Window) return;
+  Engine::On(FramePhase::Input).Add(this, [this] { window->PumpEvents(); });
+  Engine::On(FramePhase::Draw).Add(this, [this] { ShowFrame(); });
+}
+
+Graphics::~Graphics() = default;
+
+bool Graphics::DrawsPixels() const { return renderer->DrawsPixels(); }
+
+const Texture& Graphics::DrawFrame() {
+  if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height()) {
+    screen.emplace(Screen::Width(), Screen::Height());
+  }
+  atlas.EmptyIfOvergrown();
+  frame.Begin(screen->Width(), screen->Height(), static_cast<float>(Time::UnscaledNow()));
+  for (const Event<DrawList&>* layer : {&drawOverlay, &drawDeveloperTools}) {
+    frame.SetPaint({});
+    layer->Invoke(frame);
+  }
+  renderer->Draw(frame, screen->Id(), Color::Black());
+  return *screen;
+}
+
+Bitmap Graphics::CaptureScreen() { return DrawFrame().Read(); }
+
+void Graphics::Copy(const Texture& source, Texture& destination) {
+  if (&source == &destination) return;
+  DrawList list;
+  list.Begin(destination.Width(), destination.Height());
+  list.AddQuad(source.Whole(), CornersOf({{}, list.Size()}));
+  renderer->Draw(list, destination.Id(), Color::Clear());
+}
+
+void Graphics::ShowFrame() {
+  if (window->IsMinimised()) return;
+  renderer->Present(DrawFrame().Id(), window->GameArea());
+  window->Swap();
+}
+
+}  // namespace lf

@@ -1,0 +1,52 @@
+// The game's drawing: the renderer, the atlas, and the frame that cameras and canvases fill. In a window every frame is
+// drawn. Off screen a frame is drawn only when it is asked for, so a test or a script runs at full speed.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Event.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+
+namespace lf {
+
+class Window;
+
+class Graphics : public Tracked {
+ public:
+  static Graphics& Get();
+
+  // Opens what Engine::Options().drawing asks for. Throws as Window does.
+  Graphics();
+  ~Graphics() override;
+
+  // Raised after the cameras have drawn the world, in this order. Positions are screen pixels.
+  Event<DrawList&> drawOverlay;
+  Event<DrawList&> drawDeveloperTools;
+
+  const std::shared_ptr<Renderer>& GetRenderer() const { return renderer; }
+  Atlas& GetAtlas() { return atlas; }
+  // False under the null renderer: measure text as ever, but rasterise nothing.
+  bool DrawsPixels() const;
+
+  // Draws the game as it stands into a texture of the screen's size, which is good until the next call.
+  const Texture& DrawFrame();
+  // Draws a frame and reads it back.
+  Bitmap CaptureScreen();
+  const DrawList& LastFrame() const { return frame; }
+
+  // Stretches one texture over the whole of another.
+  void Copy(const Texture& source, Texture& destination);
+
+ private:
+  void ShowFrame();
+
+  std::unique_ptr<Window> window;  // first, because all below needs its GL context
+  std::shared_ptr<Renderer> renderer;
+  Atlas atlas;
+  std::optional<Texture> screen;
+  DrawList frame;
+};
+
+}  // namespace lf

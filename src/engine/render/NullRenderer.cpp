@@ -1,0 +1,26 @@
+#include "engine/render/Renderer.h"
+
+namespace lf {
+namespace {
+
+class NullRenderer final : public Renderer {
+ public:
+  bool DrawsPixels() const override { return false; }
+  TextureId CreateTexture(int, int) override { return ++lastId; }
+  void AddPage(TextureId) override {}
+  void DestroyTexture(TextureId) override {}
+  void SetFilter(TextureId, TextureFilter) override {}
+  void Upload(TextureId, int, int, int, const Bitmap&) override {}
+  void Download(TextureId, Bitmap&) override {}
+  void Draw(const DrawList&, TextureId, std::optional<Color>) override {}
+  void Present(TextureId, const PixelRect&) override {}
+
+ private:
+  TextureId lastId = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<Renderer> MakeNullRenderer() { return std::make_shared<NullRenderer>(); }
+
+}  // namespace lf

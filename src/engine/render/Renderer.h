@@ -1,0 +1,38 @@
+// All that the engine asks of the graphics card. Pixels are premultiplied and rows run from the bottom up.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/render/Texture.h"
+
+namespace lf {
+
+class DrawList;
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  // False for the null renderer: there is no point in preparing pixels for it.
+  virtual bool DrawsPixels() const = 0;
+
+  virtual TextureId CreateTexture(int width, int height) = 0;
+  // Keeps the id and the pixels of the pages that were there.
+  virtual void AddPage(TextureId texture) = 0;
+  virtual void DestroyTexture(TextureId texture) = 0;
+  virtual void SetFilter(TextureId texture, TextureFilter filter) = 0;
+  virtual void Upload(TextureId texture, int page, int x, int y, const Bitmap& pixels) = 0;
+  // Fills `pixels`, which has the texture's size.
+  virtual void Download(TextureId texture, Bitmap& pixels) = 0;
+
+  virtual void Draw(const DrawList& list, TextureId target, std::optional<Color> clear) = 0;
+  // Shows a texture in `area` of the window, with black around it.
+  virtual void Present(TextureId texture, const PixelRect& area) = 0;
+};
+
+std::shared_ptr<Renderer> MakeNullRenderer();
+// Needs a current OpenGL ES 3 context for as long as it lives.
+std::shared_ptr<Renderer> MakeGlRenderer();
+
+}  // namespace lf

@@ -1,0 +1,213 @@
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/render/Graphics.h"
+
+namespace lf {
+namespace {
+
+constexpr float kFinestScale = 2.f;
+constexpr float kUnnoticedStretch = 1.15f;
+constexpr int kMaxTilesAcross = 256;
+constexpr std::string_view kSpace = " \t\r\n";
+
+// The attributes of the <svg> element.
+class SvgRoot {
+ public:
+  explicit SvgRoot(std::string_view svg) {
+    const size_t start = svg.find("<svg");
+    const size_t end = svg.find('>', start);
+    if (end == std::string_view::npos) throw std::runtime_error("there is no <svg> element");
+    std::string_view rest = svg.substr(start + 4, end - start - 4);
+    while (rest.find('=') != std::string_view::npos) attributes.push_back(TakeAttribute(rest));
+  }
+
+  // Empty if the attribute is absent.
+  std::vector<float> Numbers(std::string_view name) const {
+    for (const auto& [key, value] : attributes) {
+      if (key == name) return ParseNumbers(name, value);
+    }
+    return {};
+  }
+
+  void RefuseUnknownData(std::initializer_list<std::string_view> known) const {
+    for (const auto& [key, value] : attributes) {
+      if (key.starts_with("data-") && std::find(known.begin(), known.end(), key) == known.end()) {
+        throw std::runtime_error("unknown attribute " + std::string(key));
+      }
+    }
+  }
+
+ private:
+  using Attribute = std::pair<std::string_view, std::string_view>;
+
+  static Attribute TakeAttribute(std::string_view& rest) {
+    rest.remove_prefix(rest.find_first_not_of(kSpace));
+    const std::string_view name = rest.substr(0, rest.find_first_of("= \t\r\n"));
+    const size_t open = rest.find_first_of("'\"");
+    const size_t close = open == std::string_view::npos ? open : rest.find(rest[open], open + 1);
+    if (close == std::string_view::npos) throw std::runtime_error(std::string(name) + " needs a value in quotes");
+    const std::string_view value = rest.substr(open + 1, close - open - 1);
+    rest.remove_prefix(close + 1);
+    return {name, value};
+  }
+
+  static std::vector<float> ParseNumbers(std::string_view name, std::string_view text) {
+    std::vector<float> numbers;
+    if (text.ends_with("px")) text.remove_suffix(2);
+    for (size_t start; (start = text.find_first_not_of(" ,")) != std::string_view::npos;) {
+      float number = 0.f;
+      const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), number);
+      if (error != std::errc{} || !std::isfinite(number))
+        throw std::runtime_error(std::string(name) + " needs numbers");
+      numbers.push_back(number);
+      text.remove_prefix(end - text.data());
+    }
+    return numbers;
+  }
+
+  std::vector<Attribute> attributes;
+};
+
+void Require(bool holds, const char* rule) {
+  if (!holds) throw std::runtime_error(rule);
+}
+
+Vec2 ReadSize(const SvgRoot& root) {
+  const auto width = root.Numbers("width");
+  const auto height = root.Numbers("height");
+  const auto box = root.Numbers("viewBox");
+  const bool isStated = width.size() == 1 && height.size() == 1;
+  Require(isStated || box.size() == 4, "the <svg> element needs a width and a height, or a viewBox");
+  const Vec2 size = isStated ? Vec2{width[0], height[0]} : Vec2{box[2], box[3]};
+  Require(size.x >= 1.f && size.y >= 1.f, "the width and the height must be at least 1");
+  return size;
+}
+
+Vec2 ReadPivot(const SvgRoot& root, Vec2 size) {
+  if (const auto origin = root.Numbers("data-origin"); !origin.empty()) {
+    Require(origin.size() == 2, "data-origin needs two numbers");
+    const auto box = root.Numbers("viewBox");
+    const Rect drawing = box.size() == 4 ? Rect{{box[0], box[1]}, {box[2], box[3]}} : Rect{{0.f, 0.f}, size};
+    const Vec2 fromTop = (Vec2{origin[0], origin[1]} - drawing.min) / drawing.size;
+    return {fromTop.x, 1.f - fromTop.y};
+  }
+  const auto pivot = root.Numbers("data-pivot");
+  Require(pivot.empty() || pivot.size() == 2, "data-pivot needs two numbers");
+  return pivot.empty() ? Vec2{0.5f, 0.5f} : Vec2{pivot[0], pivot[1]};
+}
+
+SpriteBorder ReadBorder(const SvgRoot& root, Vec2 size) {
+  const auto numbers = root.Numbers("data-border");
+  if (numbers.empty()) return {};
+  Require(numbers.size() != 3 && numbers.size() <= 4, "data-border needs one, two or four numbers");
+  const auto side = [&](size_t index) { return numbers[index % numbers.size()]; };
+  const SpriteBorder border{side(0), side(1), side(2), side(3)};
+  Require(*std::min_element(numbers.begin(), numbers.end()) >= 0.f && border.left + border.right <= size.x &&
+              border.bottom + border.top <= size.y,
+          "data-border does not fit into the picture");
+  return border;
+}
+
+// A stretch of one axis of a sliced or tiled sprite.
+struct Span {
+  float start, length, uvStart, uvLength;
+};
+
+// One axis: the two borders, and between them the middle, stretched or repeated.
+class Axis {
+ public:
+  Axis(float start, float length, float spriteLength, float lowBorder, float highBorder, float pixelSize,
+       bool repeats) {
+    const float borders = (lowBorder + highBorder) * pixelSize;
+    const float scale = borders > length && borders > 0.f ? pixelSize * length / borders : pixelSize;
+    const float middlePixels = spriteLength - lowBorder - highBorder;
+    low = {start, lowBorder * scale, 0.f, lowBorder / spriteLength};
+    high = {start + length - highBorder * scale, highBorder * scale, 1.f - highBorder / spriteLength,
+            highBorder / spriteLength};
+    middle = {start + low.length, length - low.length - high.length, low.uvLength, middlePixels / spriteLength};
+    tileLength = repeats && middlePixels > 0.f ? std::max(middlePixels * pixelSize, middle.length / kMaxTilesAcross)
+                                               : middle.length;
+  }
+
+  template <class Visit>
+  void ForEachSpan(Visit visit) const {
+    if (low.length > 0.f) visit(low);
+    for (float done = 0.f; done < middle.length; done += tileLength) {
+      const float length = std::min(tileLength, middle.length - done);
+      visit(Span{middle.start + done, length, middle.uvStart, middle.uvLength * length / tileLength});
+    }
+    if (high.length > 0.f) visit(high);
+  }
+
+ private:
+  Span low, middle, high;
+  float tileLength;
+};
+
+void AppendPatches(const Sprite& sprite, const Rect& rect, float pixelSize, bool repeats,
+                   std::vector<SpritePatch>& patches) {
+  const SpriteBorder& border = sprite.Border();
+  const Axis across(rect.min.x, rect.size.x, sprite.Size().x, border.left, border.right, pixelSize, repeats);
+  const Axis up(rect.min.y, rect.size.y, sprite.Size().y, border.bottom, border.top, pixelSize, repeats);
+  up.ForEachSpan([&](const Span& y) {
+    across.ForEachSpan([&](const Span& x) {
+      patches.push_back(
+          {Rect{{x.start, y.start}, {x.length, y.length}}, Rect{{x.uvStart, y.uvStart}, {x.uvLength, y.uvLength}}});
+    });
+  });
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string newName, std::string newSvg) : name(std::move(newName)), svg(std::move(newSvg)) {
+  const SvgRoot root(svg);
+  root.RefuseUnknownData({"data-pivot", "data-origin", "data-border", "data-ppu"});
+  size = ReadSize(root);
+  pivot = ReadPivot(root, size);
+  border = ReadBorder(root, size);
+  if (const auto density = root.Numbers("data-ppu"); !density.empty()) {
+    Require(density.size() == 1 && density[0] > 0.f, "data-ppu needs one number above 0");
+    pixelsPerUnit = density[0];
+  }
+}
+
+Sprite::Sprite(std::shared_ptr<Texture> newTexture)
+    : texture(std::move(newTexture)), size(texture->Width(), texture->Height()) {}
+
+TextureRegion Sprite::Region(float scale) const {
+  if (texture) return texture->Whole();
+  Graphics& graphics = Graphics::Get();
+  Atlas& atlas = graphics.GetAtlas();
+  if (!graphics.DrawsPixels()) return atlas.White();
+
+  int level = 0;
+  float levelScale = std::min(kFinestScale, Atlas::kMaxPictureSize / std::max(size.x, size.y));
+  // Large pictures cannot have the finest levels, but keep to the same halvings as the rest.
+  if (levelScale < kFinestScale && levelScale > 1.f) levelScale = 1.f;
+  for (; level + 1 < kLevelCount && levelScale * 0.5f * kUnnoticedStretch >= scale; ++level) levelScale *= 0.5f;
+
+  if (!atlas.Holds(levels[level])) levels[level] = atlas.Add(Rasterise(levelScale));
+  return levels[level].region;
+}
+
+Bitmap Sprite::Rasterise(float scale) const {
+  if (texture) return texture->Read();
+  const Vec2 pixels = glm::max(glm::round(size * scale), Vec2{1.f, 1.f});
+  return Bitmap::FromSvg(svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+}
+
+void Sprite::Slice(const Rect& rect, float pixelSize, std::vector<SpritePatch>& patches) const {
+  AppendPatches(*this, rect, pixelSize, false, patches);
+}
+
+void Sprite::Tile(const Rect& rect, float pixelSize, std::vector<SpritePatch>& patches) const {
+  AppendPatches(*this, rect, pixelSize, true, patches);
+}
+
+}  // namespace lf

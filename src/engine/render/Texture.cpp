@@ -1,0 +1,40 @@
+#include "engine/render/Texture.h"
+
+#include <stdexcept>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+
+namespace lf {
+
+Texture::Texture(int width, int height) : renderer(Graphics::Get().GetRenderer()), width(width), height(height) {
+  if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs at least one pixel");
+  id = renderer.lock()->CreateTexture(width, height);
+}
+
+Texture::Texture(const Bitmap& picture) : Texture(picture.Width(), picture.Height()) { Update(0, 0, picture); }
+
+Texture::~Texture() {
+  if (const auto live = renderer.lock()) live->DestroyTexture(id);
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+  if (const auto live = renderer.lock()) live->SetFilter(id, filter);
+}
+
+void Texture::Update(int x, int y, Bitmap picture) {
+  if (x < 0 || y < 0 || x + picture.Width() > width || y + picture.Height() > height) {
+    throw std::out_of_range("The picture does not fit into the texture");
+  }
+  picture.Premultiply();
+  if (const auto live = renderer.lock()) live->Upload(id, 0, x, y, picture);
+}
+
+Bitmap Texture::Read() const {
+  Bitmap picture(width, height);
+  if (const auto live = renderer.lock()) live->Download(id, picture);
+  picture.Unpremultiply();
+  return picture;
+}
+
+}  // namespace lf

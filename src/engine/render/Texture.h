@@ -1,0 +1,58 @@
+// Pictures on the graphics card. They hold premultiplied alpha; the conversions happen here.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+
+namespace lf {
+
+class Renderer;
+
+using TextureId = uint32_t;  // the renderer's name for a texture; 0 is none
+enum class TextureFilter { Point, Bilinear };
+
+// A part of a texture. uv (0, 0) is the lower left.
+struct TextureRegion {
+  TextureId texture = 0;
+  int page = 0;
+  Vec2 uvMin{0.f, 0.f};
+  Vec2 uvMax{1.f, 1.f};
+
+  // `fraction` runs from (0, 0) to (1, 1) over the region.
+  Vec2 UvAt(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
+  TextureRegion Part(const Rect& fractions) const {
+    return {texture, page, UvAt(fractions.min), UvAt(fractions.min + fractions.size)};
+  }
+};
+
+class Texture {
+ public:
+  Texture(int width, int height);  // transparent
+  explicit Texture(const Bitmap& picture);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  TextureId Id() const { return id; }
+  TextureRegion Whole() const { return {.texture = id}; }
+
+  void SetFilter(TextureFilter filter);
+  // Replaces the pixels from (x, y) on. Throws if the picture does not fit.
+  void Update(int x, int y, Bitmap picture);
+  // Transparent all over when nothing is really drawn.
+  Bitmap Read() const;
+
+ private:
+  std::weak_ptr<Renderer> renderer;  // a texture may outlive the game that made it
+  int width;
+  int height;
+  TextureId id;
+};
+
+// Any texture can be drawn into; the name says that one is meant for it.
+using RenderTexture = Texture;
+
+}  // namespace lf
