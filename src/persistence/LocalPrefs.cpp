@@ -1,0 +1,206 @@
+#include "persistence/LocalPrefs.h"
+
+#include <algorithm>
+
+#include "engine/app/Engine.h"
+#include "engine/app/Settings.h"
+#include "engine/core/Files.h"
+#include "engine/core/PerGame.h"
+#include "engine/core/TypeName.h"
+#include "persistence/Rijndael.h"
+
+namespace lf {
+namespace {
+
+struct LocalPrefsState {
+  SaveData data;
+  std::vector<IPrefs*> tables;
+  Callback<> onSaveFinish;
+  std::string json;  // reused by every save
+  bool isStarted = false;
+  // The file could not be loaded and no copy of it exists, so it has to be moved aside before it is replaced.
+  bool mustKeepFile = false;
+};
+
+void Initialize(LocalPrefsState& state) {
+  state.isStarted = true;
+  state.data.ForEachTable([](const char*, IPrefs& table) { LocalPrefs::AddPref(table); });
+  LocalPrefs::Load();
+}
+
+LocalPrefsState& State() {
+  auto& state = PerGame<LocalPrefsState>();
+  if (!state.isStarted) Initialize(state);
+  return state;
+}
+
+IPrefs* FindTable(std::type_index type) {
+  const auto& tables = State().tables;
+  const auto found = std::ranges::find(tables, type, &IPrefs::ElementType);
+  return found == tables.end() ? nullptr : *found;
+}
+
+std::string CipherIv() { return Settings::GetString("save.iv"); }
+std::string CipherKey() { return Settings::GetString("save.key"); }
+
+bool TryFiles(auto&& operation) {
+  try {
+    operation();
+    return true;
+  } catch (const FileError& failure) {
+    Log::Error("[LocalPrefs] {}", failure.what());
+    return false;
+  }
+}
+
+// Logs one error when the bytes are no save.
+bool TryDecode(std::string_view bytes, SaveData& data) {
+  try {
+    SaveJson::Read(Rijndael::DecryptStringFromBytes(bytes, CipherKey(), CipherIv()), data);
+    return true;
+  } catch (const std::exception& failure) {
+    Log::Error("Error: {}", failure.what());
+    return false;
+  }
+}
+
+std::string KeptPath(int number) { return Format("{}.unreadable-{}", LocalPrefs::FilePath(), number); }
+
+int FirstFreeKeptNumber() {
+  int number = 1;
+  while (Files::Exists(KeptPath(number))) ++number;
+  return number;
+}
+
+void KeepCopy(const std::string& bytes) {
+  const int number = FirstFreeKeptNumber();
+  // Under a wrong key setting the same file can fail at every launch; one copy of it is enough.
+  if (number > 1 && Files::Read(KeptPath(number - 1)) == bytes) return;
+  Files::WriteAtomic(KeptPath(number), bytes);
+  Log::Warning("[LocalPrefs] The save could not be loaded. A copy is kept as {}", KeptPath(number));
+}
+
+void MoveFileAside() {
+  if (!Files::Exists(LocalPrefs::FilePath())) return;
+  const std::string keptPath = KeptPath(FirstFreeKeptNumber());
+  Files::Rename(LocalPrefs::FilePath(), keptPath);
+  Log::Warning("[LocalPrefs] The save that could not be read is kept as {}", keptPath);
+}
+
+}  // namespace
+
+SaveData& LocalPrefs::Data() { return State().data; }
+
+std::string LocalPrefs::FilesPath() { return Engine::Options().dataFolder; }
+
+std::string LocalPrefs::FilePath() { return Format("{}/{}", FilesPath(), kFileName); }
+
+Callback<>& LocalPrefs::OnSaveFinish() { return PerGame<LocalPrefsState>().onSaveFinish; }
+
+void LocalPrefs::Load() {
+  auto& state = PerGame<LocalPrefsState>();
+  if (!state.isStarted) return Initialize(state);
+
+  std::optional<std::string> bytes;
+  state.mustKeepFile = !TryFiles([&] { bytes = Files::Read(FilePath()); });
+  if (state.mustKeepFile) return;
+
+  if (!bytes) {
+    ClearAll();
+    Save();
+  } else if (!TryDecode(*bytes, state.data)) {
+    state.mustKeepFile = !TryFiles([&] { KeepCopy(*bytes); });
+  }
+}
+
+bool LocalPrefs::Save() {
+  auto& state = State();
+  SaveJson::Write(state.data, state.json);
+  const std::optional<std::string> bytes = Encrypt(state.json);
+  if (!bytes || !WriteAllBytes(*bytes)) return false;
+  state.onSaveFinish();
+  return true;
+}
+
+bool LocalPrefs::SaveOnQuit() {
+  Save();
+  return true;
+}
+
+std::optional<std::string> LocalPrefs::GetAllBytes() {
+  State();
+  std::optional<std::string> bytes;
+  TryFiles([&] { bytes = Files::Read(FilePath()); });
+  return bytes;
+}
+
+bool LocalPrefs::WriteAllBytes(std::string_view bytes) {
+  auto& state = State();
+  return TryFiles([&] {
+    if (state.mustKeepFile) MoveFileAside();
+    state.mustKeepFile = false;
+    Files::WriteAtomic(FilePath(), bytes);
+  });
+}
+
+bool LocalPrefs::DeleteFile() {
+  State();
+  return TryFiles([] { Files::Remove(FilePath()); });
+}
+
+bool LocalPrefs::IsValidSave(std::string_view bytes) {
+  SaveData scratch;
+  return TryDecode(bytes, scratch);
+}
+
+std::optional<std::string> LocalPrefs::Encrypt(std::string_view json) {
+  return Rijndael(CipherIv()).Encrypt(json, CipherKey());
+}
+
+std::string LocalPrefs::Decrypt(const std::string& filePath) {
+  return Rijndael(CipherIv()).Decrypt(Files::Read(filePath).value_or(""), CipherKey());
+}
+
+bool LocalPrefs::HasKey(const std::string& key) {
+  return std::ranges::any_of(State().tables, [&](const IPrefs* table) { return table->ContainsKey(key); });
+}
+
+bool LocalPrefs::RemoveKey(const std::string& key) {
+  bool wasThere = false;
+  for (IPrefs* table : State().tables) wasThere |= table->RemoveKey(key);
+  return wasThere;
+}
+
+std::string LocalPrefs::ChangeKey(const std::string& oldKey, const std::string& newKey) {
+  for (IPrefs* table : State().tables) table->ChangeKey(oldKey, newKey);
+  return newKey;
+}
+
+void LocalPrefs::ClearAll() {
+  for (IPrefs* table : State().tables) table->ClearAll();
+}
+
+PrefEntries LocalPrefs::AllKeysAndValues() { return Data().AllKeysAndValues(); }
+
+void LocalPrefs::AddPref(IPrefs& pref) {
+  if (FindTable(pref.ElementType())) throw std::logic_error("LocalPrefs already has a table of this type");
+  State().tables.push_back(&pref);
+}
+
+std::string LocalPrefs::TypeIsNotSupported(std::string_view methodName, const std::type_info& type) {
+  return Format("{}: Type \"{}\" is not supported.", methodName, TypeName(type));
+}
+
+IPrefs* LocalPrefs::TableFor(const std::type_info& type, std::string_view methodName) {
+  IPrefs* table = FindTable(type);
+  if (!table) Log::Error("{}", TypeIsNotSupported(methodName, type));
+  return table;
+}
+
+IPrefs* LocalPrefs::TableToAccess(const std::type_info& type, std::string_view access) {
+  IPrefs* table = FindTable(type);
+  if (!table) Log::Error("LocalPrefs: Trying to {} not supported type ({})", access, TypeName(type));
+  return table;
+}
+
+}  // namespace lf

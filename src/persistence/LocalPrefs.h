@@ -1,0 +1,156 @@
+// The player's save: seven typed tables, read from one encrypted file on first use and written back whole at every
+// save. Game code goes through PrefsProvider and PrefsMapper; only the cloud copy deals with the file itself.
+//
+// The file is replaced in one step, so it always holds a complete save. One that turns out to be damaged or unreadable
+// is kept beside it, under a numbered name, before anything replaces it.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Event.h"
+#include "persistence/IPrefsProvider.h"
+#include "persistence/SaveData.h"
+
+namespace lf {
+
+class LocalPrefs {
+ public:
+  static constexpr std::string_view kFileName = "PlayerData_OB.bin";
+
+  static SaveData& Data();
+  static std::string FilesPath();  // the folder
+  static std::string FilePath();
+
+  // Takes over the file's tables. A bad file is logged and changes nothing; a missing one is made, empty.
+  static void Load();
+  // False, with an error logged and the old file intact, when the save could not be written.
+  static bool Save();
+  static bool SaveToFile() { return Save(); }
+  // Always lets the quit go on.
+  static bool SaveOnQuit();
+  static Callback<>& OnSaveFinish();
+
+  // The file as stored. These leave the tables alone, log their failures, and give nothing or false for them.
+  static std::optional<std::string> GetAllBytes();
+  static bool WriteAllBytes(std::string_view bytes);
+  static bool DeleteFile();
+  // Whether bytes from elsewhere decrypt and parse. Ask before WriteAllBytes.
+  static bool IsValidSave(std::string_view bytes);
+
+  static std::optional<std::string> Encrypt(std::string_view json);
+  static std::string Decrypt(const std::string& filePath);
+
+  // Setters change memory only, and return the value.
+  static bool GetBool(const std::string& key, bool defaultValue) { return Data().bools.GetPref(key, defaultValue); }
+  static bool SetBool(const std::string& key, bool value) { return Data().bools.SetPref(key, value); }
+  static int GetInt(const std::string& key, int defaultValue) { return Data().ints.GetPref(key, defaultValue); }
+  static int SetInt(const std::string& key, int value) { return Data().ints.SetPref(key, value); }
+  static float GetFloat(const std::string& key, float defaultValue) { return Data().floats.GetPref(key, defaultValue); }
+  static float SetFloat(const std::string& key, float value) { return Data().floats.SetPref(key, value); }
+  static Vec2 GetVector2(const std::string& key, Vec2 defaultValue) {
+    return Data().vector2.GetPref(key, defaultValue);
+  }
+  static Vec2 SetVector2(const std::string& key, Vec2 value) { return Data().vector2.SetPref(key, value); }
+  static Vec3 GetVector3(const std::string& key, Vec3 defaultValue) {
+    return Data().vector3.GetPref(key, defaultValue);
+  }
+  static Vec3 SetVector3(const std::string& key, Vec3 value) { return Data().vector3.SetPref(key, value); }
+  static Vec4 GetVector4(const std::string& key, Vec4 defaultValue) {
+    return Data().vector4.GetPref(key, defaultValue);
+  }
+  static Vec4 SetVector4(const std::string& key, Vec4 value) { return Data().vector4.SetPref(key, value); }
+  static std::string GetString(const std::string& key, const std::string& defaultValue) {
+    return Data().strings.GetPref(key, defaultValue);
+  }
+  static std::string SetString(const std::string& key, const std::string& value) {
+    return Data().strings.SetPref(key, value);
+  }
+
+  // Across all tables.
+  static bool HasKey(const std::string& key);
+  static bool RemoveKey(const std::string& key);
+  static std::string ChangeKey(const std::string& oldKey, const std::string& newKey);
+  static void ClearAll();
+  static PrefEntries AllKeysAndValues();
+
+  // By element type. A type without a table logs an error and gives the neutral answer.
+  template <class T>
+  static std::optional<T> Get(const std::string& key, const T& defaultValue) {
+    const IPrefs* table = TableToAccess(typeid(T), "Get");
+    return table ? std::optional(std::any_cast<T>(table->GetPref(key, defaultValue))) : std::nullopt;
+  }
+  template <class T>
+  static std::optional<T> Set(const std::string& key, const T& value) {
+    IPrefs* table = TableToAccess(typeid(T), "Set");
+    return table ? std::optional(std::any_cast<T>(table->SetPref(key, value))) : std::nullopt;
+  }
+  template <class T>
+  static bool HasKey(const std::string& key) {
+    const IPrefs* table = TableFor(typeid(T), "LocalPrefs HasKey<T>");
+    return table && table->ContainsKey(key);
+  }
+  template <class T>
+  static bool RemoveKey(const std::string& key) {
+    IPrefs* table = TableFor(typeid(T), "LocalPrefs RemoveKey<T>");
+    return table && table->RemoveKey(key);
+  }
+  template <class T>
+  static bool RemoveKeyByValue(const T& value) {
+    IPrefs* table = TableFor(typeid(T), "LocalPrefs RemoveKeyByValue");
+    const auto key = table ? table->KeyByValue(value) : std::nullopt;
+    return key && table->RemoveKey(*key);
+  }
+  template <class T>
+  static bool RemoveKeysByValue(const T& value) {
+    IPrefs* table = TableFor(typeid(T), "LocalPrefs RemoveKeysByValue");
+    if (!table) return false;
+    const auto keys = table->KeysByValue(value);
+    table->RemoveKeys(keys);
+    return !keys.empty();
+  }
+  template <class T>
+  static std::string ChangeKey(const std::string& oldKey, const std::string& newKey) {
+    IPrefs* table = TableFor(typeid(T), "LocalPrefs ChangeKey");
+    return table ? table->ChangeKey(oldKey, newKey) : oldKey;
+  }
+  // Renames the first key that holds the value; nothing when none does.
+  template <class T>
+  static std::optional<std::string> ChangeKeyByValue(const T& value, const std::string& newKey) {
+    IPrefs* table = TableFor(typeid(T), "LocalPrefs ChangeKey<T>");
+    const auto key = table ? table->KeyByValue(value) : std::nullopt;
+    return key ? std::optional(table->ChangeKey(*key, newKey)) : std::nullopt;
+  }
+  template <class T>
+  static int KeysCount() {
+    const IPrefs* table = TableFor(typeid(T), "LocalPrefs KeysCount");
+    return table ? table->Count() : 0;
+  }
+  template <class T>
+  static std::optional<std::vector<std::string>> AllKeys() {
+    const IPrefs* table = TableFor(typeid(T), "LocalPrefs GetAllKeys");
+    return table ? table->AllKeys(typeid(T)) : std::nullopt;
+  }
+  template <class T>
+  static std::optional<std::vector<T>> AllValues() {
+    const IPrefs* table = TableFor(typeid(T), "LocalPrefs GetAllKeys");
+    if (!table) return std::nullopt;
+    const auto untyped = table->AllValues(typeid(T));
+    std::vector<T> values;
+    for (const std::any& value : *untyped) values.push_back(std::any_cast<T>(value));
+    return values;
+  }
+  template <class T>
+  static void ClearAll() {
+    if (IPrefs* table = TableFor(typeid(T), "LocalPrefs ClearAll")) table->ClearAll();
+  }
+
+  // Registers a table for the by-type operations. It must outlive the game; a second one for a type is refused.
+  static void AddPref(IPrefs& pref);
+  static std::string TypeIsNotSupported(std::string_view methodName, const std::type_info& type);
+
+ private:
+  static IPrefs* TableFor(const std::type_info& type, std::string_view methodName);
+  static IPrefs* TableToAccess(const std::type_info& type, std::string_view access);
+};
+
+}  // namespace lf

@@ -1,0 +1,58 @@
+// All that the save file holds, and its JSON text:
+// {"autoSaveOnQuit":true,"bools":{"keys":[...],"values":[...]},"ints":...}.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "persistence/IPrefsProvider.h"
+#include "persistence/Prefs.h"
+
+namespace lf {
+
+struct SaveData {
+  bool autoSaveOnQuit = true;
+  PrefsBool bools;
+  PrefsInt ints;
+  PrefsFloat floats;
+  PrefsVector2 vector2;
+  PrefsVector3 vector3;
+  PrefsVector4 vector4;
+  PrefsString strings;
+
+  // Ints, floats, bools, then strings. A key that several of them hold is listed with its first value.
+  PrefEntries AllKeysAndValues() const;
+
+  // Calls visit(name, table) for each table, in the file's order.
+  void ForEachTable(auto&& visit) {
+    visit("bools", bools);
+    visit("ints", ints);
+    visit("floats", floats);
+    visit("vector2", vector2);
+    visit("vector3", vector3);
+    visit("vector4", vector4);
+    visit("strings", strings);
+  }
+};
+
+namespace SaveJson {
+
+// Replaces the content of `out`, whose memory a caller can so reuse from save to save.
+void Write(SaveData& data, std::string& out);
+
+// Overwrites those members of `data` that the text has. Throws, leaving `data` as it was, when the text is malformed.
+void Read(std::string_view text, SaveData& data);
+
+// Refuses a key that is not UTF-8: mending it could make two keys equal, and the file unreadable.
+std::string WriteKey(const std::string& key);
+
+std::string Write(bool value);
+std::string Write(int value);
+std::string Write(float value);  // JSON has no non-finite numbers; they become "NaN", "Infinity" and "-Infinity"
+std::string Write(Vec2 value);
+std::string Write(Vec3 value);
+std::string Write(Vec4 value);
+std::string Write(const std::string& value);
+
+}  // namespace SaveJson
+}  // namespace lf
