@@ -31,6 +31,10 @@ class Engine {
   static const EngineOptions& Options();
   // A system subscribes when it is first used, so one that a game never uses costs nothing.
   static Event<>& On(FramePhase phase);
+
+ private:
+  // Scaled time that no fixed step has covered yet.
+  float unsteppedTime = 0.f;
 };
 
 }  // namespace lf

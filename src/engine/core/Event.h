@@ -43,12 +43,11 @@ class Callback {
   std::function<void(Args...)> function;
 };
 
-class Component;
 class Method;
 
-// A listener written in content: `{ "call": "Dialog/UI_MessageBox.Close" }`, with an optional "arg".
+// A listener written in content: "Dialog/UI_MessageBox.Close", or { "call": "Hint.SetActive", "arg": true }.
 struct BoundCall {
-  Ref<Component> target;
+  Ref<Tracked> target;
   const Method* method = nullptr;
   std::any argument;
 

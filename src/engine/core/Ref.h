@@ -15,13 +15,10 @@ class Tracked {
   // A copy is another object: handles to the original do not follow it.
   Tracked(const Tracked&) {}
   Tracked& operator=(const Tracked&) { return *this; }
-  virtual ~Tracked() { EndLife(); }
+  virtual ~Tracked() { life->target = nullptr; }
 
   // Names this object in error lines.
   virtual std::string DebugName() const;
-
- protected:
-  void EndLife() { life->target = nullptr; }
 
  private:
   friend class Owner;
@@ -38,6 +35,8 @@ class Owner {
   static Owner Forever() { return {}; }
 
   bool IsAlive() const { return !life || life->target; }
+  // Null when gone, and for Forever.
+  const Tracked* Target() const { return life ? life->target : nullptr; }
   std::string DebugName() const;
   bool operator==(const Owner&) const = default;
   // Stays the same after the object's end.

@@ -1,0 +1,169 @@
+#include "engine/scene/Scenes.h"
+
+#include "engine/assets/ContentFiles.h"
+#include "engine/core/PerGame.h"
+#include "engine/reflect/Type.h"
+#include "engine/scene/ObjectLoader.h"
+#include "engine/scene/World.h"
+
+namespace lf {
+
+class ObjectCloner {
+ public:
+  static SceneObject* Clone(const SceneObject& original, SceneObject* parent, const Vec3* position, Quat rotation) {
+    ObjectCloner cloner;
+    SceneObject& copy = cloner.CopyTree(original, parent ? *parent : World::Get().NewestScene());
+    for (const auto& [from, to] : cloner.components) to.CopyFrom(from, cloner.clones);
+    copy.name += "(Clone)";
+    if (position) {
+      copy.GetTransform().SetPosition(*position);
+      copy.GetTransform().SetRotation(rotation);
+    }
+    copy.SetActive(original.IsActiveSelf());
+    return &copy;
+  }
+
+ private:
+  SceneObject& CopyTree(const SceneObject& original, SceneObject& parent) {
+    // Taken first, because an object can be copied into itself.
+    const std::vector<SceneObject*> children = original.Children();
+    SceneObject& copy = parent.AddInactiveChild(original.name, original.FindRect() != nullptr);
+    copy.tag = original.tag;
+    copy.layer = original.layer;
+    clones[&original] = &copy;
+
+    for (const auto& component : original.Components()) {
+      const AnyObject from = AnyObject::Of(*component);
+      Component& to = component.get() == &original.GetTransform() ? copy.GetTransform()
+                                                                  : copy.AttachSilently(Component::Create(*from.type));
+      clones[component.get()] = &to;
+      components.emplace_back(from, AnyObject::Of(to));
+    }
+    for (const SceneObject* child : children) {
+      if (!clones.contains(child)) CopyTree(*child, copy).isActiveSelf = child->isActiveSelf;
+    }
+    return copy;
+  }
+
+  CloneMap clones;
+  std::vector<std::pair<AnyObject, AnyObject>> components;
+};
+
+namespace {
+
+struct LoadRequest {
+  std::string name;
+  bool replacesAll;
+  std::shared_ptr<SceneLoad> load = std::make_shared<SceneLoad>();
+};
+
+struct SceneRequests {
+  std::vector<LoadRequest> loads;
+};
+
+void UnloadAll() {
+  World& world = World::Get();
+  const SceneObject& survivors = world.SurvivorRoot();
+  for (const auto& scene : world.SceneRoots()) {
+    if (scene.get() != &survivors) Destroy(scene.get());
+  }
+  world.FreeDestroyed();
+}
+
+void BuildScene(const std::string& name) {
+  SceneObject& scene = World::Get().AddScene(name);
+  try {
+    ObjectLoader loader;
+    loader.BuildInto(ContentFiles::Json("scenes/" + name), scene);
+    loader.ReadMembers();
+  } catch (const std::exception& error) {
+    Log::Error("Cannot load the scene {}: {}", name, error.what());
+    Destroy(&scene);
+    return;
+  }
+  scene.SetActive(true);
+}
+
+template <class Predicate>
+SceneObject* FindActiveObject(Predicate predicate) {
+  for (const Transform* transform : Scenes::FindComponents<Transform>()) {
+    if (predicate(transform->Object())) return &transform->Object();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<const SceneLoad> Scenes::Load(std::string name) {
+  return PerGame<SceneRequests>().loads.emplace_back(LoadRequest{std::move(name), true}).load;
+}
+
+std::shared_ptr<const SceneLoad> Scenes::LoadAdditive(std::string name) {
+  return PerGame<SceneRequests>().loads.emplace_back(LoadRequest{std::move(name), false}).load;
+}
+
+void Scenes::Unload(std::string_view name) {
+  for (const auto& scene : World::Get().SceneRoots()) {
+    if (scene->name == name) Destroy(scene.get());
+  }
+}
+
+bool Scenes::IsLoaded(std::string_view name) {
+  return std::ranges::any_of(World::Get().SceneRoots(), [&](const auto& scene) { return scene->name == name; });
+}
+
+void Scenes::KeepAcrossScenes(SceneObject& object) { object.SetParent(&World::Get().SurvivorRoot()); }
+
+std::vector<SceneObject*> Scenes::TopObjects() {
+  std::vector<SceneObject*> tops;
+  for (const auto& scene : World::Get().SceneRoots()) {
+    for (SceneObject* top : scene->Children()) tops.push_back(top);
+  }
+  return tops;
+}
+
+Component* Scenes::FindComponent(const TypeInfo& type) {
+  const SceneObject* holder = FindActiveObject([&](const SceneObject& object) { return object.GetComponent(type); });
+  return holder ? holder->GetComponent(type) : nullptr;
+}
+
+SceneObject* Scenes::FindObject(std::string_view name) {
+  return FindActiveObject([&](const SceneObject& object) { return object.name == name; });
+}
+
+SceneObject* Scenes::FindWithTag(std::string_view tag) {
+  return FindActiveObject([&](const SceneObject& object) { return object.tag == tag; });
+}
+
+void Scenes::ApplyRequests() {
+  const std::vector<LoadRequest> requests = std::exchange(PerGame<SceneRequests>().loads, {});
+  for (auto request = requests.begin(); request != requests.end(); ++request) {
+    // What a later request of the same frame would destroy at once is not worth building.
+    if (std::ranges::none_of(request + 1, requests.end(), &LoadRequest::replacesAll)) {
+      if (request->replacesAll) UnloadAll();
+      BuildScene(request->name);
+    }
+    request->load->progress = 1.f;
+  }
+}
+
+SceneObject* Instantiate(const SceneObject& original, SceneObject* parent) {
+  return ObjectCloner::Clone(original, parent, nullptr, {});
+}
+
+SceneObject* Instantiate(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
+  return ObjectCloner::Clone(original, parent, &position, rotation);
+}
+
+Component* detail::SameComponentOn(const SceneObject& copy, const Component& original) {
+  // Counted among those of its own class, because a creation hook may have added or removed others.
+  const auto sameClass = [&](const SceneObject& object) {
+    std::vector<Component*> components = object.GetComponents<Component>();
+    std::erase_if(components, [&](Component* component) { return typeid(*component) != typeid(original); });
+    return components;
+  };
+  const std::vector<Component*> originals = sameClass(original.Object());
+  return sameClass(copy).at(std::ranges::find(originals, &original) - originals.begin());
+}
+
+}  // namespace lf

@@ -1,0 +1,59 @@
+// The engine's side of the scene tree: it owns all objects, steps their components and frees what was destroyed.
+// Game code uses Scenes.h.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace lf {
+
+class World {
+ public:
+  static World& Get();
+
+  int NextId() { return ++lastId; }
+
+  // Hidden objects, each the parent of a scene's top objects and named for the scene.
+  const std::vector<std::unique_ptr<SceneObject>>& SceneRoots() const { return scenes; }
+  // The new scene is switched off, so that it can be filled before any hook runs.
+  SceneObject& AddScene(std::string name);
+  SceneObject& NewestScene();
+  SceneObject& SurvivorRoot();
+  SceneObject& TemplateRoot();
+
+  void Schedule(Component& component);
+  void RunFixedSteps() { RunSteps(Component::kFixedStep, &Component::OnFixedStep); }
+  void RunFrameSteps() { RunSteps(Component::kFrame, &Component::OnFrame); }
+  void RunLateSteps() { RunSteps(Component::kLateFrame, &Component::OnLateFrame); }
+  void TellPause(bool isPaused);
+  void TellFocus(bool hasFocus);
+  void TellQuit();
+
+  void QueueForDestruction(SceneObject& object);
+  void Remove(Component& component);
+  void FreeDestroyed();
+  void DestroyAllScenes();
+
+ private:
+  std::unique_ptr<SceneObject> MakeRoot(std::string name);
+  std::vector<Component*> ActiveComponents() const;
+  void RunStartHooks();
+  void RunSteps(Component::Step step, void (Component::*hook)());
+  void End(SceneObject& object);
+  void Free(SceneObject& object);
+
+  int lastId = 0;
+  std::unique_ptr<SceneObject> templates;
+  std::vector<std::unique_ptr<SceneObject>> scenes;
+  Ref<SceneObject> survivors;
+
+  std::vector<Ref<Component>> unstarted;
+  std::vector<Ref<Component>> stepped[Component::kStepCount];
+  std::vector<Ref<SceneObject>> doomed;
+  std::vector<std::unique_ptr<Component>> removed;
+};
+
+}  // namespace lf

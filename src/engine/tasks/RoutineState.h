@@ -1,0 +1,54 @@
+// The engine's side of routines: one running routine with those nested in it, and the list that the frame resumes.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/tasks/Routine.h"
+
+namespace lf {
+
+// Whoever calls Resume holds a shared pointer for the length of the call, as the routine may drop all others.
+class RoutineState {
+ public:
+  RoutineState(Owner owner, Routine routine, bool isTask);
+
+  void Resume(float delta);
+  // Only marks a routine that is running; its frame is freed when it has returned.
+  void Stop();
+  bool IsDone() const { return isDone || !owner.IsAlive(); }
+  bool IsDueIn(WaitPhase phase) const;
+
+ private:
+  friend class Routine;
+  friend class Wait;
+
+  void Enter(Routine::Handle routine);
+  void LeaveRoutinesOfDeadOwners();
+  void RunToNextWait();
+
+  Owner owner;
+  Routine root;
+  // The root and the routines nested in it, innermost last.
+  std::vector<Routine::Handle> stack;
+  Wait* wait = nullptr;
+  int64_t waitingSinceFrame = -1;
+  float delta = 0.f;
+  bool isTask;
+  bool isRunning = false;
+  bool isDone = false;
+};
+
+class RoutineScheduler {
+ public:
+  ~RoutineScheduler() { StopAll(); }
+
+  RoutineHandle Start(std::shared_ptr<RoutineState> routine);
+  void Resume(WaitPhase phase);
+  void StopAll();
+
+ private:
+  std::vector<std::shared_ptr<RoutineState>> routines;
+};
+
+}  // namespace lf
