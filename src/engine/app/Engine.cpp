@@ -8,6 +8,7 @@
 #include "engine/core/PerGame.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/RoutineState.h"
@@ -29,6 +30,7 @@ Engine::Engine(EngineOptions options) {
   PerGame<EngineState>().options = std::move(options);
   Screen::SetPhysicalSize(Options().screenWidth, Options().screenHeight);
   Random::Seed(Options().seed);
+  if (Options().drawing == Drawing::Window) Graphics::Get();
 }
 
 Engine::~Engine() {
