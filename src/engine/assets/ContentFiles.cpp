@@ -44,7 +44,8 @@ std::string ContentFiles::Read(std::string_view path) {
 const ContentNode& ContentFiles::Json(std::string_view address) {
   auto& parsed = PerGame<Files>().parsed;
   if (const auto file = parsed.find(address); file != parsed.end()) return file->second;
-  return parsed.emplace(address, ContentNode::Parse(Read(Format("{}.json", address)), std::string(address))).first->second;
+  return parsed.emplace(address, ContentNode::Parse(Read(Format("{}.json", address)), std::string(address)))
+      .first->second;
 }
 
 std::vector<std::string> ContentFiles::List(std::string_view folder, std::string_view extension) {

@@ -38,7 +38,9 @@ class Type {
   // `onChanged` is called when an override or an animation sets the field, and not while loading or copying.
   template <class V, class C, class Changed>
   Type& Field(std::string_view name, V C::*field, Changed onChanged) {
-    Field(name, field).last->onChanged = [onChanged](void* object) { std::invoke(onChanged, *static_cast<T*>(object)); };
+    Field(name, field).last->onChanged = [onChanged](void* object) {
+      std::invoke(onChanged, *static_cast<T*>(object));
+    };
     return *this;
   }
 
@@ -47,7 +49,9 @@ class Type {
   Type& Property(std::string_view name, Get get, Set set) {
     using V = std::decay_t<std::invoke_result_t<Get, T&>>;
     AddSetter<V>(name, set);
-    last->getter = [get](void* object, void* value) { *static_cast<V*>(value) = std::invoke(get, *static_cast<T*>(object)); };
+    last->getter = [get](void* object, void* value) {
+      *static_cast<V*>(value) = std::invoke(get, *static_cast<T*>(object));
+    };
     return *this;
   }
 

@@ -61,7 +61,8 @@ std::any Member::Get(void* object) const {
 
 void Member::Set(void* object, std::any value) const {
   const void* unboxed = type->unbox(value);
-  if (!unboxed) Throw<std::invalid_argument>("{} takes a {}, not a {}", name, TypeName(type->id), TypeName(value.type()));
+  if (!unboxed)
+    Throw<std::invalid_argument>("{} takes a {}, not a {}", name, TypeName(type->id), TypeName(value.type()));
   SetRaw(object, unboxed);
 }
 

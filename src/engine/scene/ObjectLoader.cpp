@@ -117,7 +117,8 @@ void ObjectLoader::Read(const Pending& pending) {
     }
   } else {
     for (const AnyObject target : {AnyObject::Of(object), AnyObject::Of(object.GetTransform())}) {
-      if (const Member* member = target.type->FindMember(pending.key)) return member->Read(target.address, pending.value);
+      if (const Member* member = target.type->FindMember(pending.key))
+        return member->Read(target.address, pending.value);
     }
     pending.value.Fail("an object has no such member (a component's name starts with a capital)");
   }

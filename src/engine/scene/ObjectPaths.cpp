@@ -45,7 +45,8 @@ SceneObject* FindObject(SceneObject& start, std::string_view path, const Content
 
 // What "A/B.name" could mean, likeliest first: the component B of A, then the object A/B, its Transform, and its
 // other components.
-std::vector<Tracked*> Candidates(SceneObject& start, std::string_view path, const ContentNode& where, const SceneObject* top) {
+std::vector<Tracked*> Candidates(SceneObject& start, std::string_view path, const ContentNode& where,
+                                 const SceneObject* top) {
   std::vector<Tracked*> candidates;
   const size_t slash = path.rfind('/');
   const std::string_view last = path.substr(slash + 1);
@@ -62,7 +63,8 @@ std::vector<Tracked*> Candidates(SceneObject& start, std::string_view path, cons
 }
 
 template <class Find>
-auto ResolveNamed(SceneObject& start, std::string_view path, const ContentNode& where, const SceneObject* top, Find find) {
+auto ResolveNamed(SceneObject& start, std::string_view path, const ContentNode& where, const SceneObject* top,
+                  Find find) {
   const size_t dot = path.rfind('.');
   if (dot == npos) where.Fail(Format("\"{}\" should read Path/Component.name", path));
   const std::vector<Tracked*> candidates = Candidates(start, path.substr(0, dot), where, top);
@@ -88,7 +90,8 @@ SceneObject& Holder(const ContentNode& node) {
 
 }  // namespace
 
-SceneObject& ResolveObject(SceneObject& start, std::string_view path, const ContentNode& where, const SceneObject* top) {
+SceneObject& ResolveObject(SceneObject& start, std::string_view path, const ContentNode& where,
+                           const SceneObject* top) {
   SceneObject* found = FindObject(start, path, where, top);
   if (!found) where.Fail(Format("there is no \"{}\" near {}", path, start.Path()));
   return *found;
@@ -106,12 +109,14 @@ Component* FindComponentByName(const SceneObject& object, std::string_view name)
   return nullptr;
 }
 
-MemberTarget ResolveMember(SceneObject& start, std::string_view path, const ContentNode& where, const SceneObject* top) {
+MemberTarget ResolveMember(SceneObject& start, std::string_view path, const ContentNode& where,
+                           const SceneObject* top) {
   const auto [owner, member] = ResolveNamed(start, path, where, top, &TypeInfo::FindMember);
   return {owner, AnyObject::Of(*owner), member};
 }
 
-BoundCall ResolveCall(SceneObject& start, std::string_view path, const ContentNode* argument, const ContentNode& where, const SceneObject* top) {
+BoundCall ResolveCall(SceneObject& start, std::string_view path, const ContentNode* argument, const ContentNode& where,
+                      const SceneObject* top) {
   const auto [owner, method] = ResolveNamed(start, path, where, top, &TypeInfo::FindMethod);
   if (argument && !method->parameter) argument->Fail(Format("{} takes no argument", method->name));
   return {owner, method, argument ? method->parameter->Parse(*argument) : std::any()};
@@ -119,7 +124,8 @@ BoundCall ResolveCall(SceneObject& start, std::string_view path, const ContentNo
 
 void BoundCall::Invoke(const std::any& eventArgument) const {
   if (!target) return;
-  Guarded(target, [&] { method->Invoke(AnyObject::Of(*target).address, argument.has_value() ? argument : eventArgument); });
+  Guarded(target,
+          [&] { method->Invoke(AnyObject::Of(*target).address, argument.has_value() ? argument : eventArgument); });
 }
 
 Tracked* detail::ReadReference(const ContentNode& node, bool (*fits)(Tracked*), const std::type_info& wanted) {
@@ -146,7 +152,8 @@ std::vector<BoundCall> detail::ReadBoundCalls(const ContentNode& node) {
     if (item.IsObject()) item.AllowKeys({"call", "arg"});
     const ContentNode path = item.IsObject() ? item["call"] : item;
     const std::optional<ContentNode> argument = item.IsObject() ? item.Find("arg") : std::nullopt;
-    calls.push_back(ResolveCall(Holder(node), path.AsString(), argument ? &*argument : nullptr, path, node.GetScope().root.Get()));
+    calls.push_back(
+        ResolveCall(Holder(node), path.AsString(), argument ? &*argument : nullptr, path, node.GetScope().root.Get()));
   }
   return calls;
 }

@@ -102,7 +102,8 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
 
 Rect RectTransform::WorldBounds() const {
   const auto [a, b, c, d] = WorldCorners();
-  return Rect::FromMinMax(Vec2(glm::min(glm::min(a, b), glm::min(c, d))), Vec2(glm::max(glm::max(a, b), glm::max(c, d))));
+  return Rect::FromMinMax(Vec2(glm::min(glm::min(a, b), glm::min(c, d))),
+                          Vec2(glm::max(glm::max(a, b), glm::max(c, d))));
 }
 
 void RectTransform::Reattach(const Placement* world) {

@@ -72,7 +72,8 @@ T* Instantiate(const T& original, SceneObject* parent = nullptr) {
 }
 template <std::derived_from<Component> T>
 T* Instantiate(const T& original, Vec3 position, Quat rotation, SceneObject* parent = nullptr) {
-  return static_cast<T*>(detail::SameComponentOn(*Instantiate(original.Object(), position, rotation, parent), original));
+  return static_cast<T*>(
+      detail::SameComponentOn(*Instantiate(original.Object(), position, rotation, parent), original));
 }
 
 }  // namespace lf

@@ -1,4 +1,5 @@
-// Routines that run on somebody's own clock. An executor that is not resumed freezes its tasks, which is how a run pauses.
+// Routines that run on somebody's own clock. An executor that is not resumed freezes its tasks, which is how a run
+// pauses.
 #pragma once
 
 #include <memory>
