@@ -1,0 +1,196 @@
+#include "engine/app/Application.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/PerGame.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Type.h"
+#include "engine/scene/RectTransform.h"
+#include "support/EngineTest.h"
+
+namespace lf {
+namespace {
+
+struct Diary {
+  std::string text;
+};
+
+// What was written since the last call.
+std::string Heard() { return std::exchange(PerGame<Diary>().text, ""); }
+
+struct IMarked {
+  virtual ~IMarked() = default;
+};
+
+class Witness : public Component, public IMarked {
+ public:
+  std::string label;
+  bool throwsOnFrame = false;
+
+  static void Describe(Type<Witness>& t) {
+    t.Field("label", &Witness::label).Field("throwsOnFrame", &Witness::throwsOnFrame).Shorthand("label");
+  }
+
+ private:
+  void Note(const char* hook) const { PerGame<Diary>().text += Format("{}.{} ", label, hook); }
+  void OnCreated() override { Note("created"); }
+  void OnEnabled() override { Note("enabled"); }
+  void OnStarted() override { Note("started"); }
+  void OnDisabled() override { Note("disabled"); }
+  void OnDestroyed() override { Note("destroyed"); }
+  void OnAppFocus(bool) override { Note("focus"); }
+  void OnFrame() override {
+    if (throwsOnFrame) Throw("out of oil");
+    Note("frame");
+  }
+};
+
+class FrameOrder : public Component {
+  void OnStarted() override { StartRoutine(Waits()); }
+  void OnFixedStep() override { PerGame<Diary>().text += "fixed "; }
+  void OnFrame() override { PerGame<Diary>().text += "frame "; }
+  void OnLateFrame() override { PerGame<Diary>().text += "late "; }
+
+  Routine Waits() {
+    co_await NextFrame();
+    PerGame<Diary>().text += "routine ";
+    co_await EndOfFrame();
+    PerGame<Diary>().text += "end ";
+  }
+};
+
+const RegisterTypes<Witness> registered;
+
+using SceneTest = EngineTest;
+
+constexpr const char* kFamily = R"({ "name": "A", "Witness": "a", "children": [
+  { "name": "B", "Witness": "b" }, { "name": "C", "active": false, "Witness": "c" } ] })";
+
+TEST_F(SceneTest, HooksRunParentFirstAndOnlyOnceActive) {
+  SceneObject& a = Spawn(kFamily);
+  EXPECT_EQ(Heard(), "a.created a.enabled b.created b.enabled ");
+  RunFrames();
+  EXPECT_EQ(Heard(), "a.started b.started a.frame b.frame ");
+
+  a.SetActive(false);
+  a.Find("C")->SetActive(true);
+  Application::SetFocus(false);
+  RunFrames();
+  EXPECT_EQ(Heard(), "a.disabled b.disabled ");
+
+  a.GetComponent<Witness>()->SetEnabled(false);
+  a.SetActive(true);
+  RunFrames();
+  EXPECT_EQ(Heard(), "b.enabled c.created c.enabled c.started b.frame c.frame ");
+}
+
+TEST_F(SceneTest, AFrameKeepsItsOrder) {
+  SceneObject::Create("Order")->AddComponent<FrameOrder>();
+  RunFrames();
+  Heard();
+  RunFrames();
+  EXPECT_EQ(Heard(), "fixed frame routine late end ");
+
+  Time::SetScale(0.f);
+  RunFrames(2);
+  EXPECT_EQ(Heard(), "frame late frame late ");
+}
+
+TEST_F(SceneTest, MovingBetweenParentsSwitchesAnObjectOnAndOff) {
+  SceneObject& a = Spawn(kFamily);
+  SceneObject& b = *a.Find("B");
+  Heard();
+  b.SetParent(a.Find("C"));
+  EXPECT_EQ(Heard(), "b.disabled ");
+  b.SetParent(nullptr);
+  EXPECT_EQ(Heard(), "b.enabled ");
+  EXPECT_THROW(a.SetParent(a.Find("C")), std::logic_error);
+}
+
+TEST_F(SceneTest, DestroyingWaitsForTheFramesEndAndSparesChildrenMovedAway) {
+  const Ref<SceneObject> a = &Spawn(kFamily);
+  const Ref<IMarked> b = a->Find("B")->GetComponent<IMarked>();
+  RunFrames();
+  Heard();
+
+  Destroy(a.Get());
+  a->Find("B")->SetParent(nullptr);
+  RunFrames();
+  EXPECT_EQ(Heard(), "a.frame b.frame a.disabled a.destroyed ");
+  EXPECT_TRUE(a.IsDestroyed());
+  EXPECT_TRUE(b);
+}
+
+TEST_F(SceneTest, ARemovedComponentLeavesLookUpsAtOnce) {
+  SceneObject& a = Spawn(kFamily);
+  EXPECT_EQ(a.GetComponentsInChildren<IMarked>().size(), 2u);
+  EXPECT_EQ(a.GetComponentsInChildren<IMarked>(Search::IncludeInactive).size(), 3u);
+  DestroyComponent(a.GetComponent<Witness>());
+  EXPECT_EQ(a.GetComponentInChildren<Witness>()->label, "b");
+}
+
+TEST_F(SceneTest, AnExceptionEndsOnlyItsOwnHook) {
+  Spawn(R"({ "name": "A", "Witness": { "throwsOnFrame": true }, "children": [{ "name": "B", "Witness": "b" }] })");
+  ExpectError("out of oil (in Witness of A)");
+  RunFrames();
+  EXPECT_TRUE(Heard().ends_with("b.frame "));
+}
+
+TEST_F(SceneTest, ATemplateGetsNoHooksAndALiveObjectCanBeCopied) {
+  AddContent("templates/family", kFamily);
+  const Witness& original = Assets::Template("family").RequireComponent<Witness>();
+  EXPECT_EQ(Heard(), "");
+  EXPECT_EQ(Scenes::FindComponent<Witness>(Search::IncludeInactive), nullptr);
+
+  Witness* copy = Instantiate(original);
+  copy->label = "changed";
+  EXPECT_EQ(Instantiate(*copy, &copy->Object())->label, "changed");
+  EXPECT_EQ(copy->Object().Child(2)->Path(), "A(Clone)/A(Clone)(Clone)");
+}
+
+TEST_F(SceneTest, LoadingAScenePutsOffTheEndOfAllButSurvivors) {
+  AddContent("scenes/One", R"({ "children": [{ "name": "Kept" }, { "name": "Lost", "Witness": "lost" }] })");
+  AddContent("scenes/Two", R"({ "children": [{ "name": "New", "Witness": "new" }] })");
+  Scenes::Load("One");
+  RunFrames(2);
+  Scenes::KeepAcrossScenes(*Scenes::FindObject("Kept"));
+  Heard();
+
+  Scenes::Load("Two");
+  EXPECT_TRUE(Scenes::FindObject("Lost"));
+  RunFrames();
+  EXPECT_EQ(Heard(), "lost.frame lost.disabled lost.destroyed new.created new.enabled ");
+  EXPECT_TRUE(Scenes::FindObject("Kept"));
+
+  const auto load = Scenes::LoadAdditive("One");
+  ASSERT_TRUE(RunUntil([&] { return load->IsDone(); }));
+  Scenes::Unload("Two");
+  RunFrames();
+  EXPECT_TRUE(Scenes::FindObject("Lost"));
+  EXPECT_FALSE(Scenes::FindObject("New"));
+}
+
+TEST_F(SceneTest, ReparentingKeepsOrDropsThePlaceInTheWorld) {
+  SceneObject& parent = Spawn(R"({ "pos": [1, 2], "angle": 90, "scale": 2 })");
+  Transform& kept = Spawn(R"({ "pos": [1, 4] })").GetTransform();
+  Transform& dropped = Spawn(R"({ "pos": [1, 4] })").GetTransform();
+  kept.Object().SetParent(&parent);
+  dropped.Object().SetParent(&parent, Keep::LocalPlacement);
+
+  EXPECT_TRUE(Approximately(kept.LocalPosition(), Vec3(1.f, 0.f, 0.f)));
+  EXPECT_NEAR(kept.LocalAngle(), -90.f, 1e-3f);
+  EXPECT_EQ(kept.Scale(), Vec3(1.f));
+  EXPECT_TRUE(Approximately(dropped.Position(), Vec3(-7.f, 4.f, 0.f)));
+  parent.GetTransform().SetLocalPosition({});
+  EXPECT_TRUE(Approximately(dropped.Position(), Vec3(-8.f, 2.f, 0.f)));
+}
+
+TEST_F(SceneTest, RectanglesFollowTheirParent) {
+  SceneObject& page = Spawn(R"({ "rect": { "anchor": "bottom-left", "size": [1000, 2000] }, "children": [
+    { "name": "Fill" },
+    { "name": "Bar", "rect": { "anchor": "stretch-top", "height": 100, "y": -20, "margin": [40, 0, 60, 0] } } ] })");
+  page.GetRect().SetSize({500.f, 800.f});
+  EXPECT_EQ(page.Find("Fill")->GetRect().WorldBounds(), (Rect{{0.f, 0.f}, {500.f, 800.f}}));
+  EXPECT_EQ(page.Find("Bar")->GetRect().WorldBounds(), (Rect{{40.f, 680.f}, {400.f, 100.f}}));
+}
+
+}  // namespace
+}  // namespace lf
