@@ -1,0 +1,79 @@
+#include "engine/audio/SoundDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace lf {
+namespace {
+
+constexpr int kBufferFrames = 1024;
+constexpr int kStereo = 2;
+constexpr int kForever = -1;
+
+std::span<float> Samples(void* stream, int bytes) { return {static_cast<float*>(stream), bytes / sizeof(float)}; }
+
+void ShapeChannel(int, void* stream, int bytes, void* shaper) {
+  static_cast<ToneShaper*>(shaper)->Process(Samples(stream, bytes));
+}
+
+void ShapeMix(void*, Uint8* stream, int bytes) { SoftenPeaks(Samples(stream, bytes)); }
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> SoundDevice::Open() {
+  const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  // No change of format is allowed: the shaping counts on it, and SDL converts for the hardware.
+  if (!hasDriver || Mix_OpenAudioDevice(kMixSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+    Log::Warning("[Audio] Playing without sound: {}", SDL_GetError());
+    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kChannelCount);
+  Mix_SetPostMix(ShapeMix, nullptr);
+  return std::unique_ptr<SoundDevice>(new SoundDevice());
+}
+
+SoundDevice::~SoundDevice() {
+  for (int channel = 0; channel < kChannelCount; ++channel) Release(channel);
+  loaded.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::optional<int> SoundDevice::Play(const std::string& file, bool loop, Tone tone) {
+  const auto free = std::ranges::find_if(channels, [](const Channel& channel) { return !channel.samples; });
+  if (free == channels.end()) return std::nullopt;
+  free->samples = Load(file, !loop);
+  if (!free->samples) return std::nullopt;
+
+  const int channel = static_cast<int>(free - channels.begin());
+  free->shaper.Reset(tone);
+  // The library drops a channel's effects whenever the channel stops.
+  Mix_RegisterEffect(channel, ShapeChannel, nullptr, &free->shaper);
+  Mix_PlayChannel(channel, free->samples.get(), loop ? kForever : 0);
+  return channel;
+}
+
+void SoundDevice::SetTone(int channel, Tone tone) { channels[channel].shaper.GlideTo(tone); }
+
+bool SoundDevice::HasFinished(int channel) const { return Mix_Playing(channel) == 0; }
+
+void SoundDevice::Release(int channel) {
+  Mix_HaltChannel(channel);
+  channels[channel].samples.reset();
+}
+
+std::shared_ptr<Mix_Chunk> SoundDevice::Load(const std::string& file, bool keep) {
+  if (const auto known = loaded.find(file); known != loaded.end()) return known->second;
+  std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+  if (!samples) Log::Error("[Audio] Cannot load {}: {}", file, SDL_GetError());
+  if (keep || !samples) loaded[file] = samples;
+  return samples;
+}
+
+}  // namespace lf
