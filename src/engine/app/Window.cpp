@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/app/Application.h"
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
 
@@ -120,7 +121,7 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN: return HandleKey(event.key);
     case SDL_TEXTINPUT: return Input::PostText(event.text.text);
     case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
-    case SDL_QUIT: return;
+    case SDL_QUIT: return Application::Quit();
   }
 }
 
@@ -128,10 +129,10 @@ void Window::HandleWindowEvent(int kind) {
   switch (kind) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureGameArea();
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_FOCUS_LOST: return;
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: return;
+    case SDL_WINDOWEVENT_MAXIMIZED: return Application::SetPaused(kind == SDL_WINDOWEVENT_MINIMIZED);
   }
 }
 

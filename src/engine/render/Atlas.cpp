@@ -8,8 +8,7 @@
 namespace lf {
 namespace {
 
-constexpr int kPageBudget = 8;  // 16 MB each
-constexpr int kShelfStep = 8;   // shelf heights are rounded up to this, so that similar pictures share one
+constexpr int kShelfStep = 8;  // shelf heights are rounded up to this, so that similar pictures share one
 
 }  // namespace
 

@@ -18,6 +18,7 @@ struct AtlasEntry {
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
+  static constexpr int kPageBudget = 8;  // of 16 MB each; with more it is emptied
   static constexpr int kPadding = 1;
   static constexpr int kMaxPictureSize = kPageSize - 2 * kPadding;
 

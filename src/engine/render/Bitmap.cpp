@@ -65,17 +65,15 @@ void Bitmap::WritePng(const std::string& path) const {
   if (IMG_SavePNG(surface.get(), path.c_str()) != 0) throw std::runtime_error(failure + ": " + SDL_GetError());
 }
 
-Bitmap Bitmap::FromSvg(const std::string& svg, int width, int height) {
+Bitmap Bitmap::FromSvg(const std::string& svg) {
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* loaded = source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
+  SDL_Surface* loaded = source ? IMG_LoadSVG_RW(source) : nullptr;
   if (source) SDL_RWclose(source);
   const Surface surface = Checked(loaded, "Cannot rasterise the picture");
 
-  // The rasteriser keeps the picture's proportions and rounds up, which may add a row or a column.
-  Bitmap bitmap(std::min(surface->w, width), std::min(surface->h, height));
-  const int extraRows = surface->h - bitmap.height;
+  Bitmap bitmap(surface->w, surface->h);
   for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(&bitmap.At(0, y), RowFromBottom(*surface, y + extraRows), bitmap.width * sizeof(Color32));
+    std::memcpy(&bitmap.At(0, y), RowFromBottom(*surface, y), bitmap.width * sizeof(Color32));
   }
   return bitmap;
 }

@@ -49,7 +49,7 @@ class Bitmap {
 
   // Both throw std::runtime_error with the reason.
   void WritePng(const std::string& path) const;
-  static Bitmap FromSvg(const std::string& svg, int width, int height);
+  static Bitmap FromSvg(const std::string& svg);
 
  private:
   int width = 0;

@@ -5,6 +5,7 @@
 #include "engine/app/Window.h"
 #include "engine/core/PerGame.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace lf {
@@ -37,11 +38,13 @@ const Texture& Graphics::DrawFrame() {
   }
   atlas.EmptyIfOvergrown();
   frame.Begin(screen->Width(), screen->Height(), static_cast<float>(Time::UnscaledNow()));
+  const Camera* camera = Camera::Main();
+  if (camera) camera->DrawWorld(frame);
   for (const Event<DrawList&>* layer : {&drawOverlay, &drawDeveloperTools}) {
     frame.SetPaint({});
     layer->Invoke(frame);
   }
-  renderer->Draw(frame, screen->Id(), Color::Black());
+  renderer->Draw(frame, screen->Id(), camera ? camera->background.WithAlpha(1.f) : Color::Black());
   return *screen;
 }
 

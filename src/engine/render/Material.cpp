@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/assets/ContentFiles.h"
+#include "engine/core/Format.h"
 #include "engine/core/PerGame.h"
+#include "engine/render/Sprite.h"
 
 namespace lf {
 namespace {
@@ -37,12 +40,54 @@ T Material::*Require(const NamedValue<T> (&table)[Count], MaterialKey key) {
   return member;
 }
 
+Material::Tint ReadTint(const ContentNode& node) {
+  node.AllowKeys({"when", "is", "color"});
+  return {std::string_view(node["when"].AsString()), node["is"].AsFloat(), node["color"].AsColor()};
+}
+
+std::string AddressOf(std::string_view name) { return Format("materials/{}", name); }
+
 struct GlobalValues {
   std::unordered_map<int32_t, float> numbers;
   std::unordered_map<int32_t, std::shared_ptr<Texture>> textures;
 };
 
 }  // namespace
+
+Material Material::Load(std::string_view name) {
+  Material material;
+  for (const auto& [key, value] : ContentFiles::Json(AddressOf(name)).Entries()) material.ReadValue(key, value);
+  return material;
+}
+
+Material Material::Read(const ContentNode& node) {
+  if (node.IsNull()) return {};
+  if (node.IsString()) {
+    if (!ContentFiles::Exists(AddressOf(node.AsString()) + ".json")) node.Fail("there is no such file in materials/");
+    return Load(node.AsString());
+  }
+  Material material;
+  for (const auto& [key, value] : node.Entries()) material.ReadValue(key, value);
+  return material;
+}
+
+void Material::ReadValue(std::string_view name, const ContentNode& value) {
+  if (const auto number = Find(kNumbers, name)) {
+    this->*number = value.AsFloat();
+  } else if (const auto tint = Find(kColors, name)) {
+    this->*tint = value.AsColor();
+  } else if (const auto picture = Find(kPictures, name)) {
+    this->*picture = Sprite::ReadShared(value);
+  } else if (name == "tints") {
+    for (const ContentNode& item : value.Items()) tints.push_back(ReadTint(item));
+  } else if (name == "saturationFrom") {
+    saturationFrom = std::string_view(value.AsString());
+  } else if (name == "backdropFrom") {
+    backdropFrom = std::string_view(value.AsString());
+  } else {
+    value.Fail("materials have no value of this name");
+  }
+}
 
 float Material::GetFloat(MaterialKey key) const {
   if (const auto member = Find(kNumbers, key)) return this->*member;

@@ -55,6 +55,10 @@ class Material {
   std::optional<MaterialKey> saturationFrom;  // a global number that multiplies the saturation
   std::optional<MaterialKey> backdropFrom;    // a global texture that shows through, wobbled
 
+  // By its name under materials/.
+  static Material Load(std::string_view name);
+  static Material Read(const ContentNode& node);
+
   // Any name may hold a number (0 until set). A colour or a picture under another name than those above throws.
   float GetFloat(MaterialKey key) const;
   void SetFloat(MaterialKey key, float value);
@@ -69,6 +73,8 @@ class Material {
   bool operator==(const Material&) const = default;
 
  private:
+  void ReadValue(std::string_view name, const ContentNode& value);
+
   std::vector<std::pair<MaterialKey, float>> otherNumbers;
 };
 

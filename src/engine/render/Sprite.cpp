@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <optional>
+#include <map>
 #include <stdexcept>
 
+#include "engine/assets/ContentFiles.h"
+#include "engine/core/Format.h"
+#include "engine/core/PerGame.h"
 #include "engine/render/Graphics.h"
 
 namespace lf {
@@ -16,16 +19,24 @@ constexpr float kUnnoticedStretch = 1.15f;
 constexpr int kMaxTilesAcross = 256;
 constexpr std::string_view kSpace = " \t\r\n";
 
+struct LoadedSprites {
+  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> byAddress;
+};
+
 // The attributes of the <svg> element.
 class SvgRoot {
  public:
   explicit SvgRoot(std::string_view svg) {
     const size_t start = svg.find("<svg");
-    const size_t end = svg.find('>', start);
+    end = svg.find('>', start);
     if (end == std::string_view::npos) throw std::runtime_error("there is no <svg> element");
+    if (svg[end - 1] == '/') --end;
     std::string_view rest = svg.substr(start + 4, end - start - 4);
     while (rest.find('=') != std::string_view::npos) attributes.push_back(TakeAttribute(rest));
   }
+
+  // Where in the file a further attribute could stand.
+  size_t End() const { return end; }
 
   // Empty if the attribute is absent.
   std::vector<float> Numbers(std::string_view name) const {
@@ -62,16 +73,17 @@ class SvgRoot {
     if (text.ends_with("px")) text.remove_suffix(2);
     for (size_t start; (start = text.find_first_not_of(" ,")) != std::string_view::npos;) {
       float number = 0.f;
-      const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), number);
+      const auto [rest, error] = std::from_chars(text.data() + start, text.data() + text.size(), number);
       if (error != std::errc{} || !std::isfinite(number))
         throw std::runtime_error(std::string(name) + " needs numbers");
       numbers.push_back(number);
-      text.remove_prefix(end - text.data());
+      text.remove_prefix(rest - text.data());
     }
     return numbers;
   }
 
   std::vector<Attribute> attributes;
+  size_t end;
 };
 
 void Require(bool holds, const char* rule) {
@@ -89,11 +101,17 @@ Vec2 ReadSize(const SvgRoot& root) {
   return size;
 }
 
+// The part of the drawing's own coordinates that the picture shows; its y points down.
+Rect ReadViewBox(const SvgRoot& root, Vec2 size) {
+  const auto box = root.Numbers("viewBox");
+  Require(box.empty() || (box.size() == 4 && box[2] > 0.f && box[3] > 0.f), "viewBox needs a corner and a size");
+  return box.empty() ? Rect{{0.f, 0.f}, size} : Rect{{box[0], box[1]}, {box[2], box[3]}};
+}
+
 Vec2 ReadPivot(const SvgRoot& root, Vec2 size) {
   if (const auto origin = root.Numbers("data-origin"); !origin.empty()) {
     Require(origin.size() == 2, "data-origin needs two numbers");
-    const auto box = root.Numbers("viewBox");
-    const Rect drawing = box.size() == 4 ? Rect{{box[0], box[1]}, {box[2], box[3]}} : Rect{{0.f, 0.f}, size};
+    const Rect drawing = ReadViewBox(root, size);
     const Vec2 fromTop = (Vec2{origin[0], origin[1]} - drawing.min) / drawing.size;
     return {fromTop.x, 1.f - fromTop.y};
   }
@@ -165,6 +183,27 @@ void AppendPatches(const Sprite& sprite, const Rect& rect, float pixelSize, bool
 
 }  // namespace
 
+std::shared_ptr<Sprite> Sprite::Load(std::string_view address) {
+  auto& loaded = PerGame<LoadedSprites>().byAddress;
+  if (const auto found = loaded.find(address); found != loaded.end()) return found->second;
+  const std::string path = Format("art/{}.svg", address);
+  std::string svg = ContentFiles::Read(path);
+  try {
+    return loaded.emplace(address, std::make_shared<Sprite>(std::string(address), std::move(svg))).first->second;
+  } catch (const std::runtime_error& error) {
+    throw ContentError(Format("{}: {}", path, error.what()));
+  }
+}
+
+std::shared_ptr<Sprite> Sprite::ReadShared(const ContentNode& node) {
+  const std::string& address = node.AsString();
+  try {
+    return Load(address);
+  } catch (const ContentError& error) {
+    node.Fail(error.what());
+  }
+}
+
 Sprite::Sprite(std::string newName, std::string newSvg) : name(std::move(newName)), svg(std::move(newSvg)) {
   const SvgRoot root(svg);
   root.RefuseUnknownData({"data-pivot", "data-origin", "data-border", "data-ppu"});
@@ -199,7 +238,14 @@ TextureRegion Sprite::Region(float scale) const {
 Bitmap Sprite::Rasterise(float scale) const {
   if (texture) return texture->Read();
   const Vec2 pixels = glm::max(glm::round(size * scale), Vec2{1.f, 1.f});
-  return Bitmap::FromSvg(svg, static_cast<int>(pixels.x), static_cast<int>(pixels.y));
+
+  // The rasteriser obeys the last of two equal attributes. Stretching the drawing over whole pixels leaves no
+  // half-covered edge, which would show as a seam between tiles.
+  const SvgRoot root(svg);
+  const Rect box = ReadViewBox(root, size);
+  const std::string resized = Format(" width='{}' height='{}' viewBox='{} {} {} {}' preserveAspectRatio='none'",
+                                     pixels.x, pixels.y, box.min.x, box.min.y, box.size.x, box.size.y);
+  return Bitmap::FromSvg(std::string(svg).insert(root.End(), resized));
 }
 
 void Sprite::Slice(const Rect& rect, float pixelSize, std::vector<SpritePatch>& patches) const {

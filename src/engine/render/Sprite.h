@@ -6,11 +6,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Atlas.h"
 
 namespace lf {
+
+class ContentNode;
 
 // In the sprite's own pixels.
 struct SpriteBorder {
@@ -27,6 +30,10 @@ struct SpritePatch {
 class Sprite {
  public:
   static constexpr float kDefaultPixelsPerUnit = 166.f;
+
+  // Each address is loaded once a game. A missing or malformed file raises a ContentError.
+  static std::shared_ptr<Sprite> Load(std::string_view address);
+  static std::shared_ptr<Sprite> ReadShared(const ContentNode& node);
 
   // Throws std::runtime_error if the root element lacks a size or has a malformed attribute.
   Sprite(std::string name, std::string svg);

@@ -1,0 +1,156 @@
+// What the scene, the sorting and the batching add to the cost of drawing the same quads with nothing but GL.
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+#include "Ratio.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Transform.h"
+
+namespace lf {
+namespace {
+
+constexpr int kSpriteCount = 1000;
+constexpr float kCameraDistance = 10.f;
+constexpr const char* kPicture = "particles/star";
+
+Vec2 PlaceOf(int sprite, int frame) {
+  return {2.5f * std::sin(sprite * 0.37f + frame * 0.02f), 5.2f * std::cos(sprite * 0.61f + frame * 0.03f)};
+}
+
+class SceneDrawing {
+ public:
+  SceneDrawing() {
+    SceneObject::Create("Camera")->AddComponent<Camera>()->GetTransform().SetLocalPosition(
+        {0.f, 0.f, -kCameraDistance});
+    for (int i = 0; i < kSpriteCount; ++i) {
+      SceneObject* object = SceneObject::Create("Sprite");
+      object->AddComponent<SpriteRenderer>()->sprite = Sprite::Load(kPicture);
+      sprites.push_back(&object->GetTransform());
+    }
+  }
+
+  void DrawFrame(Engine& engine) {
+    ++frame;
+    for (int i = 0; i < kSpriteCount; ++i) sprites[i]->SetLocalPosition(Vec3(PlaceOf(i, frame), 0.f));
+    engine.RunFrame(1.f / 60.f);
+    Graphics::Get().DrawFrame();
+    glFinish();
+  }
+
+ private:
+  std::vector<Transform*> sprites;
+  int frame = 0;
+};
+
+// One texture, one draw call and the least shader that can tint it. Its GL objects end with the engine's context.
+class BareDrawing {
+ public:
+  BareDrawing() {
+    const float unitsHigh = 2.f * kCameraDistance * std::tan(30.f * kDegToRad);
+    toClipSpace = Vec2(Screen::Size().y / Screen::Size().x, 1.f) * (2.f / unitsHigh);
+    const std::shared_ptr<Sprite> sprite = Sprite::Load(kPicture);
+    size = sprite->WorldSize();
+    Bitmap pixels = sprite->Rasterise(0.5f);
+    pixels.Premultiply();
+
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const GLuint target = MakeTexture(Bitmap(Screen::Width(), Screen::Height()));
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    picture = MakeTexture(pixels);
+    MakeProgram();
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &buffer);
+  }
+
+  void DrawFrame() {
+    ++frame;
+    vertices.clear();
+    for (int i = 0; i < kSpriteCount; ++i) {
+      const Vec2 place = PlaceOf(i, frame);
+      for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(1, 0)}) {
+        vertices.push_back({Vec4((place + (uv - 0.5f) * size) * toClipSpace, uv), Vec4(1.f)});
+      }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    UploadVertices();
+    glDrawArrays(GL_TRIANGLES, 0, vertices.size());
+    glFinish();
+  }
+
+ private:
+  struct Corner {
+    Vec4 placeAndUv, color;
+  };
+
+  static GLuint MakeTexture(const Bitmap& pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    return texture;
+  }
+
+  void MakeProgram() {
+    const std::pair<GLenum, const char*> stages[] = {
+        {GL_VERTEX_SHADER, R"(#version 300 es
+          layout(location = 0) in vec4 corner; layout(location = 1) in vec4 color; out vec2 uv; out vec4 tint;
+          void main() { uv = corner.zw; tint = color; gl_Position = vec4(corner.xy, 0.0, 1.0); })"},
+        {GL_FRAGMENT_SHADER, R"(#version 300 es
+          precision highp float; uniform highp sampler2D picture; in vec2 uv; in vec4 tint; out vec4 result;
+          void main() { result = texture(picture, uv) * tint; })"},
+    };
+    program = glCreateProgram();
+    for (const auto& [stage, source] : stages) {
+      const GLuint shader = glCreateShader(stage);
+      glShaderSource(shader, 1, &source, nullptr);
+      glCompileShader(shader);
+      glAttachShader(program, shader);
+    }
+    glLinkProgram(program);
+  }
+
+  void UploadVertices() const {
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Corner), vertices.data(), GL_STREAM_DRAW);
+    for (GLuint location : {0, 1}) {
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Corner),
+                            reinterpret_cast<void*>(location * sizeof(Vec4)));
+    }
+  }
+
+  GLuint framebuffer = 0, picture = 0, program = 0, vertexArray = 0, buffer = 0;
+  Vec2 toClipSpace, size;
+  std::vector<Corner> vertices;
+  int frame = 0;
+};
+
+void ThousandMovingSpritesAgainstBareGl(benchmark::State& state) {
+  ReportRatio(state, 1.3, [] {
+    Engine engine({.drawing = Drawing::OffScreen, .screenWidth = 540, .screenHeight = 960});
+    SceneDrawing scene;
+    const double throughScene = MedianSeconds([&] { scene.DrawFrame(engine); }, 101);
+    BareDrawing bare;
+    return throughScene / MedianSeconds([&] { bare.DrawFrame(); }, 101);
+  });
+}
+RATIO_BENCHMARK(ThousandMovingSpritesAgainstBareGl);
+
+}  // namespace
+}  // namespace lf
