@@ -8,6 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
+#include "engine/reflect/TypeInfo.h"
 
 namespace lf::Utility {
 namespace {
@@ -31,6 +32,8 @@ int GetTimeStamp() {
 }
 
 DateTime GetDateTimeFromTimeStamp(int timestamp) { return DateTime::UnixEpoch().AddSeconds(timestamp); }
+
+const TypeInfo* GetType(std::string_view typeName) { return TypeInfo::Find(Strings::Split(typeName, '.').back()); }
 
 std::string Base64Encode(std::string_view source) { return Convert(EVP_EncodeBlock, source); }
 

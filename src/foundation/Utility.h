@@ -1,10 +1,14 @@
-// Time stamps, and conversions between bytes and texts.
+// Time stamps, types by name, and conversions between bytes and texts.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "engine/core/DateTime.h"
+
+namespace lf {
+class TypeInfo;
+}
 
 namespace lf::Utility {
 
@@ -13,6 +17,9 @@ namespace lf::Utility {
 int GetTimeStamp();
 // The UTC+8 wall-clock time that a stamp stands for.
 DateTime GetDateTimeFromTimeStamp(int timestamp);
+
+// A described type by its name, with or without a dotted qualifier in front. Null when there is none.
+const TypeInfo* GetType(std::string_view typeName);
 
 std::string Base64Encode(std::string_view source);
 // Skips white space, and throws std::invalid_argument for anything else that does not belong.

@@ -1,0 +1,73 @@
+#include "engine/core/Files.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/core/EnginePrefs.h"
+#include "support/EngineTest.h"
+
+namespace lf {
+namespace {
+
+using FilesTest = EngineTest;
+
+TEST_F(FilesTest, TellsAMissingFileFromOneThatCannotBeRead) {
+  const std::string path = options.dataFolder + "/new/folder/file";
+  EXPECT_EQ(Files::Read(path), std::nullopt);
+  const std::string bytes(100'000, '\0');
+  Files::WriteAtomic(path, bytes);
+  EXPECT_EQ(Files::Read(path), bytes);
+  EXPECT_THROW(Files::Read(options.dataFolder + "/new"), FileError);
+}
+
+TEST_F(FilesTest, AFullDiskLeavesTheOldBytes) {
+  const std::string path = options.dataFolder + "/file";
+  Files::WriteAtomic(path, "old");
+  std::filesystem::create_symlink("/dev/full", path + ".tmp");
+  EXPECT_THROW(Files::WriteAtomic(path, "new"), FileError);
+  EXPECT_EQ(Files::Read(path), "old");
+  EXPECT_FALSE(Files::Exists(path + ".tmp"));
+}
+
+TEST_F(FilesTest, TwoWritersNeverMixTheirBytes) {
+  const std::string path = options.dataFolder + "/file";
+  const std::string versions[] = {std::string(50'000, 'a'), std::string(20'000, 'b')};
+  const auto keepWriting = [&](const std::string& bytes) {
+    for (int i = 0; i < 20; ++i) {
+      EXPECT_NO_THROW(Files::WriteAtomic(path, bytes));
+      const auto read = Files::Read(path);
+      EXPECT_TRUE(read == versions[0] || read == versions[1]);
+    }
+  };
+  const std::jthread other(keepWriting, versions[0]);
+  keepWriting(versions[1]);
+}
+
+using EnginePrefsTest = EngineTest;
+
+TEST_F(EnginePrefsTest, ValuesOutliveTheEngineWithoutBeingSaved) {
+  EnginePrefs::SetInt("count", 3);
+  EnginePrefs::SetFloat("volume", 1.f);
+  EnginePrefs::SetString("language", "日本語");
+  EnginePrefs::SetInt("gone", 1);
+  EnginePrefs::DeleteKey("gone");
+  Restart();
+  EXPECT_EQ(EnginePrefs::GetInt("count"), 3);
+  EXPECT_EQ(EnginePrefs::GetFloat("volume"), 1.f);
+  EXPECT_EQ(EnginePrefs::GetString("language"), "日本語");
+  EXPECT_EQ(EnginePrefs::GetInt("volume", -1), -1);
+  EXPECT_FALSE(EnginePrefs::HasKey("gone"));
+}
+
+TEST_F(EnginePrefsTest, ADamagedFileIsReportedAndReplacedInTheFrameOfTheNextChange) {
+  const std::string path = options.dataFolder + "/device_prefs.json";
+  Files::WriteAtomic(path, "{\"count\": ");
+  ExpectError("is damaged");
+  Restart();
+  EnginePrefs::SetInt("count", EnginePrefs::GetInt("count", 7));
+  RunFrames(1);
+  EXPECT_NE(Files::Read(path)->find("\"count\": 7"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lf
