@@ -1,7 +1,9 @@
 #include "persistence/LocalPrefs.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Files.h"
@@ -26,6 +28,7 @@ void Initialize(LocalPrefsState& state) {
   state.isStarted = true;
   state.data.ForEachTable([](const char*, IPrefs& table) { LocalPrefs::AddPref(table); });
   LocalPrefs::Load();
+  if (state.data.autoSaveOnQuit) Application::Quitting().Add(Owner::Forever(), LocalPrefs::SaveOnQuit);
 }
 
 LocalPrefsState& State() {
@@ -64,6 +67,12 @@ bool TryDecode(std::string_view bytes, SaveData& data) {
   }
 }
 
+// Only a certain "no such file" counts: one that cannot even be looked at may still be there.
+bool IsMissing(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found;
+}
+
 std::string KeptPath(int number) { return Format("{}.unreadable-{}", LocalPrefs::FilePath(), number); }
 
 int FirstFreeKeptNumber() {
@@ -81,7 +90,7 @@ void KeepCopy(const std::string& bytes) {
 }
 
 void MoveFileAside() {
-  if (!Files::Exists(LocalPrefs::FilePath())) return;
+  if (IsMissing(LocalPrefs::FilePath())) return;
   const std::string keptPath = KeptPath(FirstFreeKeptNumber());
   Files::Rename(LocalPrefs::FilePath(), keptPath);
   Log::Warning("[LocalPrefs] The save that could not be read is kept as {}", keptPath);

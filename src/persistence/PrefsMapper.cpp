@@ -1,0 +1,88 @@
+#include "persistence/PrefsMapper.h"
+
+#include <algorithm>
+
+#include "persistence/PrefsFieldHandlers.h"
+#include "persistence/PrefsProvider.h"
+
+namespace lf {
+namespace {
+
+// Fields come first, so that a property's setter finds them loaded.
+std::vector<const Member*> StoredMembers(const TypeInfo& type) {
+  std::vector<const Member*> stored;
+  for (const bool isProperty : {false, true}) {
+    for (const Member& member : type.members) {
+      if (member.isStored && member.IsProperty() == isProperty) stored.push_back(&member);
+    }
+  }
+  return stored;
+}
+
+const Member* IdMember(const TypeInfo& type) {
+  if (std::ranges::count_if(type.members, &Member::isEntityId) > 1) {
+    Throw<std::logic_error>("Entity {} contains more than one EntityId attribute.", type.name);
+  }
+  const auto found = std::ranges::find_if(type.members, &Member::isEntityId);
+  return found == type.members.end() ? nullptr : &*found;
+}
+
+void WriteValue(const std::string& key, const ValueType& type, const std::any& value) {
+  if (type.enumTable) return PrefsFieldFactory::Get(type.enumTable()).SetValue(key, type.EnumToInt(value));
+  PrefsFieldFactory::Get(type.id).SetValue(key, value);
+}
+
+std::any ReadValue(const std::string& key, const ValueType& type) {
+  if (!type.enumTable) return PrefsFieldFactory::Get(type.id).GetValue(key);
+  return type.EnumFromInt(std::any_cast<int>(PrefsFieldFactory::Get(type.enumTable()).GetValue(key)));
+}
+
+}  // namespace
+
+std::string PrefsMapper::GetEntityId(const AnyObject& entity) {
+  const Member* id = IdMember(*entity.type);
+  return id ? std::any_cast<std::string>(id->Get(entity.address)) : std::string(kSingleEntityId);
+}
+
+void PrefsMapper::SetEntityId(const AnyObject& entity, std::string_view entityId) {
+  const Member* id = IdMember(*entity.type);
+  if (!id) Throw<std::logic_error>("Entity {} doesn't contain EntityId attribute.", entity.type->name);
+  id->Set(entity.address, std::string(entityId));
+}
+
+std::string PrefsMapper::GetFieldKey(std::string_view entityId, const TypeInfo& type, std::string_view member) {
+  return Format("{}.{}.{}.{}", kEntityKeyPrefix, type.entityName, entityId, member);
+}
+
+std::vector<std::string> PrefsMapper::GetEntityKeys(const TypeInfo& type, std::string_view entityId) {
+  std::vector<std::string> keys;
+  for (const Member* member : StoredMembers(type)) keys.push_back(GetFieldKey(entityId, type, member->name));
+  return keys;
+}
+
+void PrefsMapper::SaveMembers(const AnyObject& entity) {
+  const std::string entityId = GetEntityId(entity);
+  for (const Member* member : StoredMembers(*entity.type)) {
+    WriteValue(GetFieldKey(entityId, *entity.type, member->name), *member->type, member->Get(entity.address));
+  }
+  PrefsProvider::Save();
+}
+
+void PrefsMapper::LoadMembers(const AnyObject& entity, std::string_view entityId) {
+  const std::string id(entityId);  // the view may be of a member that is about to be loaded
+  for (const Member* member : StoredMembers(*entity.type)) {
+    const std::string key = GetFieldKey(id, *entity.type, member->name);
+    if (PrefsProvider::HasKey(key)) member->Set(entity.address, ReadValue(key, *member->type));
+  }
+}
+
+bool PrefsMapper::HasAnyKey(const std::vector<std::string>& keys) {
+  return std::ranges::any_of(keys, PrefsProvider::HasKey);
+}
+
+void PrefsMapper::DeleteKeys(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) PrefsProvider::DeleteKey(key);
+  PrefsProvider::Save();
+}
+
+}  // namespace lf

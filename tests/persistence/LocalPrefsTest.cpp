@@ -1,0 +1,260 @@
+#include "persistence/LocalPrefs.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <csignal>
+#include <filesystem>
+
+#include "engine/app/Settings.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "support/EngineTest.h"
+
+namespace lf {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class LocalPrefsTest : public EngineTest {
+ protected:
+  static std::string FileBytes() { return Files::Read(LocalPrefs::FilePath()).value(); }
+  static std::optional<std::string> KeptBytes(int number) {
+    return Files::Read(Format("{}.unreadable-{}", LocalPrefs::FilePath(), number));
+  }
+
+  // Starts a new game that finds these bytes as its save.
+  void RestartOn(const std::string& bytes) {
+    Restart();
+    Files::WriteAtomic(LocalPrefs::FilePath(), bytes);
+  }
+
+  static int Openssl(std::string_view direction, const std::string& from, const std::string& to) {
+    const auto hex = [](std::string_view setting) {
+      std::string digits;
+      for (const char c : Settings::GetString(setting)) digits += Format("{:02x}", int{c});
+      return digits;
+    };
+    return std::system(Format("openssl enc {} -aes-256-cbc -K {} -iv {} -in '{}' -out '{}'", direction, hex("save.key"),
+                              hex("save.iv"), from, to)
+                           .c_str());
+  }
+
+  // A save whose two halves must agree, and whose length changes from one to the next.
+  static bool SaveGeneration(int generation) {
+    LocalPrefs::SetInt("generation", generation);
+    LocalPrefs::SetString("filler", Filler(generation));
+    return LocalPrefs::Save();
+  }
+  static int LoadGeneration() {
+    LocalPrefs::ClearAll();
+    LocalPrefs::Load();
+    const int generation = LocalPrefs::GetInt("generation", 0);
+    EXPECT_TRUE(LocalPrefs::GetString("filler", "") == Filler(generation));
+    return generation;
+  }
+  static std::string Filler(int generation) { return std::string(20'000 + generation % 7 * 9'000, 'x'); }
+
+  // Another copy of the game, which saves `count` times and exits with 0 if all went well.
+  static pid_t StartSaver(int firstGeneration, int count) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    for (int i = 0; i < count; ++i) {
+      if (!SaveGeneration(firstGeneration + i)) _exit(1);
+    }
+    _exit(0);
+  }
+  static int ExitStatus(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+  }
+};
+
+TEST_F(LocalPrefsTest, OpensslFindsTheDocumentedJson) {
+  EXPECT_FALSE(LocalPrefs::HasKey("level"));
+  EXPECT_TRUE(Files::Exists(options.dataFolder + "/PlayerData_OB.bin"));
+
+  LocalPrefs::SetInt("level", -3);
+  LocalPrefs::SetInt("coins", 12);
+  LocalPrefs::SetFloat("volume", 0.1f);
+  LocalPrefs::SetVector2("spot", {1.5f, -2.f});
+  LocalPrefs::SetString("name", "燈\"\n");
+  LocalPrefs::Save();
+
+  const std::string plain = options.dataFolder + "/plain.json";
+  ASSERT_EQ(Openssl("-d", LocalPrefs::FilePath(), plain), 0);
+  EXPECT_EQ(Files::Read(plain),
+            R"({"autoSaveOnQuit":true,"bools":{"keys":[],"values":[]},)"
+            R"("ints":{"keys":["level","coins"],"values":[-3,12]},"floats":{"keys":["volume"],"values":[0.1]},)"
+            R"("vector2":{"keys":["spot"],"values":[{"x":1.5,"y":-2.0}]},"vector3":{"keys":[],"values":[]},)"
+            R"("vector4":{"keys":[],"values":[]},"strings":{"keys":["name"],"values":["燈\"\n"]}})");
+}
+
+TEST_F(LocalPrefsTest, LoadsAFileMadeByOpensslAndKeepsTablesThatItLacks) {
+  LocalPrefs::SetInt("replaced", 1);
+  LocalPrefs::SetString("kept", "yes");
+  const std::string plain = options.dataFolder + "/plain.json";
+  Files::WriteAtomic(plain,
+                     "\xEF\xBB\xBF"
+                     R"({"unknown":1,"ints":{"values":[7],"keys":["level"]}})");
+  ASSERT_EQ(Openssl("-e", plain, LocalPrefs::FilePath()), 0);
+
+  LocalPrefs::Load();
+  EXPECT_THAT(LocalPrefs::AllKeysAndValues(), ElementsAre(Pair("level", PrefValue(7)), Pair("kept", PrefValue("yes"))));
+}
+
+TEST_F(LocalPrefsTest, QuittingSavesEveryTableExactly) {
+  const std::vector<float> floats = {0.1f, 7.038531e-26f, 1e-45f, 3.4028235e38f, -0.f, INFINITY, -INFINITY};
+  for (size_t i = 0; i < floats.size(); ++i) LocalPrefs::SetFloat(std::to_string(i), floats[i]);
+  LocalPrefs::SetFloat("nan", NAN);
+  LocalPrefs::SetBool("same", true);
+  LocalPrefs::SetInt("same", INT_MIN);
+  LocalPrefs::SetVector3("same", {1.f, 2.f, 3.f});
+  LocalPrefs::SetVector4("same", {1.f, 2.f, 3.f, 4.f});
+  LocalPrefs::SetString("same", "cut \xE7\x87");
+  Restart();
+
+  for (size_t i = 0; i < floats.size(); ++i) {
+    EXPECT_EQ(std::bit_cast<int>(LocalPrefs::GetFloat(std::to_string(i), 5.f)), std::bit_cast<int>(floats[i]));
+  }
+  EXPECT_TRUE(std::isnan(LocalPrefs::GetFloat("nan", 0.f)));
+  EXPECT_TRUE(LocalPrefs::GetBool("same", false));
+  EXPECT_EQ(LocalPrefs::GetInt("same", 0), INT_MIN);
+  EXPECT_EQ(LocalPrefs::GetVector3("same", {}), Vec3(1.f, 2.f, 3.f));
+  EXPECT_EQ(LocalPrefs::GetVector4("same", {}), Vec4(1.f, 2.f, 3.f, 4.f));
+  EXPECT_EQ(LocalPrefs::GetString("same", ""), "cut \uFFFD");
+
+  EXPECT_TRUE(LocalPrefs::RemoveKey("same"));
+  EXPECT_FALSE(LocalPrefs::HasKey("same"));
+}
+
+TEST_F(LocalPrefsTest, BadFileChangesNoTableAndIsKept) {
+  ExpectError("Error: ");
+  LocalPrefs::SetInt("level", 5);
+  LocalPrefs::Save();
+  const std::string good = FileBytes();
+  EXPECT_TRUE(LocalPrefs::IsValidSave(good));
+
+  std::vector<std::string> badFiles = {"", good.substr(0, 17), good.substr(0, 32)};
+  const std::string soundStart = R"({"ints":{"keys":["level"],"values":[9]},)";
+  for (const std::string& json : {std::string("[]"), soundStart, soundStart + R"("floats":{"keys":["a"],"values":[]}})",
+                                  soundStart + R"("bools":{"keys":["a","a"],"values":[true,true]}})",
+                                  soundStart + R"("strings":{"keys":["a"],"values":[1]}})",
+                                  std::string(R"({"ints":{"keys":["level"],"values":[2147483648]}})")}) {
+    badFiles.push_back(LocalPrefs::Encrypt(json).value());
+  }
+
+  int number = 0;
+  for (const std::string& bad : badFiles) {
+    SCOPED_TRACE(++number);
+    EXPECT_FALSE(LocalPrefs::IsValidSave(bad));
+    LocalPrefs::WriteAllBytes(bad);
+    LocalPrefs::Load();
+    LocalPrefs::Save();
+    EXPECT_EQ(FileBytes(), good);
+    EXPECT_EQ(KeptBytes(number), bad);
+  }
+}
+
+TEST_F(LocalPrefsTest, WrongKeySettingStartsAfreshButTheOldSaveCanBePutBack) {
+  LocalPrefs::SetInt("level", 5);
+  Restart();
+  ExpectError("Error: ");
+  Settings::Override("save.key", Format("\"{}\"", std::string(32, 'k')));
+  EXPECT_FALSE(LocalPrefs::HasKey("level"));
+  LocalPrefs::Save();
+
+  RestartOn(KeptBytes(1).value());
+  EXPECT_EQ(LocalPrefs::GetInt("level", 0), 5);
+}
+
+TEST_F(LocalPrefsTest, FileThatCannotBeReadIsMovedAsideBeforeASave) {
+  // Opening a link to itself fails for every user, root included.
+  std::filesystem::create_symlink(LocalPrefs::FilePath(), LocalPrefs::FilePath() + ".loop");
+  std::filesystem::create_symlink(LocalPrefs::FilePath() + ".loop", LocalPrefs::FilePath());
+  ExpectError("Cannot read");
+  LocalPrefs::SetInt("level", 1);
+  EXPECT_TRUE(LocalPrefs::Save());
+  EXPECT_TRUE(std::filesystem::is_symlink(LocalPrefs::FilePath() + ".unreadable-1"));
+  EXPECT_TRUE(LocalPrefs::IsValidSave(FileBytes()));
+}
+
+TEST_F(LocalPrefsTest, FailedWriteOrEncryptionKeepsTheLastSave) {
+  SaveGeneration(1);
+  int finishedSaves = 0;
+  LocalPrefs::OnSaveFinish() = {Owner::Forever(), [&] { ++finishedSaves; }};
+
+  // As on a full disk, the write fails half way.
+  ExpectError("Cannot write");
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight = {4096, usual.rlim_max};
+  const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tight);
+  const bool wasSaved = SaveGeneration(2);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, usualHandler);
+  EXPECT_FALSE(wasSaved);
+
+  ExpectError("needs 32 characters");
+  const std::string key = Settings::GetString("save.key");
+  Settings::Override("save.key", R"("short")");
+  EXPECT_FALSE(SaveGeneration(3));
+  Settings::Override("save.key", Format("\"{}\"", key));
+
+  EXPECT_EQ(LoadGeneration(), 1);
+  EXPECT_TRUE(SaveGeneration(4));
+  EXPECT_EQ(finishedSaves, 1);
+  LocalPrefs::OnSaveFinish() = nullptr;
+}
+
+TEST_F(LocalPrefsTest, KillWhileSavingLeavesAWholeSave) {
+  constexpr int kKills = 25;
+  SaveGeneration(1);
+  int generation = 1;
+  for (int kills = 0; kills < kKills || (generation == 1 && kills < 40 * kKills); ++kills) {
+    const pid_t saver = StartSaver(generation + 1, 1'000'000);
+    ASSERT_GT(saver, 0);
+    usleep(Random::Range(500, 15'000));
+    kill(saver, SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(ExitStatus(saver)));
+    const int loaded = LoadGeneration();
+    ASSERT_GE(loaded, generation);
+    generation = loaded;
+  }
+  EXPECT_GT(generation, 1);
+}
+
+TEST_F(LocalPrefsTest, TwoCopiesOnOneFolderNeverDamageTheSave) {
+  SaveGeneration(1);
+  const pid_t first = StartSaver(100, 30);
+  const pid_t second = StartSaver(200, 30);
+  for (int i = 0; i < 30; ++i) EXPECT_GT(LoadGeneration(), 0);
+  EXPECT_EQ(ExitStatus(first), 0);
+  EXPECT_EQ(ExitStatus(second), 0);
+  EXPECT_THAT(LoadGeneration(), testing::AnyOf(129, 229));
+}
+
+TEST_F(LocalPrefsTest, OperationsByTypeReachOneTableOrLogAnUnsupportedType) {
+  for (const char* key : {"a", "b", "c"}) LocalPrefs::Set(key, 1);
+  LocalPrefs::Set("a", 2.f);
+  EXPECT_EQ(LocalPrefs::ChangeKeyByValue(1, "z"), "z");
+  EXPECT_TRUE(LocalPrefs::RemoveKeyByValue(1));
+  EXPECT_THAT(*LocalPrefs::AllKeys<int>(), ElementsAre("c", "z"));
+  EXPECT_TRUE(LocalPrefs::RemoveKeysByValue(1));
+  EXPECT_EQ(LocalPrefs::KeysCount<int>(), 0);
+  EXPECT_THAT(*LocalPrefs::AllValues<float>(), ElementsAre(2.f));
+
+  ExpectError("LocalPrefs: Trying to Get not supported type (double)");
+  EXPECT_FALSE(LocalPrefs::Get("a", 1.0));
+  ExpectError("LocalPrefs HasKey<T>: Type \"double\" is not supported.");
+  EXPECT_FALSE(LocalPrefs::HasKey<double>("a"));
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,222 @@
+#include "persistence/PrefsMapper.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "persistence/LocalPrefs.h"
+#include "support/SaveTest.h"
+
+namespace lf {
+namespace {
+
+using testing::ElementsAre;
+using testing::ThrowsMessage;
+
+LF_ENUM(SampleStep, Waiting, Active, StepRewared);
+LF_ENUM(SampleMarks, None = 0, Seen = 1, Owned = 2, Worn = 4);
+
+struct SampleRecord {
+  std::string id;
+  int level = 1;
+  float share = 0.f;
+  std::string title;
+  bool isSeen = false;
+  DateTime when;
+  Vec2 spot;
+  Vec3 place;
+  std::vector<int> counts = {9};
+  std::vector<std::string> slots;
+  SampleStep step = SampleStep::Active;
+  SampleMarks marks = SampleMarks::None;
+  int unstored = 0;
+
+  static void Describe(Type<SampleRecord>& t) {
+    using Self = SampleRecord;
+    t.EntityId("id", &Self::id)
+        .Stored("level", &Self::level)
+        .Stored("share", &Self::share)
+        .Stored("title", &Self::title)
+        .Stored("isSeen", &Self::isSeen)
+        .Stored("when", &Self::when)
+        .Stored("spot", &Self::spot)
+        .Stored("place", &Self::place)
+        .Stored("counts", &Self::counts)
+        .Stored("slots", &Self::slots)
+        .Stored("step", &Self::step)
+        .Stored("marks", &Self::marks)
+        .Field("unstored", &Self::unstored);
+  }
+};
+
+struct SampleWallet {
+  virtual ~SampleWallet() = default;
+  int cap = 10;
+  int coins = 0;
+
+  static void Describe(Type<SampleWallet>& t) {
+    t.Stored(
+         "Coins", [](SampleWallet& self) { return self.coins; },
+         [](SampleWallet& self, int value) { self.coins = std::min(value, self.cap); })
+        .Stored("cap", &SampleWallet::cap);
+  }
+};
+
+struct SampleDailyWallet : SampleWallet {};
+
+struct SampleRenamedWallet : SampleWallet {
+  static void Describe(Type<SampleRenamedWallet>& t) { t.Base<SampleWallet>().EntityName("Purse"); }
+};
+
+const RegisterTypes<SampleDailyWallet, SampleRenamedWallet> registered;
+
+struct SampleTwoIds {
+  std::string a, b;
+  static void Describe(Type<SampleTwoIds>& t) { t.EntityId("a", &SampleTwoIds::a).EntityId("b", &SampleTwoIds::b); }
+};
+
+struct SampleDouble {
+  double value = 0;
+  static void Describe(Type<SampleDouble>& t) { t.Stored("value", &SampleDouble::value); }
+};
+
+class PrefsMapperTest : public SaveTest {
+ protected:
+  static std::string Key(const std::string& member) { return "__entity.SampleRecord.A." + member; }
+
+  static SampleRecord LoadWithText(const std::string& member, const std::string& text) {
+    PrefsProvider::DeleteAll();
+    PrefsProvider::SetString(Key(member), text);
+    return PrefsMapper::Load<SampleRecord>("A");
+  }
+};
+
+TEST_F(PrefsMapperTest, RecordSurvivesARestartInItsDocumentedForm) {
+  const SampleRecord saved = {"A",
+                              7,
+                              0.25f,
+                              "Wick",
+                              true,
+                              DateTime(2027, 1, 4, 9, 0, 0, DateTimeKind::Utc),
+                              {1.5f, -2.f},
+                              {1.f / 3.f, 1e20f, 0.f},
+                              {1, -2},
+                              {"", "", "", ""},
+                              SampleStep::StepRewared,
+                              SampleMarks{5},
+                              3};
+  PrefsMapper::Save(saved);
+  LocalPrefs::ClearAll();
+  LocalPrefs::Load();
+  const PrefEntries expected = {{Key("level"), 7},
+                                {Key("share"), 0.25f},
+                                {Key("title"), "Wick"},
+                                {Key("isSeen"), "__bool.True"},
+                                {Key("when"), "__dt.5251032518427387904"},
+                                {Key("spot"), "__v2.1.5;-2"},
+                                {Key("place"), "__v3.0.3333333;1E+20;0"},
+                                {Key("counts"), "__li.1;-2"},
+                                {Key("slots"), "__ls.;;;"},
+                                {Key("step"), "StepRewared"},
+                                {Key("marks"), "Seen, Worn"}};
+  EXPECT_EQ(PrefsProvider::GetAllKeysAndValues(), expected);
+
+  Restart();
+  SampleRecord loaded = PrefsMapper::Load<SampleRecord>("A");
+  EXPECT_EQ(loaded.slots.size(), 4u);
+  EXPECT_EQ(loaded.unstored, 0);
+  PrefsProvider::DeleteAll();
+  PrefsMapper::Save(loaded);
+  EXPECT_EQ(PrefsProvider::GetAllKeysAndValues(), expected);
+}
+
+TEST_F(PrefsMapperTest, MembersWithoutAKeyKeepTheirValues) {
+  SampleRecord record = PrefsMapper::Load<SampleRecord>("A");
+  EXPECT_EQ(record.id, "A");
+  EXPECT_EQ(record.level, 1);
+  EXPECT_FALSE(PrefsMapper::Exists<SampleRecord>("A"));
+
+  PrefsMapper::Save(record);
+  record.counts.clear();
+  PrefsMapper::Save(record);
+  EXPECT_FALSE(PrefsMapper::HasKey(record, "counts"));
+  EXPECT_THAT(PrefsMapper::Load<SampleRecord>("A").counts, ElementsAre(9));
+}
+
+TEST_F(PrefsMapperTest, DeletingRemovesOnlyThatRecordAndSavesOnce) {
+  SampleRecord a = PrefsMapper::Load<SampleRecord>("A");
+  SampleRecord b = PrefsMapper::Load<SampleRecord>("B");
+  PrefsMapper::Save(a);
+  PrefsMapper::Save(b);
+  int saves = 0;
+  LocalPrefs::OnSaveFinish() = {Owner::Forever(), [&] { ++saves; }};
+  PrefsMapper::Delete<SampleRecord>("A");
+  LocalPrefs::OnSaveFinish() = nullptr;
+  EXPECT_EQ(saves, 1);
+  EXPECT_FALSE(PrefsMapper::Exists<SampleRecord>("A"));
+
+  PrefsMapper::Delete(b, "level");
+  EXPECT_FALSE(PrefsMapper::HasKey(b, "level"));
+  EXPECT_TRUE(PrefsMapper::Exists<SampleRecord>("B"));
+  PrefsMapper::Delete(b);
+  EXPECT_FALSE(PrefsMapper::Exists<SampleRecord>("B"));
+}
+
+TEST_F(PrefsMapperTest, SubclassUsesItsOwnNameAndPropertiesLoadAfterFields) {
+  SampleDailyWallet daily;
+  daily.cap = 50;
+  daily.coins = 80;
+  PrefsMapper::Save<SampleWallet>(daily);
+  PrefsMapper::Save(SampleRenamedWallet());
+  EXPECT_EQ(PrefsProvider::GetInt("__entity.SampleDailyWallet.__single.Coins", 0), 80);
+  EXPECT_TRUE(PrefsProvider::HasKey("__entity.Purse.__single.cap"));
+  EXPECT_FALSE(PrefsMapper::ExistsSingle<SampleWallet>());
+
+  SampleWallet plain;
+  SampleDailyWallet loaded;
+  PrefsMapper::Load(plain, loaded);
+  EXPECT_EQ(loaded.coins, 50);
+  PrefsMapper::DeleteSingle<SampleDailyWallet>();
+  EXPECT_EQ(PrefsMapper::Load<SampleDailyWallet>().coins, 0);
+}
+
+TEST_F(PrefsMapperTest, LocalMidnightStoredInSummerIsStillMidnightInWinter) {
+  Clock::SetZone("CET-1CEST,M3.5.0,M10.5.0/3");
+  Clock::Fix(DateTime(2027, 7, 1, 12));
+  SampleRecord record = PrefsMapper::Load<SampleRecord>("A");
+  record.when = Clock::Today();
+  PrefsMapper::Save(record);
+  EXPECT_EQ(PrefsProvider::GetString(Key("when")), Format("__dt.{}", INT64_MIN + DateTime(2027, 6, 30, 22).Ticks()));
+
+  Clock::Fix(DateTime(2027, 12, 1));
+  const DateTime loaded = PrefsMapper::Load<SampleRecord>("A").when;
+  EXPECT_EQ(loaded, DateTime(2027, 7, 1));
+  EXPECT_EQ(loaded.Kind(), DateTimeKind::Local);
+}
+
+TEST_F(PrefsMapperTest, OnlyBooleansForgiveUnparsableText) {
+  EXPECT_TRUE(LoadWithText("isSeen", " tRUE ").isSeen);
+  EXPECT_FALSE(LoadWithText("isSeen", "maybe").isSeen);
+  PrefsProvider::SetBool(Key("isSeen"), true);
+  EXPECT_TRUE(PrefsMapper::Load<SampleRecord>("A").isSeen);
+  EXPECT_EQ(LoadWithText("step", "2").step, SampleStep::StepRewared);
+  EXPECT_EQ(LoadWithText("when", "__dt.").when, DateTime());
+
+  const std::pair<const char*, const char*> unparsable[] = {
+      {"step", "active"},     {"step", ""},
+      {"counts", "__li.1;x"}, {"counts", "__"},
+      {"spot", "__v2.1"},     {"place", "__v3.1;2;z"},
+      {"when", "__dt.soon"},  {"when", "__dt.4611686018427387903"}};
+  for (const auto& [member, text] : unparsable) EXPECT_ANY_THROW(LoadWithText(member, text)) << text;
+}
+
+TEST_F(PrefsMapperTest, BadlyDescribedTypesAreRefused) {
+  EXPECT_THAT([] { PrefsMapper::Save(SampleTwoIds()); },
+              ThrowsMessage<std::logic_error>("Entity SampleTwoIds contains more than one EntityId attribute."));
+  EXPECT_THAT([] { return PrefsMapper::Load<SampleWallet>("A"); },
+              ThrowsMessage<std::logic_error>("Entity SampleWallet doesn't contain EntityId attribute."));
+  EXPECT_THAT([] { PrefsMapper::Save(SampleDouble()); },
+              ThrowsMessage<std::logic_error>("Not supported field type: double"));
+}
+
+}  // namespace
+}  // namespace lf
