@@ -1,0 +1,265 @@
+#include "engine/app/Screen.h"
+#include "engine/render/Blur.h"
+#include "engine/render/ShapeRenderers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/DrawingTest.h"
+
+namespace lf {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Host : Component, IRendererHost {};
+
+class WorldDrawingTest : public DrawingTest {
+ protected:
+  SpriteRenderer& SpawnSprite(const std::string& members) {
+    return Spawn(R"({"SpriteRenderer": {)" + members + "}}").RequireComponent<SpriteRenderer>();
+  }
+
+  // A red part in front of a green one, which shows to its right.
+  SortingGroup& SpawnFigure() {
+    return Spawn(R"({"layer": 12, "SortingGroup": {"sortingOrder": 1}, "children": [
+      {"name": "Front", "SpriteRenderer": {"sprite": "white", "color": "#f00", "sortingOrder": 50}},
+      {"name": "Back", "Transform": {"x": 1}, "SpriteRenderer": {"sprite": "white", "color": "#0f0"}}]})")
+        .RequireComponent<SortingGroup>();
+  }
+};
+
+TEST_F(WorldDrawingTest, ASpriteStandsUprightAndFollowsItsTransform) {
+  SpriteRenderer& sprite = SpawnSprite(R"("sprite": "quarters")");
+  EXPECT_THAT(SeenAt(-0.9f, 0.9f), LooksLike("#f00"));
+  EXPECT_THAT(SeenAt(-0.9f, -0.9f), LooksLike("#00f"));
+  EXPECT_THAT(SeenAt(-1.1f, 0.9f), LooksLike("#000"));
+
+  sprite.flipX = true;
+  EXPECT_THAT(SeenAt(-0.9f, 0.9f), LooksLike("#0f0"));
+  sprite.GetTransform().SetLocalAngle(90.f);
+  EXPECT_THAT(SeenAt(-0.9f, 0.9f), LooksLike("#f00"));
+
+  sprite.GetTransform().SetLocalPosition({0.f, 0.f, -4.33f});
+  EXPECT_THAT(SeenAt(-1.9f, 1.9f), LooksLike("#f00")) << "at half the distance it is twice the size";
+  sprite.GetTransform().SetLocalPosition({0.f, 0.f, -20.f});
+  EXPECT_THAT(SeenAt(-0.2f, 0.2f), LooksLike("#000")) << "behind the camera";
+}
+
+TEST_F(WorldDrawingTest, MaterialsColourThePicture) {
+  struct Case {
+    const char *material, *redBecomes, *blackBecomes;
+  };
+  const Case cases[] = {
+      {R"({"_Black": "#fff"})", "#fff", "#fff"},
+      {R"({"_Color": "#800000", "_Black": "#008000"})", "#808000", "#008000"},
+      {R"({"_Black": "#fff", "_Alpha": 0.5})", "#8080ff", "#8080ff"},
+      {R"("grey")", "#4d4d4d", "#000"},
+      {R"("additive")", "#f0f", "#00f"},
+      {R"({"_SecTex": "white", "_SecTexBlend": 0.5})", "#ff8080", "#808080"},
+      {R"({"_MainTex": "white"})", "#fff", "#fff"},
+  };
+  camera.background = {0.f, 0.f, 1.f};
+  for (const Case& test : cases) {
+    SpriteRenderer& sprite = SpawnSprite(Format(R"("sprite": "quarters", "material": {})", test.material));
+    EXPECT_THAT(SeenAt(-0.5f, 0.5f), LooksLike(test.redBecomes)) << test.material;
+    EXPECT_THAT(SeenAt(0.5f, -0.5f), LooksLike(test.blackBecomes)) << test.material;
+    sprite.SetEnabled(false);
+  }
+}
+
+TEST_F(WorldDrawingTest, NamedValuesDriveTintsAndSaturation) {
+  SpriteRenderer& sprite = SpawnSprite(R"("sprite": "white", "material":
+      {"saturationFrom": "Mood", "tints": [{"when": "State", "is": 2, "color": "#f00"}]})");
+  sprite.material.SetFloat("State", 1.f);
+  EXPECT_THAT(SeenAt(0.f, 0.f), LooksLike("#fff"));
+  sprite.material.SetFloat("State", 2.f);
+  EXPECT_THAT(SeenAt(0.f, 0.f), LooksLike("#f00"));
+  GlobalMaterial::SetFloat("Mood", 0.f);
+  EXPECT_THAT(SeenAt(0.f, 0.f), LooksLike("#4d4d4d"));
+}
+
+TEST_F(WorldDrawingTest, AShineSweepsAcrossAndABackdropShowsThrough) {
+  SpriteRenderer& sprite = SpawnSprite(R"("sprite": "white", "color": "#fff", "material": "refraction")");
+  EXPECT_THAT(SeenAt(0.f, 0.f), LooksLike("#000"));
+  GlobalMaterial::SetTexture("_GameViewRT", std::make_shared<Texture>(Bitmap(4, 4, {0, 255, 0, 255})));
+  EXPECT_THAT(SeenAt(0.f, 0.f), LooksLike("#0f0"));
+
+  sprite.sprite = Sprite::Load("quarters");
+  sprite.material = Material::Load("shine");
+  EXPECT_TRUE(RunUntil([] { return SeenAt(0.5f, -0.5f).r > 100; }, 3.f));
+  EXPECT_TRUE(RunUntil([] { return SeenAt(0.5f, -0.5f).r == 0; }, 1.f));
+}
+
+TEST_F(WorldDrawingTest, SortsByLayerThenOrderThenAge) {
+  SpriteRenderer& first = SpawnSprite(R"("sprite": "white", "color": "#f00")");
+  SpriteRenderer& second = SpawnSprite(R"("sprite": "white", "color": "#0f0")");
+  first.SetEnabled(false);
+  first.SetEnabled(true);
+  EXPECT_THAT(SeenAt(0.f, 0.f), LooksLike("#0f0"));
+  first.sortingOrder = 1;
+  EXPECT_THAT(SeenAt(0.f, 0.f), LooksLike("#f00"));
+  second.sortingLayer = SortingLayer::Player;
+  EXPECT_THAT(SeenAt(0.f, 0.f), LooksLike("#0f0"));
+  Destroy(&second.Object());
+  RunFrames();
+  EXPECT_THAT(SeenAt(0.f, 0.f), LooksLike("#f00"));
+}
+
+TEST_F(WorldDrawingTest, AGroupSortsFlashesAndHidesAsOne) {
+  SortingGroup& figure = SpawnFigure();
+  EXPECT_THAT(SeenAt(0.5f, 0.f), LooksLike("#f00"));
+  SpriteRenderer& cover = SpawnSprite(R"("sprite": "white", "color": "#00f", "sortingOrder": 2)");
+  EXPECT_THAT(SeenAt(0.5f, 0.f), LooksLike("#00f"));
+
+  figure.material.alpha = 0.5f;
+  EXPECT_THAT(SeenAt(1.5f, 0.f), LooksLike("#008000"));
+  figure.SetEnabled(false);
+  EXPECT_THAT(SeenAt(1.5f, 0.f), LooksLike("#000"));
+
+  cover.Object().SetParent(&figure.Object());
+  EXPECT_THAT(SeenAt(0.5f, 0.f), LooksLike("#000")) << "what moves under a group joins it";
+  DestroyComponent(&figure);
+  RunFrames();
+  EXPECT_THAT(SeenAt(0.5f, 0.f), LooksLike("#f00")) << "the parts outlive their group";
+}
+
+TEST_F(WorldDrawingTest, AFrozenCopyStaysWhereTheFigureWas) {
+  SortingGroup& figure = SpawnFigure();
+  auto& ghost =
+      Spawn(R"({"Transform": {"y": 3, "scale": 2}, "FrozenRenderer": {}})").RequireComponent<FrozenRenderer>();
+  ghost.Capture(figure);
+  ghost.material.alpha = 0.5f;
+  Destroy(&figure.Object());
+  RunFrames();
+  EXPECT_THAT(SeenAt(-0.9f, 0.f), LooksLike("#800000"));
+  EXPECT_THAT(SeenAt(1.9f, 0.f), LooksLike("#008000"));
+}
+
+TEST_F(WorldDrawingTest, ASlicedSpriteKeepsItsBorder) {
+  AddPicture("frame",
+             "<rect width='40' height='40' fill='#f00'/><rect x='10' y='10' width='20' height='20' fill='#00f'/>",
+             "data-border='12' data-pivot='0 0.5'");
+  SpawnSprite(R"("sprite": "frame", "drawMode": "Sliced", "size": [4.5, 2])");
+  EXPECT_THAT(SeenAt(-0.1f, 0.f), LooksLike("#000"));
+  EXPECT_THAT(SeenAt(0.4f, 0.f), LooksLike("#f00"));
+  EXPECT_THAT(SeenAt(0.6f, 0.f), LooksLike("#00f"));
+  EXPECT_THAT(SeenAt(4.1f, 0.f), LooksLike("#f00"));
+}
+
+TEST_F(WorldDrawingTest, LinesAndPolygonsCoverTheirShapes) {
+  Spawn(R"({"LineRenderer": {"points": [[-4, 3], [-4, 3], [0, 3], [4, 3]], "width": 2, "sprite": "quarters"},
+            "PolygonRenderer": {"points": [[0, 0], [2, 0], [0, -2]], "color": "#ff0"}})");
+  EXPECT_THAT(SeenAt(-3.f, 3.8f), LooksLike("#f00"));
+  EXPECT_THAT(SeenAt(3.f, 3.8f), LooksLike("#0f0"));
+  EXPECT_THAT(SeenAt(3.f, 4.2f), LooksLike("#000"));
+  EXPECT_THAT(SeenAt(0.7f, -0.7f), LooksLike("#ff0"));
+  EXPECT_THAT(SeenAt(1.3f, -1.3f), LooksLike("#000"));
+}
+
+TEST_F(WorldDrawingTest, ATrailFollowsItsObjectAndRunsOut) {
+  SceneObject& comet = Spawn(R"({"TrailRenderer": {"time": 0.5, "width": 1}})");
+  for (int step = 0; step <= 12; ++step) {
+    comet.GetTransform().SetLocalPosition({step * 0.25f, 0.f, 0.f});
+    RunFrames();
+  }
+  EXPECT_THAT(SeenAt(1.f, 0.3f), LooksLike("#fff"));
+  RunSeconds(0.6f);
+  EXPECT_THAT(SeenAt(1.f, 0.3f), LooksLike("#000"));
+}
+
+TEST_F(WorldDrawingTest, AHostDrawsItsRenderersInScreenPixelsUnderItsClip) {
+  SceneObject& canvas = *SceneObject::Create("Canvas");
+  canvas.AddComponent<Host>();
+  SortingGroup& figure = SpawnFigure();
+  figure.Object().SetParent(&canvas);
+  EXPECT_THAT(SeenAt(0.f, 0.f), LooksLike("#000"));
+
+  canvas.GetTransform().SetLocalPosition({100.f, 100.f, 0.f});
+  canvas.GetTransform().SetLocalScale(20.f);
+  Graphics::Get().drawOverlay.Add(this, [&](DrawList& list) {
+    list.PushClip({{0.f, 100.f}, {200.f, 100.f}});
+    for (WorldRenderer* renderer : canvas.GetComponentsInChildren<WorldRenderer>()) renderer->DrawOnCanvas(list, 0.5f);
+    list.PopClip();
+  });
+  EXPECT_THAT(SeenAt(-0.5f, 0.5f), LooksLike("#800000"));
+  EXPECT_THAT(SeenAt(-0.5f, -0.5f), LooksLike("#000"));
+}
+
+TEST_F(WorldDrawingTest, ACameraRendersOneLayerIntoATexture) {
+  SpawnFigure().GetTransform().SetLocalPosition({0.f, 3.f, 0.f});
+  SpawnSprite(R"("sprite": "white")");
+  Camera& extra = *camera.Object().AddComponent<Camera>();
+  extra.targetTexture = std::make_shared<Texture>(50, 50);
+  extra.cullingMask = Camera::MaskOf(12);
+  extra.Render();
+  const Bitmap picture = extra.targetTexture->Read();
+  EXPECT_THAT(picture.At(25, 40), LooksLike("#f00"));
+  EXPECT_THAT(picture.At(25, 25), LooksLike("#0000"));
+  EXPECT_EQ(Camera::Main(), &camera);
+}
+
+TEST_F(WorldDrawingTest, ScreenAndWorldPointsConvertBothWays) {
+  Screen::SetRenderScale(0.5f);
+  EXPECT_EQ(Graphics::Get().CaptureScreen().Width(), 100);
+  EXPECT_LT(Distance(camera.WorldToScreenPoint({2.5f, -5.f, 0.f}), {75.f, 0.f, 8.66f}), 0.01f);
+  camera.GetTransform().SetLocalEuler({10.f, 20.f, 30.f});
+  const Vec3 point{1.f, 2.f, 3.f};
+  EXPECT_LT(Distance(camera.ViewportToWorldPoint(camera.WorldToViewportPoint(point)), point), 0.001f);
+}
+
+TEST_F(WorldDrawingTest, BlurSoftensEdgesAndKeepsBrightness) {
+  Texture picture(256, 256);
+  picture.Update(0, 0, Bitmap(128, 256, {255, 255, 255, 255}));
+  Blur(picture, picture);
+  const Bitmap blurred = picture.Read();
+  EXPECT_THAT(blurred.At(10, 128), LooksLike("#fff"));
+  EXPECT_NEAR(blurred.At(128, 128).r, 128, 12);
+  EXPECT_GT(blurred.At(140, 128).r, 20);
+  EXPECT_THAT(blurred.At(245, 128), LooksLike("#000"));
+}
+
+TEST_F(WorldDrawingTest, SpritesOnManyAtlasPagesShareADrawCallAndSurviveItsEmptying) {
+  Atlas& atlas = Graphics::Get().GetAtlas();
+  const Bitmap wholePage(Atlas::kMaxPictureSize, Atlas::kMaxPictureSize, {255, 0, 255, 255});
+  SpawnSprite(R"("sprite": "quarters", "sortingOrder": 1)");
+  Graphics::Get().DrawFrame();
+  const AtlasEntry filler = atlas.Add(wholePage);
+  EXPECT_THAT(SeenAt(-0.5f, 0.5f), LooksLike("#f00"));
+
+  ContentFiles::Add("art/sky.svg",
+                    "<svg width='2046' height='2046' data-ppu='20'><path d='M0 0H2046V2046H0Z' fill='#0f0'/></svg>");
+  SpawnSprite(R"("sprite": "sky", "material": "additive")");
+  EXPECT_THAT(SeenAt(3.f, 3.f), LooksLike("#0f0"));
+  EXPECT_EQ(atlas.PageCount(), 3);
+  EXPECT_EQ(Graphics::Get().LastFrame().Batches().size(), 1u);
+
+  while (atlas.PageCount() <= Atlas::kPageBudget) atlas.Add(wholePage);
+  EXPECT_THAT(SeenAt(-0.5f, 0.5f), LooksLike("#f00"));
+  EXPECT_THAT(SeenAt(3.f, 3.f), LooksLike("#0f0"));
+  EXPECT_FALSE(atlas.Holds(filler));
+  EXPECT_EQ(atlas.PageCount(), 2);
+}
+
+TEST_F(WorldDrawingTest, BadPicturesAndMaterialsAreNamed) {
+  AddPicture("bent", "", "data-pivot='left'");
+  const std::pair<std::string, std::string> cases[] = {
+      {R"("sprite": "nowhere")", "art/nowhere.svg"},
+      {R"("sprite": "bent")", "art/bent.svg: data-pivot"},
+      {R"("material": "velvet")", "SpriteRenderer.material"},
+      {R"("material": {"_Colour": "#fff"})", "material._Colour"},
+  };
+  for (const auto& test : cases) {
+    EXPECT_THAT([&] { SpawnSprite(test.first); }, ThrowsMessage<ContentError>(HasSubstr(test.second)));
+  }
+}
+
+TEST_F(WorldDrawingTest, EveryPictureAndMaterialOfTheGameLoads) {
+  for (const std::string& address : ContentFiles::List("art", ".svg")) {
+    EXPECT_NO_THROW(Sprite::Load(address.substr(address.find('/') + 1))) << address;
+  }
+  for (const std::string& address : ContentFiles::List("materials", ".json")) {
+    EXPECT_NE(Material::Load(address.substr(address.find('/') + 1)), Material{}) << address;
+  }
+}
+
+}  // namespace
+}  // namespace lf
