@@ -9,6 +9,8 @@
 
 namespace lf {
 
+class ContentNode;
+
 // A number over time, level before its first key and after its last. Without keys it is 0.
 class Curve {
  public:
@@ -25,6 +27,9 @@ class Curve {
   static Curve Constant(float value) { return {{0.f, value}}; }
   // From one value at time 0 to another at time 1.
   static Curve Between(float from, float to, Ease ease = Ease::Linear) { return {{0.f, from}, {1.f, to, ease}}; }
+
+  // A number; the name of an ease, from 0 to 1; values spread evenly over 0..1; or keys [time, value, ease if any].
+  static Curve Read(const ContentNode& node);
 
   float Evaluate(float time) const;
   bool IsEmpty() const { return keys.empty(); }
@@ -47,6 +52,9 @@ class Gradient {
   Gradient(std::initializer_list<Key> keys) : Gradient(std::vector<Key>(keys)) {}
   explicit Gradient(std::vector<Key> keys);
 
+  // A colour; colours spread evenly over 0..1; or keys [time, colour].
+  static Gradient Read(const ContentNode& node);
+
   Color Evaluate(float time) const;
   bool IsEmpty() const { return keys.empty(); }
   const std::vector<Key>& Keys() const { return keys; }
@@ -60,6 +68,9 @@ class Path {
  public:
   Path() = default;
   explicit Path(const std::vector<Vec3>& points);
+
+  // A list of points.
+  static Path Read(const ContentNode& node);
 
   float Length() const { return samples.empty() ? 0.f : samples.back().distance; }
   // The point after that share of the length, clamped to the ends. An empty path stays at the origin.

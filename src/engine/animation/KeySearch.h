@@ -6,6 +6,11 @@
 
 namespace lf {
 
+// Where key `index` of `count` stands when they are spread over 0..1.
+inline float EvenShare(size_t index, size_t count) {
+  return count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0.f;
+}
+
 template <class Key>
 struct KeyStretch {
   const Key& from;

@@ -1,0 +1,200 @@
+#include "engine/animation/ClipPlayer.h"
+
+#include <algorithm>
+
+#include "engine/animation/KeySearch.h"
+#include "engine/scene/Component.h"
+
+namespace lf {
+namespace {
+
+struct PathStart {
+  SceneObject& object;
+  std::string_view path;
+  const SceneObject* top;
+};
+
+PathStart StartOf(std::string_view path, const ClipScope& scope, const ContentNode& where) {
+  const size_t nameEnd = path.find_first_of("/.");
+  if (scope.bindings && nameEnd != std::string_view::npos) {
+    const auto bound = scope.bindings->find(std::string(path.substr(0, nameEnd)));
+    if (bound != scope.bindings->end()) {
+      if (!bound->second) where.Fail(Format("nothing is bound to \"{}\"", bound->first));
+      return {*bound->second, path.substr(path[nameEnd] == '/' ? nameEnd + 1 : nameEnd), nullptr};
+    }
+  }
+  return {scope.root, path, scope.top};
+}
+
+template <class V>
+Vec4 UnboxAs(const std::any& box) {
+  return TweenNumbers(std::any_cast<V>(box)).numbers;
+}
+
+template <class V>
+void SetAs(const MemberTarget& target, Vec4 numbers) {
+  const V value = TweenNumbers(numbers).As<V>();
+  target.member->SetRaw(target.object.address, &value);
+}
+
+}  // namespace
+
+const ClipPlayer::Blending* ClipPlayer::BlendingOf(const ValueType& type) {
+  static const std::pair<const std::type_info&, Blending> kBlendings[] = {
+      {typeid(float), {UnboxAs<float>, SetAs<float>}},
+      {typeid(Vec2), {UnboxAs<Vec2>, SetAs<Vec2>}},
+      {typeid(Vec3), {UnboxAs<Vec3>, SetAs<Vec3>}},
+      {typeid(Vec4), {UnboxAs<Vec4>, SetAs<Vec4>}},
+      {typeid(Color), {UnboxAs<Color>, SetAs<Color>}}};
+  for (const auto& [id, blending] : kBlendings) {
+    if (id == type.id) return &blending;
+  }
+  return nullptr;
+}
+
+void ClipPlayer::Add(const Clip& clip, const ClipScope& scope) {
+  BoundClip bound{clip.length, {}, {}};
+  for (const Clip::Track& track : clip.tracks) bound.tracks.push_back(Bind(track, scope));
+  for (const Clip::Call& call : clip.calls) {
+    const PathStart start = StartOf(call.path.AsString(), scope, call.path);
+    const ContentNode* argument = call.argument ? &*call.argument : nullptr;
+    BoundCall resolved = ResolveCall(start.object, start.path, argument, call.path, start.top);
+    if (resolved.method->parameter && !argument) call.path.Fail("this call needs an \"arg\"");
+    bound.calls.push_back({call.time, std::move(resolved)});
+  }
+  clips.push_back(std::move(bound));
+  leaving.reserve(channels.size());
+}
+
+ClipPlayer::Track ClipPlayer::Bind(const Clip::Track& track, const ClipScope& scope) {
+  const PathStart start = StartOf(track.path, scope, track.place);
+  Track bound{ChannelFor(ResolveMember(start.object, start.path, track.place, start.top)), {}};
+  const Channel& channel = channels[bound.channel];
+  const ValueType& type = *channel.target.member->type;
+  for (const Clip::Key& written : track.keys) {
+    // Read over the rest value, which supplies what a key leaves out, such as z.
+    Key key{written.time, written.ease, channel.rest.value};
+    type.read(type.unbox(key.value), written.value);
+    if (channel.blending) key.numbers = channel.blending->unbox(key.value);
+    bound.keys.push_back(std::move(key));
+  }
+  return bound;
+}
+
+size_t ClipPlayer::ChannelFor(MemberTarget target) {
+  for (size_t i = 0; i < channels.size(); ++i) {
+    if (channels[i].target.owner == target.owner && channels[i].target.member == target.member) return i;
+  }
+  const Blending* blending = BlendingOf(*target.member->type);
+  Key rest{.value = target.member->Get(target.object.address)};
+  if (blending) rest.numbers = blending->unbox(rest.value);
+  channels.push_back({std::move(target), blending, rest, rest.numbers, rest.numbers});
+  return channels.size() - 1;
+}
+
+void ClipPlayer::Start(size_t clip, bool loop, float fade) {
+  const std::vector<Track>& tracks = clips.at(clip).tracks;
+  current = clip;
+  isLooping = loop && clips[clip].length > 0.f;
+  fadeLength = fadeLeft = std::max(0.f, fade);
+  leaving.clear();
+  for (size_t i = 0; i < channels.size(); ++i) {
+    channels[i].fadeFrom = channels[i].shownNumbers;
+    if (std::any_of(tracks.begin(), tracks.end(), [i](const Track& track) { return track.channel == i; })) {
+      channels[i].isAtRest = false;
+    } else if (!channels[i].isAtRest) {
+      leaving.push_back(i);
+    }
+  }
+  Seek(0.f);
+}
+
+void ClipPlayer::Seek(float seconds) {
+  const BoundClip& clip = clips[current];
+  totalTime = std::max(0.f, seconds);
+  time = isLooping ? Repeat(std::max(0.f, seconds), clip.length) : Clamp(seconds, 0.f, clip.length);
+  isAtEnd = false;
+  for (nextCall = 0; nextCall < clip.calls.size() && clip.calls[nextCall].time < time;) ++nextCall;
+  Interrupt();
+  ShowPose(true);
+}
+
+void ClipPlayer::Advance(float seconds) {
+  const unsigned ownTake = take;
+  const float length = clips[current].length;
+  const bool isStill = isAtEnd && !isLooping && fadeLeft == 0.f;
+  seconds = std::max(0.f, seconds);
+  totalTime += seconds;
+  if (isStill) return;
+
+  fadeLeft = std::max(0.f, fadeLeft - seconds);
+  time += seconds;
+  isAtEnd = time >= length;
+  if (isAtEnd && isLooping) {
+    MakeDueCalls();
+    if (take != ownTake) return;
+    nextCall = 0;
+    time = std::fmod(time, length);
+  }
+  time = std::min(time, length);
+  ShowPose(false);
+  if (take == ownTake) MakeDueCalls();
+}
+
+float ClipPlayer::NormalizedTime() const {
+  const float length = clips[current].length;
+  return length > 0.f ? static_cast<float>(totalTime / length) : (isAtEnd ? 1.f : 0.f);
+}
+
+void ClipPlayer::MakeDueCalls() {
+  const unsigned ownTake = take;
+  const std::vector<TimedCall>& calls = clips[current].calls;
+  while (take == ownTake && nextCall < calls.size() && calls[nextCall].time <= time) calls[nextCall++].call.Invoke();
+}
+
+void ClipPlayer::ShowPose(bool isForced) {
+  const unsigned ownTake = take;
+  // Members overlap ("pos" and "y"), so what the clip keys is written again over whatever went to rest.
+  isForced |= ReturnToRest();
+  for (Track& track : clips[current].tracks) {
+    if (take != ownTake) return;
+    Channel& channel = channels[track.channel];
+    const auto [from, to, progress] = FindStretch(track.keys, &Key::time, time);
+    if (channel.blending) {
+      ShowNumbers(channel, LerpUnclamped(from.numbers, to.numbers, Eased(to.ease, progress)), isForced);
+    } else {
+      ShowKey(channel, time < from.time ? channel.rest : track.keys[&from - track.keys.data()], isForced);
+    }
+  }
+}
+
+bool ClipPlayer::ReturnToRest() {
+  if (leaving.empty()) return false;
+  const unsigned ownTake = take;
+  for (size_t i = 0; i < leaving.size() && take == ownTake; ++i) {
+    Channel& channel = channels[leaving[i]];
+    channel.isAtRest = fadeLeft == 0.f;
+    if (channel.blending) {
+      ShowNumbers(channel, channel.rest.numbers, false);
+    } else {
+      ShowKey(channel, channel.rest, false);
+    }
+  }
+  if (take == ownTake && fadeLeft == 0.f) leaving.clear();
+  return true;
+}
+
+void ClipPlayer::ShowNumbers(Channel& channel, Vec4 numbers, bool isForced) {
+  if (fadeLeft > 0.f) numbers = Lerp(numbers, channel.fadeFrom, fadeLeft / fadeLength);
+  const bool isNew = std::exchange(channel.shownNumbers, numbers) != numbers;
+  if ((isNew || isForced) && channel.target.owner) channel.blending->set(channel.target, numbers);
+}
+
+void ClipPlayer::ShowKey(Channel& channel, Key& key, bool isForced) {
+  const MemberTarget& target = channel.target;
+  const bool isNew = std::exchange(channel.shownKey, &key) != &key;
+  if ((isNew || isForced) && target.owner)
+    target.member->SetRaw(target.object.address, target.member->type->unbox(key.value));
+}
+
+}  // namespace lf
