@@ -1,0 +1,18 @@
+// The one owner of the current chapter.
+#pragma once
+
+#include <memory>
+
+#include "foundation/SceneSingleton.h"
+
+namespace lf {
+
+class ChapterDataBase;
+
+// TODO: load the chapters, choose one, and say which are passed and unlocked.
+class ChapterManager : public SceneSingleton<ChapterManager> {
+ public:
+  std::shared_ptr<ChapterDataBase> currentChapter;
+};
+
+}  // namespace lf
