@@ -28,6 +28,8 @@ class Atlas {
   ~Atlas();
 
   bool Holds(const AtlasEntry& entry) const { return entry.generation == generation; }
+  // Changes each time the atlas is emptied.
+  uint32_t Generation() const { return generation; }
   // The picture's edge pixels are repeated around it, so that tiles and slices meet without a seam.
   AtlasEntry Add(const Bitmap& picture);
   // A white glyph from 8-bit coverage, top row first, `pitch` bytes a row. It gets a transparent surround.

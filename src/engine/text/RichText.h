@@ -1,0 +1,36 @@
+// Reads the tags in a text: <color>, <size>, <b>, <br>, <nobr>, <sprite>, <pos>, <voffset> and <mspace>.
+// A tag need not be closed and a stray closing tag does nothing. Anything else between angle brackets is plain text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace lf {
+
+// Lengths are in the units of the font size.
+struct RichCharacter {
+  static constexpr char32_t kSprite = 0xFFFC;
+
+  char32_t character = 0;
+  int sprite = -1;  // the inline picture, when `character` is kSprite
+  float size = 0.f;
+  float rise = 0.f;               // above the baseline
+  float cellWidth = 0.f;          // 0 for the glyph's own width
+  std::optional<float> position;  // from the start of the line, in place of following the character before
+  std::optional<Color> color;     // none for the colour of the text as a whole
+  bool isBold = false;
+  bool isUnbreakable = false;  // no line break between this character and the one before
+};
+
+// Both replace the contents of `characters`, whose memory is reused.
+void ParseRichText(std::string_view text, float fontSize, std::vector<RichCharacter>& characters);
+void ParsePlainText(std::string_view text, float fontSize, std::vector<RichCharacter>& characters);
+
+// The text as a player reads it: without tags and inline pictures.
+std::string StripTags(std::string_view text);
+
+}  // namespace lf

@@ -1,0 +1,121 @@
+#include "engine/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/text/Font.h"
+#include "support/EngineTest.h"
+
+namespace lf {
+namespace {
+
+constexpr Vec2 kUpperLeft(0.f, 1.f);
+
+class TextLayoutTest : public EngineTest {
+ protected:
+  void Arrange(std::string_view text, Vec2 size = {}, Vec2 alignment = kUpperLeft) {
+    layout.SetText(text, format);
+    layout.Arrange({{}, size}, alignment);
+  }
+
+  std::vector<int> GlyphsPerLine() const {
+    std::map<float, int> byBaseline;
+    for (const PlacedGlyph& glyph : layout.Glyphs()) ++byBaseline[-glyph.pen.y];
+    std::vector<int> counts;
+    for (const auto& [baseline, count] : byBaseline) counts.push_back(count);
+    return counts;
+  }
+
+  TextFormat format{.fontSize = 100.f};
+  TextLayout layout;
+};
+
+TEST_F(TextLayoutTest, TagsAreNeverPrintedButOtherBracketsAre) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<b>a</b></b></size>b", "ab"},
+      {"<color=#FF0000>open", "open"},
+      {"<size=big><color=?><sprite=x>a", "a"},
+      {"1 < 2 <i> 3 >", "1 < 2 <i> 3 >"},
+      {"<<B>a<", "<a<"},
+      {"a<br>b<sprite=3>", "a\nb"},
+  };
+  for (const auto& [text, plain] : cases) EXPECT_EQ(StripTags(text), plain);
+}
+
+TEST_F(TextLayoutTest, NestedTagsRestoreTheOuterValue) {
+  Arrange("a<size=50%><color=#FF000080>b<size=36><color=white><b>c</b></color></size>d</size></color>e");
+  const auto glyphs = layout.Glyphs();
+  ASSERT_EQ(glyphs.size(), 5u);
+  const float sizes[] = {100.f, 50.f, 36.f, 50.f, 100.f};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(glyphs[i].size, sizes[i]);
+  EXPECT_EQ(glyphs[2].color->g, 1.f);
+  EXPECT_NEAR(glyphs[3].color->a, 0.5f, 0.01f);
+  EXPECT_FALSE(glyphs[4].color);
+  EXPECT_NE(glyphs[2].font, glyphs[3].font);
+}
+
+TEST_F(TextLayoutTest, TagsMoveThePen) {
+  Arrange("<pos=-25><voffset=5><sprite=7></voffset><pos=300>a");
+  const auto glyphs = layout.Glyphs();
+  EXPECT_EQ(glyphs[0].font, nullptr);
+  EXPECT_EQ(glyphs[0].index, 7);
+  EXPECT_EQ(glyphs[0].pen - glyphs[1].pen, Vec2(-325.f, 5.f));
+
+  Arrange("<mspace=0.6em>1:W.");
+  EXPECT_FLOAT_EQ(layout.PreferredWidth(), 240.f);
+}
+
+TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
+  struct Case {
+    Language language;
+    const char* text;
+    std::vector<int> glyphsPerLine;
+  };
+  const Case cases[] = {
+      {Language::English, "one two three", {6, 5}},     {Language::English, "one <nobr>two to</nobr>", {3, 5}},
+      {Language::English, "one\ntwo<br>a", {3, 3, 1}},  {Language::English, "0000000000", {7, 3}},
+      {Language::English, "one <sprite=1>500", {3, 4}}, {Language::ChineseSimplified, "提灯的人落入夜色", {4, 4}},
+      {Language::Japanese, "夜が来た。光を", {3, 4}},   {Language::Korean, "밤의 등불지기", {2, 4}},
+  };
+  for (const Case& c : cases) {
+    format.language = c.language;
+    Arrange(c.text, {410.f, 0.f});
+    EXPECT_EQ(GlyphsPerLine(), c.glyphsPerLine) << c.text;
+  }
+}
+
+TEST_F(TextLayoutTest, AlignsEachLineAndSpacesThem) {
+  format.lineSpacing = 2.f;
+  Arrange("夜夜 \n夜", {1000.f, 1000.f}, {1.f, 0.f});
+  EXPECT_EQ(layout.Glyphs()[0].pen, Vec2(800.f, 275.f));
+  EXPECT_EQ(layout.Glyphs()[2].pen, Vec2(900.f, 25.f));
+}
+
+TEST_F(TextLayoutTest, ShrinksOnlyAsFarAsNeededAndAllowed) {
+  format.minScale = 0.5f;
+  Arrange("Lanternfall");
+  const float width = layout.PreferredWidth();
+
+  Arrange("Lanternfall", {width, layout.PreferredHeight(width)});
+  EXPECT_EQ(layout.Scale(), 1.f);
+
+  Arrange("Lanternfall", {width * 0.8f, 1000.f});
+  EXPECT_EQ(layout.LineCount(), 1) << "a word shrinks before it is split";
+  EXPECT_NEAR(layout.Scale(), 0.8f, 0.01f);
+  EXPECT_FALSE(layout.Overflows());
+
+  Arrange("Lanternfall", {width * 0.2f, 60.f});
+  EXPECT_EQ(layout.Scale(), 0.5f);
+  EXPECT_TRUE(layout.Overflows());
+}
+
+TEST_F(TextLayoutTest, FontsHaveRegionalFormsAndReportWhatTheyLack) {
+  EXPECT_NE(Font::Of(Language::Japanese, false).Find(U'骨').index,
+            Font::Of(Language::ChineseSimplified, false).Find(U'骨').index);
+  EXPECT_EQ(MissingGlyphs("Œuvre ¿ñ? 夜 밤 ◆\n", Language::French), "");
+  EXPECT_EQ(MissingGlyphs("a😀b", Language::English), "😀");
+}
+
+}  // namespace
+}  // namespace lf
