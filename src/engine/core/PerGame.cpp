@@ -1,5 +1,6 @@
 #include "engine/core/PerGame.h"
 
+#include <mutex>
 #include <vector>
 
 namespace lf::detail {
@@ -12,7 +13,12 @@ std::vector<void (*)()>& Destructors() {
 
 }  // namespace
 
-void OnPerGameEnd(void (*destroy)()) { Destructors().push_back(destroy); }
+void OnPerGameEnd(void (*destroy)()) {
+  // A worker thread may make state too, behind a lock of its own.
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  Destructors().push_back(destroy);
+}
 
 void EndPerGameState() {
   // A destructor may bring other state back to life, which then ends in its turn.

@@ -58,9 +58,12 @@ constexpr auto kFamilies = std::to_array<Family>({{Sine, Sine},
 
 float Eased(Ease ease, float progress) {
   if (!(progress > 0.f)) return 0.f;
-  if (progress >= 1.f) return 1.f;
-  if (ease == Ease::Linear) return progress;
-  if (ease == Ease::Step) return 0.f;
+  return progress >= 1.f ? 1.f : EasedUnclamped(ease, progress);
+}
+
+float EasedUnclamped(Ease ease, float progress) {
+  if (ease == Ease::Linear || progress == 0.f || progress == 1.f) return progress;
+  if (ease == Ease::Step) return progress < 1.f ? 0.f : 1.f;
 
   const auto index = static_cast<size_t>(ease) - static_cast<size_t>(Ease::InSine);
   const Family& family = kFamilies.at(index / 3);

@@ -13,6 +13,8 @@ LF_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, In
 // The eased share of the way at `progress`, which is clamped: exactly 0 at the start and exactly 1 at the end.
 // Back and elastic eases leave that range in between.
 float Eased(Ease ease, float progress);
+// The same from 0 to 1; outside that range the formula carries on.
+float EasedUnclamped(Ease ease, float progress);
 
 inline float Eased(Ease ease, float from, float to, float progress) {
   return from + (to - from) * Eased(ease, progress);
