@@ -133,4 +133,8 @@ void RawImage::BuildMesh(UiMesh& mesh) {
   if (texture) mesh.AddRect(GetRect().LocalRect(), GetColor()).region = texture->Whole();
 }
 
+void HitArea::AddIfBare(SceneObject& object) {
+  if (object.FindRect() && !object.GetComponent<Graphic>()) object.AddComponent<HitArea>();
+}
+
 }  // namespace lf

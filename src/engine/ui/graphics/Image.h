@@ -66,6 +66,10 @@ class RawImage : public Graphic {
 
 // Takes hits and draws nothing.
 class HitArea : public Graphic {
+ public:
+  // Adds one to a UI object that has no graphic.
+  static void AddIfBare(SceneObject& object);
+
  protected:
   void BuildMesh(UiMesh&) override {}
 };
