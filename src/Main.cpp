@@ -1,1 +1,77 @@
-int main() { return 0; }
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+#include "engine/app/Engine.h"
+#include "engine/assets/ContentFiles.h"
+#include "engine/scene/Scenes.h"
+
+namespace lf {
+namespace {
+
+constexpr const char* kUsage = R"(usage: lanternfall [options]
+  --data-dir DIR   where the save is kept (default: $XDG_DATA_HOME/lanternfall)
+  --verbose        print the whole log, and not only errors
+For developers:
+  --scene NAME     start in another scene
+  --content DIR    look for content there first
+)";
+
+// After a stall the game goes on from where it was and does not jump ahead.
+constexpr float kLongestStep = 0.1f;
+
+std::string DefaultDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return Format("{}/lanternfall", data);
+  if (const char* home = std::getenv("HOME"); home && *home) return Format("{}/.local/share/lanternfall", home);
+  Throw("HOME is not set: say where to keep the save with --data-dir");
+}
+
+void RunUntilQuit(Engine& engine) {
+  using SteadyClock = std::chrono::steady_clock;
+  auto lastFrame = SteadyClock::now();
+  while (!Application::IsQuitRequested()) {
+    const std::chrono::duration<double> interval(1.0 / Application::TargetFrameRate());
+    std::this_thread::sleep_until(lastFrame + interval);
+    const auto now = SteadyClock::now();
+    engine.RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), kLongestStep));
+  }
+}
+
+void Run(CommandLine arguments) {
+  if (arguments.TakeFlag("--help")) return void(std::fputs(kUsage, stdout));
+
+  EngineOptions options{.drawing = Drawing::Window, .sound = true, .seed = std::random_device()()};
+  const std::optional<std::string> dataFolder = arguments.TakeValue("--data-dir");
+  options.dataFolder = dataFolder ? *dataFolder : DefaultDataFolder();
+  if (const auto folder = arguments.TakeValue("--content")) {
+    options.contentFolders.insert(options.contentFolders.begin(), *folder);
+  }
+  const std::string scene = arguments.TakeValue("--scene").value_or("Splash");
+  const bool isVerbose = arguments.TakeFlag("--verbose");
+  arguments.TakeRest(0);
+
+  Log::Subscribe(Owner::Forever(), [isVerbose](const LogLine& line) {
+    if (isVerbose || line.IsError()) std::fprintf(stderr, "%s\n", line.text.c_str());
+  });
+  Engine engine(std::move(options));
+  if (!ContentFiles::Exists(Format("scenes/{}.json", scene))) Throw("there is no scene {}", scene);
+  Scenes::Load(scene);
+  RunUntilQuit(engine);
+}
+
+}  // namespace
+}  // namespace lf
+
+int main(int argc, char** argv) {
+  try {
+    lf::Run(lf::CommandLine({argv + 1, argv + argc}));
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "lanternfall: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,68 @@
+// The real game, off screen and at a fixed step, with a finger and a back key to act on it.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/app/Engine.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+
+namespace lf {
+
+struct PlaytestOptions {
+  EngineOptions engine;
+  std::string scene = "Splash";
+  DateTime startTime{2027, 1, 4, 9, 0, 0, DateTimeKind::Utc};
+};
+
+class Playtest : public Tracked {
+ public:
+  explicit Playtest(PlaytestOptions options);
+  ~Playtest() override;
+
+  // All running fails on an error line that is not tolerated.
+  void RunFrame();
+  void RunSeconds(float seconds);
+  // Fails with "`what` did not happen" when the time is up.
+  void RunUntil(const std::function<bool()>& condition, float seconds, const std::string& what);
+  // Called before each frame until it is replaced; for play that goes on while the script waits.
+  std::function<void()> beforeFrame;
+
+  // In viewport units: 0 to 1, y up.
+  void Press(Vec2 point);
+  void Move(Vec2 point);
+  void Release();
+  void Tap(Vec2 point);
+  void Drag(Vec2 from, Vec2 to, float seconds);
+  void Back();
+
+  // Quits and starts again on the same data. The clock and the settings carry on.
+  void Restart();
+  // Ends the game as closing the window does.
+  void Quit();
+  void OverrideSetting(std::string key, std::string json);
+  void Tolerate(std::string errorText) { tolerated.push_back(std::move(errorText)); }
+
+  void FailOnErrors();
+  const std::deque<std::string>& RecentLog() const { return recentLog; }
+  // Whether a line with this text came since the one that the last call found.
+  bool ConsumeLogUpTo(const std::string& text);
+
+ private:
+  void Start();
+  void Hear(const LogLine& line);
+
+  PlaytestOptions options;
+  std::unique_ptr<Engine> engine;
+  std::vector<std::pair<std::string, std::string>> settings;
+  std::vector<std::string> tolerated;
+  std::vector<std::string> errors;
+  std::deque<std::string> recentLog;
+};
+
+}  // namespace lf
