@@ -60,7 +60,8 @@ class Playtest : public Tracked {
   PlaytestOptions options;
   std::unique_ptr<Engine> engine;
   std::vector<std::pair<std::string, std::string>> settings;
-  std::vector<std::string> tolerated;
+  // The frame-rate sample of a first run reports through the error log.
+  std::vector<std::string> tolerated = {"BenchMark ", "平均FPS"};
   std::vector<std::string> errors;
   std::deque<std::string> recentLog;
 };
