@@ -31,17 +31,20 @@ void Drag(Playtest& game, Arguments& arguments) {
 
 void UntilText(Playtest& game, Arguments& arguments) {
   const std::string text = arguments.Word();
-  game.RunUntil([&] { return IsTextVisible(text); }, arguments.NumberOr(kDefaultPatience), Format("seeing \"{}\"", text));
+  game.RunUntil([&] { return IsTextVisible(text); }, arguments.NumberOr(kDefaultPatience),
+                Format("seeing \"{}\"", text));
 }
 
 void UntilControl(Playtest& game, Arguments& arguments) {
   const std::string name = arguments.Word();
-  game.RunUntil([&] { return !TappableControls(name).empty(); }, arguments.NumberOr(kDefaultPatience), "reaching " + name);
+  game.RunUntil([&] { return !TappableControls(name).empty(); }, arguments.NumberOr(kDefaultPatience),
+                "reaching " + name);
 }
 
 void UntilLog(Playtest& game, Arguments& arguments) {
   const std::string text = arguments.Word();
-  game.RunUntil([&] { return game.ConsumeLogUpTo(text); }, arguments.NumberOr(kDefaultPatience), Format("logging \"{}\"", text));
+  game.RunUntil([&] { return game.ConsumeLogUpTo(text); }, arguments.NumberOr(kDefaultPatience),
+                Format("logging \"{}\"", text));
 }
 
 void Expect(Playtest&, Arguments& arguments) {

@@ -82,14 +82,16 @@ struct Setup {
     }
     if (const auto v = arguments.TakeValue("--screen")) ReadScreenSize(*v, engine);
     if (const auto v = arguments.TakeValue("--scene")) playtest.scene = *v;
-    if (const auto v = arguments.TakeValue("--content")) engine.contentFolders.insert(engine.contentFolders.begin(), base / *v);
+    if (const auto v = arguments.TakeValue("--content"))
+      engine.contentFolders.insert(engine.contentFolders.begin(), base / *v);
   }
 };
 
 void ReportFailure(const Playtest& game, const std::string& place, const std::exception& error) {
   std::printf("FAILED at %s\n  %s\n\n%s\nThe log ends:\n", place.c_str(), error.what(), DescribeScreen().c_str());
   const auto& log = game.RecentLog();
-  for (size_t i = log.size() - std::min(log.size(), kLogLinesShown); i < log.size(); ++i) std::printf("  %s\n", log[i].c_str());
+  for (size_t i = log.size() - std::min(log.size(), kLogLinesShown); i < log.size(); ++i)
+    std::printf("  %s\n", log[i].c_str());
 }
 
 bool RunScript(Playtest& game, const std::string& name, const std::vector<std::string>& lines) {
