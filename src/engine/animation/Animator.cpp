@@ -28,20 +28,32 @@ void Animator::Describe(Type<Animator>& t) {
 
 // Binding finds every bad path while the file loads.
 void Animator::OnRead(const ContentNode&) {
-  if (controller) BindClips();
+  if (!controller) return;
+  BindStates();
+  BindAlways();
 }
 
-std::shared_ptr<ClipPlayer> Animator::BindClips() const {
+std::shared_ptr<ClipPlayer> Animator::BindStates() const {
   auto bound = std::make_shared<ClipPlayer>();
   for (const AnimatorController::State& state : controller->states) bound->Add(state.clip, {Object()});
   return bound;
 }
 
+std::shared_ptr<ClipPlayer> Animator::BindAlways() const {
+  auto bound = std::make_shared<ClipPlayer>();
+  bound->Add(controller->always, {Object()});
+  return bound;
+}
+
 void Animator::OnEnabled() {
   if (!controller) return;
-  if (!player) player = BindClips();
+  if (!player) {
+    alwaysPlayer = BindAlways();
+    player = BindStates();
+  }
   values.resize(controller->parameters.size());
   AnimationComponent::OnEnabled();
+  alwaysPlayer->Start(0, true);
   Enter(std::exchange(waiting, std::nullopt).value_or(Entry{controller->start, std::nullopt}));
 }
 
@@ -77,6 +89,7 @@ void Animator::Enter(Entry entry) {
 
 void Animator::Advance(float seconds) {
   AnnounceState();
+  alwaysPlayer->Advance(seconds);
   if (current) player->Advance(seconds);
   for (int i = 0; i < kMostTransitionsAtOnce && current && FollowTransition(); ++i) AnnounceState();
 }

@@ -63,7 +63,8 @@ class Animator : public AnimationComponent {
     std::optional<float> normalizedTime;
   };
 
-  std::shared_ptr<ClipPlayer> BindClips() const;
+  std::shared_ptr<ClipPlayer> BindStates() const;
+  std::shared_ptr<ClipPlayer> BindAlways() const;
   void Request(const std::string& state, std::optional<float> normalizedTime);
   void Enter(Entry entry);
   void SetParameter(std::string_view name, Value value);
@@ -72,6 +73,7 @@ class Animator : public AnimationComponent {
 
   std::shared_ptr<AnimatorController> controller;
   std::shared_ptr<ClipPlayer> player;
+  std::shared_ptr<ClipPlayer> alwaysPlayer;
   std::vector<Value> values;
   std::optional<size_t> current;
   std::optional<size_t> announced;

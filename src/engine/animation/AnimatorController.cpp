@@ -21,6 +21,7 @@ std::vector<ContentNode> LayersOf(const ContentNode& node) {
 std::vector<std::pair<std::string, ContentNode>> StatesOf(const std::vector<ContentNode>& layers) {
   std::vector<std::pair<std::string, ContentNode>> states;
   for (const ContentNode& layer : layers) {
+    if (!layer.Find("states")) continue;
     for (const auto& state : layer["states"].Entries()) {
       const auto same =
           std::find_if(states.begin(), states.end(), [&](const auto& s) { return s.first == state.first; });
@@ -41,18 +42,20 @@ AnimatorController::AnimatorController(const ContentNode& node) {
   const std::vector<ContentNode> layers = LayersOf(node);
   float fade = 0.f;
   for (const ContentNode& layer : layers) {
-    layer.AllowKeys({"base", "start", "fade", "any", "states"});
+    layer.AllowKeys({"base", "start", "fade", "any", "always", "states"});
     if (const auto written = layer.Find("fade")) fade = written->AsFloat();
+    if (const auto written = layer.Find("always")) always = Clip::Read(*written);
   }
 
   const auto written = StatesOf(layers);
-  if (written.empty()) node.Fail("an animator needs a state");
+  if (written.empty() && always.tracks.empty()) node.Fail("an animator needs \"states\" or \"always\"");
   for (const auto& [name, state] : written) {
     const std::optional<ContentNode> ownFade = state.Find("fade");
     states.push_back({name, Clip::Read(state, {"on", "fade"}), ownFade ? ownFade->AsFloat() : fade, {}});
     states.back().clip.name = "Clip_" + name;
   }
-  for (size_t i = 0; i < states.size(); ++i) ReadTransitions(written[i].second.Find("on"), states[i].transitions);
+  for (size_t i = 0; i < written.size(); ++i) ReadTransitions(written[i].second.Find("on"), states[i].transitions);
+  if (states.empty()) states.emplace_back();
   for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) ReadTransitions(layer->Find("any"), fromAnyState);
   for (const ContentNode& layer : layers) {
     if (const auto first = layer.Find("start")) start = StateNamedBy(*first);

@@ -33,6 +33,8 @@ class AnimatorController {
 
   std::vector<State> states;  // never empty
   size_t start = 0;
+  // Loops beside whatever state is playing, such as the beat of wings.
+  Clip always;
   std::vector<Transition> fromAnyState;
   std::vector<std::string> parameters;  // all that a transition names
 

@@ -24,7 +24,7 @@ bool HasGapFrom(const TriggerShape& a, const TriggerShape& b) {
   if (b.radius == 0.f) return false;
   const Vec2 diagonal = a.halfWidth + a.halfHeight;
   const Vec2 otherDiagonal = a.halfWidth - a.halfHeight;
-  for (const Vec2 corner : {diagonal, -diagonal, otherDiagonal, -otherDiagonal}) {
+  for (const Vec2& corner : {diagonal, -diagonal, otherDiagonal, -otherDiagonal}) {
     if (AreApartAlong(a, b, b.center - a.center - corner)) return true;
   }
   return false;

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "engine/assets/ContentNode.h"
+
 namespace lf {
 namespace {
 
@@ -37,6 +39,16 @@ TEST(Curve, EasesIntoEachKeyAndStaysLevelOutside) {
   EXPECT_FLOAT_EQ(curve.Evaluate(4.f), 15.f);
   EXPECT_FLOAT_EQ(curve.Evaluate(std::numeric_limits<float>::infinity()), 0.f);
   EXPECT_FLOAT_EQ(curve.Evaluate(std::numeric_limits<float>::quiet_NaN()), 0.f);
+}
+
+TEST(Curve, HasShortNotations) {
+  const std::pair<const char*, float> valuesAtAQuarter[] = {
+      {"3", 3.f}, {R"("InQuad")", 0.0625f}, {"[0, 8, 0]", 4.f}, {R"([[0, 0], [0.5, 8, "InQuad"]])", 2.f}};
+  for (const auto& [json, expected] : valuesAtAQuarter) {
+    EXPECT_EQ(Curve::Read(ContentNode::Parse(json, "curve")).Evaluate(0.25f), expected) << json;
+  }
+  EXPECT_THROW(Curve::Read(ContentNode::Parse("[[1]]", "curve")), ContentError);
+  EXPECT_EQ(Gradient::Read(ContentNode::Parse(R"(["#000", [2, "#fff"]])", "gradient")).Evaluate(0.5f).g, 0.25f);
 }
 
 TEST(Path, IsWalkedAtAnEvenSpeedHoweverItsPointsAreSpaced) {
