@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
-#include <string_view>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
@@ -26,7 +26,12 @@ class VideoSystem {
  public:
   explicit VideoSystem(bool isOnScreen) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!isOnScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (isOnScreen) {
+      // Left to itself, SDL falls back on a driver that shows nothing. The environment can still name another.
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    } else {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
     // Without a window nobody reads the event that an interrupt would be turned into.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOnScreen ? "0" : "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -35,12 +40,6 @@ class VideoSystem {
   }
   VideoSystem(const VideoSystem&) = delete;
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
-  // With no display to be found, SDL falls back on a driver that shows nothing.
-  bool FellBackToNothing() const {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  }
 };
 
 SDL_Window* CreateGlWindow(bool isOnScreen) {
@@ -75,7 +74,6 @@ void HandleKey(const SDL_KeyboardEvent& key) {
 
 struct Window::Native {
   explicit Native(bool isOnScreen) : video(isOnScreen) {
-    if (video.FellBackToNothing()) throw std::runtime_error("There is no display to open a window on");
     window.reset(CreateGlWindow(isOnScreen));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("The game needs OpenGL ES 3, which the graphics driver does not offer");

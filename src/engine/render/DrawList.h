@@ -35,6 +35,7 @@ class DrawList {
     PaintEffects effects;
     int firstQuad = 0;
     int quadCount = 0;
+    bool usesDark = false;  // without it a cheaper shader will do
   };
 
   // Empties the list for a target of this size. `time` (seconds) moves the shine and the wobble.

@@ -66,9 +66,13 @@ void main() {
 #ifdef EFFECTS
   texel = WithEffects(texel);
 #endif
+#ifdef DARK
   vec3 rgb = texel.rgb * light.rgb + (texel.a - texel.rgb) * dark.rgb;
   float grey = dot(rgb, vec3(0.3, 0.59, 0.11));
   result = vec4(mix(vec3(grey), rgb, dark.a), texel.a * light.a);
+#else
+  result = texel * light;
+#endif
 })";
 
 void Attach(GLuint program, GLenum stage, const char* defines, const char* source) {
@@ -262,7 +266,7 @@ class GlRenderer final : public Renderer {
   }
 
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch) const {
-    const Program& program = batch.effects.IsPlain() ? plain : withEffects;
+    const Program& program = !batch.effects.IsPlain() ? withEffects : batch.usesDark ? withDark : plain;
     glUseProgram(program.id);
     glUniform2f(program.Uniform("targetSize"), list.Size().x, list.Size().y);
     if (!batch.effects.IsPlain()) SetEffects(batch.effects, list.Time());
@@ -286,7 +290,8 @@ class GlRenderer final : public Renderer {
   }
 
   Program plain{""};
-  Program withEffects{"#define EFFECTS\n"};
+  Program withDark{"#define DARK\n"};
+  Program withEffects{"#define DARK\n#define EFFECTS\n"};
   GLuint framebuffer = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   size_t indexedVertices = 0;
   std::unordered_map<TextureId, GlTexture> textures;
