@@ -1,0 +1,113 @@
+// The stand-ins of the cloud backend's core, remote configuration and push messaging.
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Engine.h"
+#include "engine/app/Settings.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "platform/Backend.h"
+#include "platform/local/StandIn.h"
+
+namespace lf {
+namespace {
+
+class LocalBackend : public Backend, StandIn {
+ public:
+  LocalBackend() : StandIn("backend") {}
+
+  // The dependencies are on the device, so being offline does not matter.
+  void CheckAndFixDependencies(Callback<DependencyStatus> onAnswer) override {
+    Later([this, onAnswer] { onAnswer(IsFailing() ? DependencyStatus::Unavailable : DependencyStatus::Available); });
+  }
+};
+
+// Fetches a JSON object from services/ in the data folder or, when it is not there, in the content.
+class LocalRemoteConfig : public RemoteConfig, StandIn {
+ public:
+  LocalRemoteConfig() : StandIn("remoteConfig") {}
+
+  void SetDefaults(Values newDefaults, Callback<> onDone) override {
+    defaults = std::move(newDefaults);
+    Later(onDone);
+  }
+
+  void FetchAndActivate(Callback<RequestOutcome> onDone) override {
+    lastFetch.status = FetchStatus::Pending;
+    Later([this, onDone] { onDone(Fetch()); });
+  }
+
+  FetchInfo LastFetch() const override { return lastFetch; }
+
+  std::string GetValue(std::string_view key) const override {
+    for (const Values* values : {&fetched, &defaults}) {
+      if (const auto found = values->find(key); found != values->end()) return found->second;
+    }
+    return {};
+  }
+
+ private:
+  RequestOutcome Fetch() {
+    try {
+      ThrowIfFailing();
+      if (IsOffline()) Throw("the service is offline");
+      fetched = Parse(ReadFile());
+      lastFetch = {FetchStatus::Success, FailureReason::None, Clock::UtcNow(), {}};
+      return RequestOutcome::Completed;
+    } catch (const std::exception& error) {
+      Log::Warning("[RemoteConfig] Cannot fetch {}: {}", FileName(), error.what());
+      lastFetch.status = FetchStatus::Failure;
+      lastFetch.failureReason = FailureReason::Error;
+      return RequestOutcome::Faulted;
+    }
+  }
+
+  std::string FileName() const { return Settings::GetString(SettingKey("file"), "remote_config.json"); }
+
+  std::string ReadFile() const {
+    if (auto text = Files::Read(FilePath(FileName()))) return *text;
+    for (const std::string& folder : Engine::Options().contentFolders) {
+      if (auto text = Files::Read(Format("{}/services/{}", folder, FileName()))) return *text;
+    }
+    Throw("there is no such file");
+  }
+
+  // Lists and objects become their JSON text, so that nobody has to write JSON inside a string.
+  static Values Parse(const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    if (!json.is_object()) Throw("it is not a JSON object");
+    Values values;
+    for (const auto& [key, value] : json.items()) {
+      if (value.is_boolean()) {
+        values[key] = value.get<bool>() ? "True" : "False";
+      } else if (!value.is_null()) {
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+      }
+    }
+    return values;
+  }
+
+  Values defaults;
+  Values fetched;
+  FetchInfo lastFetch;
+};
+
+class LocalPushMessaging : public PushMessaging, StandIn {
+ public:
+  LocalPushMessaging() : StandIn("pushMessaging") {}
+
+  // The token comes from the data folder's name: one for each installation, with nothing to store.
+  void Register() override {
+    Later([this] {
+      const size_t installation = std::hash<std::string>()(Engine::Options().dataFolder);
+      if (IsWorking()) tokenReceived.Invoke(Format("local-{:016x}", installation));
+    });
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> Backend::Create() { return std::make_unique<LocalBackend>(); }
+std::unique_ptr<RemoteConfig> RemoteConfig::Create() { return std::make_unique<LocalRemoteConfig>(); }
+std::unique_ptr<PushMessaging> PushMessaging::Create() { return std::make_unique<LocalPushMessaging>(); }
+
+}  // namespace lf

@@ -1,0 +1,103 @@
+// The stand-in of the game service: one local player, whose best scores are kept in services/leaderboards.json.
+#include <map>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
+#include "engine/text/Localization.h"
+#include "platform/GameService.h"
+#include "platform/local/StandIn.h"
+#include "platform/local/StandInScreen.h"
+
+namespace lf {
+namespace {
+
+class LocalGameService : public GameService, StandIn {
+ public:
+  LocalGameService() : StandIn("gameService") {}
+
+  void Initialize() override { Record("initialize"); }
+  void SetDebugLog(bool isOn) override { Record(Format("debug log {}", isOn)); }
+
+  void Activate() override {
+    Record("activate");
+    isActive = true;
+  }
+
+  void Authenticate(Callback<bool> onAnswer) override {
+    Record("authenticate");
+    Later([this, onAnswer] {
+      isAuthenticated = isActive && IsWorking();
+      onAnswer(isAuthenticated);
+    });
+  }
+
+  bool IsAuthenticated() const override { return isAuthenticated; }
+
+  void SignOut() override {
+    Record("sign out");
+    isAuthenticated = false;
+  }
+
+  void SetPopupPosition(PopupPosition position) override {
+    Record(position == PopupPosition::Top ? "pop-ups at the top" : "pop-ups at the bottom");
+  }
+
+  void ReportScore(int64_t score, std::string_view leaderboardId, Callback<bool> onAnswer) override {
+    Record(Format("score {} on {}", score, leaderboardId));
+    const bool isStored = isAuthenticated && IsWorking() && KeepBest(std::string(leaderboardId), score);
+    Later([onAnswer, isStored] { onAnswer(isStored); });
+  }
+
+  void ShowLeaderboardUI() override {
+    if (!isAuthenticated) return;
+    StandInScreen::Get().ShowDialog({.title = Localization::Translate("StandIn/Leaderboard"),
+                                     .message = ScoresText(),
+                                     .buttons = {Localization::Translate("StandIn/Close")}});
+  }
+
+ private:
+  using Scores = std::map<std::string, int64_t>;
+
+  static std::string ScoresPath() { return FilePath("leaderboards.json"); }
+
+  // Nothing if the file is damaged, which is then left as it is.
+  static std::optional<Scores> ReadScores() {
+    try {
+      return nlohmann::json::parse(Files::Read(ScoresPath()).value_or("{}")).get<Scores>();
+    } catch (const std::exception& error) {
+      Log::Warning("[GameService] Cannot read {}: {}", ScoresPath(), error.what());
+      return std::nullopt;
+    }
+  }
+
+  static bool KeepBest(const std::string& leaderboardId, int64_t score) {
+    std::optional<Scores> scores = ReadScores();
+    if (!scores) return false;
+    int64_t& best = scores->try_emplace(leaderboardId, score).first->second;
+    best = std::max(best, score);
+    Files::WriteAtomic(ScoresPath(), nlohmann::json(*scores).dump(2));
+    return true;
+  }
+
+  // A real service knows its boards' titles; here the term "Leaderboard/ID" gives them.
+  static std::string ScoresText() {
+    std::vector<std::string> lines;
+    for (const auto& [id, best] : ReadScores().value_or(Scores())) {
+      const std::string term = "Leaderboard/" + id;
+      const std::string title = Localization::HasTerm(term) ? Localization::Translate(term) : id;
+      lines.push_back(Format("{}   {}", title, Strings::FormatNumber(best, "N0")));
+    }
+    return lines.empty() ? Localization::Translate("StandIn/NoScores") : Strings::Join(lines, "\n");
+  }
+
+  bool isActive = false;
+  bool isAuthenticated = false;
+};
+
+}  // namespace
+
+std::unique_ptr<GameService> GameService::Create() { return std::make_unique<LocalGameService>(); }
+
+}  // namespace lf

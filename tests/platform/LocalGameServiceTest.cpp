@@ -1,0 +1,47 @@
+#include "platform/GameService.h"
+#include "platform/Platform.h"
+#include "support/ServicesTest.h"
+
+namespace lf {
+namespace {
+
+class LocalGameServiceTest : public ServicesTest {
+ protected:
+  static GameService& Service() { return Platform::Get<GameService>(); }
+
+  void SignIn() {
+    Service().Activate();
+    Service().Authenticate({});
+    RunFrames();
+  }
+
+  bool Report(int score) {
+    std::optional<bool> answer;
+    Service().ReportScore(score, "tower", {this, [&](bool isStored) { answer = isStored; }});
+    EXPECT_FALSE(answer.has_value()) << "a stand-in never answers inside the call";
+    RunFrames();
+    return answer.value();
+  }
+};
+
+TEST_F(LocalGameServiceTest, KeepsTheSignedInPlayersBestScoreAcrossLaunches) {
+  EXPECT_FALSE(Report(9000));
+  SignIn();
+  EXPECT_TRUE(Report(1200));
+  EXPECT_TRUE(Report(7));
+  Restart();
+  SignIn();
+  Service().ShowLeaderboardUI();
+  EXPECT_TRUE(StandInShows("1,200"));
+}
+
+TEST_F(LocalGameServiceTest, DamagedScoreFileIsLeftAsItIs) {
+  const std::string path = StandIn::FilePath("leaderboards.json");
+  Files::WriteAtomic(path, R"({"tower": 5)");
+  SignIn();
+  EXPECT_FALSE(Report(1));
+  EXPECT_EQ(Files::Read(path), R"({"tower": 5)");
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,56 @@
+#include "engine/core/Time.h"
+#include "services/native/QV_APIController.h"
+#include "support/ServicesTest.h"
+
+namespace lf {
+namespace {
+
+class NativeDialogsTest : public ServicesTest {
+ protected:
+  QVDialogCallback Answers(const std::string& name) {
+    return {{this, [this, name] { heard.push_back(name + " yes"); }},
+            {this, [this, name] { heard.push_back(name + " no"); }}};
+  }
+
+  Lines heard;
+};
+
+TEST_F(NativeDialogsTest, ToastsTakeTurnsInRealTimeWithNoSceneAndAcrossAReload) {
+  Time::SetScale(0);
+  for (const char* text : {"one", "one", "two"}) QV_APIController::ShowToastMessage(text);
+  Reload();
+  EXPECT_TRUE(StandInShows("one"));
+  RunSeconds(3.5f);
+  EXPECT_TRUE(StandInShows("two"));
+  RunSeconds(3);
+  EXPECT_FALSE(StandInShows("one") || StandInShows("two"));
+}
+
+TEST_F(NativeDialogsTest, AlertsTakeTurnsAndEachReportsItsButton) {
+  QV_APIController::ShowAlertDialog("Info", "Update", "Confirm", Answers("update"));
+  QV_APIController::ShowAlertDialog("Info", "Really?", "Yes", "No", Answers("question"));
+  Reload();
+  EXPECT_FALSE(StandInShows("Really?"));
+  TapStandIn("Confirm");
+  TapStandIn("No");
+  EXPECT_EQ(heard, (Lines{"update yes", "question no"}));
+  EXPECT_FALSE(StandInShows("Info"));
+}
+
+TEST_F(NativeDialogsTest, OnlyRatingLeadsOnFromTheRateDialog) {
+  for (const std::string button : {"Cancel", "Later", "Rate"}) {
+    QV_APIController::ShowRateUsDialog("Like it?", "Cancel", "Rate", "Later", "1");
+    TapStandIn(button);
+    EXPECT_FALSE(StandInShows("Like it?"));
+    EXPECT_EQ(StandInShows("no page is opened"), button == "Rate");
+  }
+}
+
+TEST_F(NativeDialogsTest, SnackBarGoesWithItsButton) {
+  QV_APIController::ShowSnackBar("Saved", "OK", "save");
+  TapStandIn("OK");
+  EXPECT_FALSE(StandInShows("Saved"));
+}
+
+}  // namespace
+}  // namespace lf
