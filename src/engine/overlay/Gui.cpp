@@ -49,10 +49,11 @@ bool Gui::Button(const Rect& rect, const std::string& text, const GuiStyle& styl
   ImGui::PushFont(fonts.AtSize(style.fontSize * scale));
   ImGui::PushStyleColor(ImGuiCol_Text, ToIm(style.color));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2());
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2());
   ImGui::Begin(Format("button {} {}", overlayId, placedButtons++).c_str(), nullptr, kBare);
   const bool isPressed = ImGui::Button(text.c_str(), ToIm(pixels.size));
   ImGui::End();
-  ImGui::PopStyleVar();
+  ImGui::PopStyleVar(2);
   ImGui::PopStyleColor();
   ImGui::PopFont();
   return isPressed;

@@ -1,0 +1,19 @@
+// Any text on a label, as mail from the server or a player's typing could bring it.
+#include "FuzzSupport.h"
+#include "engine/text/Localization.h"
+#include "engine/text/TextLayout.h"
+
+using namespace lf;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const FuzzGame game;
+  const std::string text = InputText(data, size);
+  Check(Localization::FillParameters(text, {}) == text);
+  Check(StripTags(text).size() <= text.size());
+
+  TextLayout layout;
+  layout.SetText(text, {.minScale = 0.5f, .language = kLanguages[size % kLanguages.size()].language});
+  layout.Arrange({{}, {300.f, 100.f}}, Vec2(0.5f));
+  for (const PlacedGlyph& glyph : layout.Glyphs()) Check(std::isfinite(glyph.pen.x) && std::isfinite(glyph.pen.y));
+  return 0;
+}
