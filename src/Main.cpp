@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/DataFolderLock.h"
 #include "engine/app/Engine.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/scene/Scenes.h"
@@ -57,6 +58,7 @@ void Run(CommandLine arguments) {
   Log::Subscribe(Owner::Forever(), [isVerbose](const LogLine& line) {
     if (isVerbose || line.IsError()) std::fprintf(stderr, "%s\n", line.text.c_str());
   });
+  const DataFolderLock lock(options.dataFolder);
   Engine engine(std::move(options));
   if (!ContentFiles::Exists(Format("scenes/{}.json", scene))) Throw("there is no scene {}", scene);
   Scenes::Load(scene);
