@@ -8,7 +8,7 @@
 
 namespace lf::ServiceIds {
 
-// Keys of the remote configuration.
+// Keys of the remote configuration. The preference keys that they are copied to are GameDataManager's.
 inline constexpr const char* Key_AdProviderRemoteSetting = "Key_AdProviderRemoteSetting";
 inline constexpr const char* Key_MailSystem_Remote = "Key_MailSystem_Remote";
 inline constexpr const char* Key_willChrun = "Key_willChrun";
@@ -20,11 +20,6 @@ inline constexpr const char* MailSystem_Available_Sub = "MailSystem_Available_Su
 inline constexpr const char* MailSystem_Mails = "MailSystem_Mails";
 inline constexpr const char* BuyablePromote = "BuyablePromote";
 inline constexpr const char* IndexBonus = "IndexBonus";
-
-// Preference keys.
-inline constexpr const char* SecretCouponCode = "SecretCouponCode";
-inline constexpr const char* FCM_Token = "FCM_Token";
-inline constexpr const char* Key_willSpend = "Key_willSpend";
 
 inline constexpr AdProvider DefaultAdProvider = AdProvider::Direct;
 inline constexpr const char* kDefaultInterstitialPlacement = "DefaultInterstitial";

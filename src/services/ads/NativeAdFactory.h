@@ -19,9 +19,7 @@ class NativeAdFactory : public Component {
  public:
   std::shared_ptr<INativeAdManager> provider;
 
-  void Init(const std::string& adUnit) {
-    if (provider) provider->Init(adUnit);
-  }
+  void Init(const std::string& adUnit);
 };
 
 }  // namespace lf
