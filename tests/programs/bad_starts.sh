@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# What keeps a program from starting is said in one line, and the program fails.
+set -uo pipefail
+programs=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+
+refuses() {
+  local wanted=$1 output
+  shift
+  if output=$("$@" 2>&1 </dev/null) || [[ $output != *"$wanted"* || $output == *$'\n'* ]]; then
+    printf '%s\nshould fail with one line about "%s", and said:\n%s\n' "$*" "$wanted" "$output"
+    status=1
+  fi
+}
+
+game=("$programs/lanternfall" --data-dir "$work/data")
+refuses "unknown option --fly" "${game[@]}" --fly
+refuses "--scene needs a value" "${game[@]}" --scene
+refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${game[@]}"
+refuses OpenGL xvfb-run -a env SDL_VIDEO_GL_DRIVER=missing.so SDL_VIDEO_EGL_DRIVER=missing.so "${game[@]}"
+refuses "--screen takes" "$programs/playtest" --screen wide -
+refuses "there is no script" "$programs/playtest" "$work/nothing.txt"
+exit $status
