@@ -5,6 +5,8 @@
 namespace lf {
 namespace {
 
+using testing::Not;
+
 class ShowcaseTest : public EngineTest {
  protected:
   ShowcaseTest() : EngineTest({.drawing = Drawing::OffScreen, .screenWidth = 540, .screenHeight = 960}) {
@@ -12,7 +14,9 @@ class ShowcaseTest : public EngineTest {
     RunSeconds(1.f);
   }
 
-  static Color32 Seen(Vec2 pixel) { return Graphics::Get().CaptureScreen().At(FloorToInt(pixel.x), FloorToInt(pixel.y)); }
+  static Color32 Seen(Vec2 pixel) {
+    return Graphics::Get().CaptureScreen().At(FloorToInt(pixel.x), FloorToInt(pixel.y));
+  }
 
   static Color32 SeenBesideMoth(float x) {
     const Vec3 moth = Scenes::FindObject("Moth")->GetTransform().Position();
@@ -20,8 +24,12 @@ class ShowcaseTest : public EngineTest {
   }
 
   static int CountIn(const PixelRect& area, const char* hex) {
-    return static_cast<int>(std::ranges::count_if(Graphics::Get().CaptureScreen().Cropped(area).pixels,
-                                                  [&](Color32 pixel) { return testing::Value(pixel, LooksLike(hex)); }));
+    const Bitmap part = Graphics::Get().CaptureScreen().Cropped(area);
+    int count = 0;
+    for (int y = 0; y < area.height; ++y) {
+      for (int x = 0; x < area.width; ++x) count += testing::Value(part.At(x, y), LooksLike(hex));
+    }
+    return count;
   }
 };
 
@@ -45,7 +53,8 @@ TEST_F(ShowcaseTest, TheButtonFlashesTheFigureAndThrowsSparks) {
 TEST_F(ShowcaseTest, EachLanguageHasItsColouredWordsAndTheListIsCutAtItsMask) {
   for (const char* language : {"English", "Chinese", "Japanese", "Korean"}) {
     const Rect row = Scenes::FindObject(language)->GetComponent<Graphic>()->VisibleBounds();
-    const PixelRect pixels{FloorToInt(row.min.x), FloorToInt(row.min.y), FloorToInt(row.size.x), FloorToInt(row.size.y)};
+    const PixelRect pixels{FloorToInt(row.min.x), FloorToInt(row.min.y), FloorToInt(row.size.x),
+                           FloorToInt(row.size.y)};
     EXPECT_GT(CountIn(pixels, "#ffd166"), 50) << language;
   }
   EXPECT_LT(Seen({100.f, 174.f}).r, 150) << "a violet row above the mask's edge";

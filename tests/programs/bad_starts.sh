@@ -19,7 +19,7 @@ game=("$programs/lanternfall" --data-dir "$work/data")
 refuses "unknown option --fly" "${game[@]}" --fly
 refuses "--scene needs a value" "${game[@]}" --scene
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${game[@]}"
-refuses OpenGL xvfb-run -a env SDL_VIDEO_GL_DRIVER=missing.so SDL_VIDEO_EGL_DRIVER=missing.so "${game[@]}"
+refuses OpenGL xvfb-run -a -s "-extension GLX" env __EGL_VENDOR_LIBRARY_FILENAMES=missing.json "${game[@]}"
 refuses "--screen takes" "$programs/playtest" --screen wide -
 refuses "there is no script" "$programs/playtest" "$work/nothing.txt"
 exit $status
