@@ -54,7 +54,7 @@ void ScrollView::OnRead(const ContentNode& node) {
     if (const SceneObject* found = content ? nullptr : Object().Find(path)) content = found->FindRect();
   }
   if (!content) node.Fail("a scroll view needs \"content\", or a child \"Content\" or \"Viewport/Content\"");
-  HitArea::AddIfBare(Object());
+  HitArea::MakeHittable(Object());
 }
 
 void ScrollView::OnCreated() {

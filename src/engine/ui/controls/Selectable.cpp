@@ -32,7 +32,7 @@ void Selectable::Describe(Type<Selectable>& t) {
       .Method("SetInteractable", &Selectable::SetInteractable);
 }
 
-void Selectable::OnRead(const ContentNode&) { HitArea::AddIfBare(Object()); }
+void Selectable::OnRead(const ContentNode&) { HitArea::MakeHittable(Object()); }
 
 bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(Object()); }
 

@@ -133,8 +133,15 @@ void RawImage::BuildMesh(UiMesh& mesh) {
   if (texture) mesh.AddRect(GetRect().LocalRect(), GetColor()).region = texture->Whole();
 }
 
-void HitArea::AddIfBare(SceneObject& object) {
-  if (object.FindRect() && !object.GetComponent<Graphic>()) object.AddComponent<HitArea>();
+void HitArea::MakeHittable(SceneObject& object) {
+  if (!object.FindRect()) return;
+  Graphic* own = object.GetComponent<Graphic>();
+  if (!own) {
+    object.AddComponent<HitArea>();
+  } else if (std::ranges::none_of(object.GetComponentsInChildren<Graphic>(Search::IncludeInactive),
+                                  &Graphic::IsRaycastTarget)) {
+    own->SetRaycastTarget(true);
+  }
 }
 
 }  // namespace lf

@@ -67,8 +67,9 @@ class RawImage : public Graphic {
 // Takes hits and draws nothing.
 class HitArea : public Graphic {
  public:
-  // Adds one to a UI object that has no graphic.
-  static void AddIfBare(SceneObject& object);
+  // Lets the pointer reach a control: an object without a graphic gets a hit area, and one that has only texts or
+  // decorations takes hits on its own graphic.
+  static void MakeHittable(SceneObject& object);
 
  protected:
   void BuildMesh(UiMesh&) override {}
