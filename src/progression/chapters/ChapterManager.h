@@ -13,6 +13,8 @@ class ChapterDataBase;
 class ChapterManager : public SceneSingleton<ChapterManager> {
  public:
   std::shared_ptr<ChapterDataBase> currentChapter;
+
+  bool IsChapterPassed(const std::string& /*id*/) const { return false; }
 };
 
 }  // namespace lf

@@ -1,0 +1,14 @@
+// The thirty-day battle pass.
+#pragma once
+
+#include "foundation/SceneSingleton.h"
+
+namespace lf {
+
+// TODO: seasons, points and prizes.
+class BattlePassSystem : public SceneSingleton<BattlePassSystem> {
+ public:
+  void Init() {}
+};
+
+}  // namespace lf

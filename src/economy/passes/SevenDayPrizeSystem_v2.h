@@ -1,0 +1,14 @@
+// The login prizes of seven days.
+#pragma once
+
+#include "foundation/SceneSingleton.h"
+
+namespace lf {
+
+// TODO: the days and their prizes.
+class SevenDayPrizeSystem_v2 : public SceneSingleton<SevenDayPrizeSystem_v2> {
+ public:
+  void Init() {}
+};
+
+}  // namespace lf

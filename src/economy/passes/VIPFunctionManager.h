@@ -1,0 +1,14 @@
+// Says which paid conveniences the player has unlocked.
+#pragma once
+
+#include "foundation/SceneSingleton.h"
+
+namespace lf {
+
+// TODO: the functions and their trials.
+class VIPFunctionManager : public SceneSingleton<VIPFunctionManager> {
+ public:
+  void Init() {}
+};
+
+}  // namespace lf

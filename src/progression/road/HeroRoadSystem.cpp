@@ -1,0 +1,11 @@
+#include "progression/road/HeroRoadSystem.h"
+
+#include "engine/reflect/Type.h"
+
+namespace lf {
+namespace {
+
+const RegisterTypes<HeroRoadSystem> registered;
+
+}  // namespace
+}  // namespace lf

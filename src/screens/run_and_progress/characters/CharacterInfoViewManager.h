@@ -1,0 +1,14 @@
+// Shows the chosen character on the character pages.
+#pragma once
+
+#include "foundation/SceneSingleton.h"
+
+namespace lf {
+
+// TODO: build and switch the figure.
+class CharacterInfoViewManager : public SceneSingleton<CharacterInfoViewManager> {
+ public:
+  void Init() {}
+};
+
+}  // namespace lf

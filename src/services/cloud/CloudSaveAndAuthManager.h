@@ -1,0 +1,14 @@
+// Signs the player in and copies the save to and from the cloud.
+#pragma once
+
+#include "foundation/SceneSingleton.h"
+
+namespace lf {
+
+// TODO: sign-in, upload and download.
+class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
+ public:
+  void Init() {}
+};
+
+}  // namespace lf
