@@ -3,11 +3,12 @@
 #include "effects/EffectBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "run/GamePlayController.h"
 
 namespace lf {
 namespace {
 
-float Now() { return 0.f; }  // TODO: the run's play time.
+float Now() { return GamePlayController::Instance().gamePlayTime; }
 
 bool Roll(float percent) { return percent == 0.f || Random::Range(0.f, 100.f) < percent; }
 
@@ -105,9 +106,7 @@ void EffectCondition::ResetColdDownTime() {
 }
 
 ResumableTask EffectCondition::StartTimer(float seconds, void (EffectCondition::*fire)()) {
-  const ResumableTask timer(Timer(seconds, fire), this);
-  // TODO: hand it to the run.
-  return timer;
+  return GamePlayController::Instance().AddToUpdateExecuter({Timer(seconds, fire), this});
 }
 
 Routine EffectCondition::Timer(float seconds, void (EffectCondition::*fire)()) {
