@@ -1,0 +1,126 @@
+// The page controller: every screen is shown through it. One full page is current at a time, and any number of overlays
+// may lie over it. It lives as long as the game scene. docs/pages.md is the introduction.
+#pragma once
+
+#include <typeindex>
+#include <unordered_map>
+
+#include "view/ViewControllerBase.h"
+#include "view/elements/ViewElement.h"
+
+namespace lf {
+
+class Canvas;
+class ViewElementPool;
+class ViewElementRuntimePool;
+class ViewSystemSaveData;
+
+class ViewController final : public ViewControllerBase {
+ public:
+  std::shared_ptr<ViewSystemSaveData> viewSystemSaveData;
+  // Set when the controller is created.
+  Ref<Canvas> rootCanvas;
+  Ref<ViewElementPool> viewElementPool;
+  Ref<ViewElementRuntimePool> runtimePool;
+
+  // Fails when no scene has one.
+  static ViewController& Instance();
+  // Null then.
+  static ViewController* Existing() { return static_cast<ViewController*>(Live()); }
+
+  Canvas* GetCanvas() const { return rootCanvas.Get(); }
+
+  // The screen of exactly that class, from the controller's start hook on, whether its page was ever shown or not. Logs
+  // an error and gives null when there is none.
+  template <class T>
+  T* GetInjectionInstance() const {
+    static_assert(std::is_base_of_v<IViewElementInjectable, T>);
+    return dynamic_cast<T*>(FindInjected(typeid(T)));
+  }
+
+  // The instance that an item last had. Null for an unknown name, and until the page has first been asked for.
+  ViewElement* GetViewPageElementByName(const View& view, std::string_view itemName) const;
+  ViewElement* GetViewPageElementByName(std::string_view viewPageName, std::string_view itemName) const;
+  ViewElement* GetViewStateElementByName(std::string_view viewStateName, std::string_view itemName) const;
+  ViewElement* GetCurrentViewPageElementByName(std::string_view itemName) const;
+  ViewElement* GetCurrentViewStateElementByName(std::string_view itemName) const;
+
+  template <class T, class Page>
+  T* GetViewPageElementComponentByName(const Page& page, std::string_view itemName) const {
+    return ComponentOf<T>(GetViewPageElementByName(page, itemName));
+  }
+  template <class T>
+  T* GetViewStateElementComponentByName(std::string_view viewStateName, std::string_view itemName) const {
+    return ComponentOf<T>(GetViewStateElementByName(viewStateName, itemName));
+  }
+  template <class T>
+  T* GetCurrentViewPageElementComponentByName(std::string_view itemName) const {
+    return ComponentOf<T>(GetCurrentViewPageElementByName(itemName));
+  }
+  template <class T>
+  T* GetCurrentViewStateElementComponentByName(std::string_view itemName) const {
+    return ComponentOf<T>(GetCurrentViewStateElementByName(itemName));
+  }
+
+  // Those of the full page, then those of its state.
+  std::vector<Ref<ViewElement>> CurrentLiveElements() const;
+
+  // Selects the page's first control, if the page asks for that.
+  void SetNavigationTarget(const ViewPage& vp);
+  // Takes navigation from all that is up, and gives the page's own to its elements and to those of its state.
+  void SetUpNavigationOnViewPage(const ViewPage& vp);
+  void DisableCurrentPageNavigation();
+  void DisableAllOverlayPageNavigation();
+
+  static void Describe(Type<ViewController>& t);
+
+ protected:
+  void OnCreated() override;
+  void OnStarted() override;
+
+ private:
+  using Items = ViewSystemUtilitys::Items;
+  using Elements = ViewSystemUtilitys::Elements;
+  // Seconds, by the name of the element's object.
+  using DelayOutTimes = std::unordered_map<std::string, float>;
+
+  template <class T>
+  static T* ComponentOf(const ViewElement* element) {
+    return element ? element->GetComponent<T>() : nullptr;
+  }
+
+  void PrewarmInjection(const View& view);
+  IViewElementInjectable* FindInjected(std::type_index type) const;
+
+  // Without the items that the platform excludes. `view` may be null.
+  static Items ItemsOf(View* view);
+  void PrepareRuntimeReference(const Items& items);
+  static void Place(ViewPageItem& item, DelayOutTimes& delays, bool reshow = false);
+  static void Dismiss(ViewElement& element, const DelayOutTimes& delays, bool ignoreTransition = false);
+  static Routine Pause(float seconds, bool ignoreTimeScale);
+
+  // ViewControllerFullPages.cpp
+  Routine ChangePageBase(ViewPage* vp, PageCallbacks callbacks, bool ignoreTimeScale) override;
+  void LeaveUnusedElements(const Items& pageItems, const Items& stateItems, bool isNewState);
+  float TransitionWait(const ViewPage& vp, const Items& pageItems) const;
+  void UpdateCurrentViewStateAndNotifyEvent(ViewPage& vp);
+
+  // ViewControllerOverlays.cpp
+  Routine ShowOverlayViewPageBase(ViewPage* vp, bool replay, PageCallbacks callbacks, bool ignoreTimeScale) override;
+  Routine LeaveOverlayViewPageBase(OverlayEntry entry, LeaveOptions options, Callback<> onComplete) override;
+  OverlayEntry EntryToReuse(const ViewPage& vp);
+  OverlayEntry AddOverlayEntry(ViewPage& vp);
+  void LeaveReplacedOverlay(const ViewPage& replaced, const ViewPage& vp);
+  void LeaveOverlayItem(const ViewPageItem& item, const LeaveOptions& options);
+
+  float maxClampTime = 1.f;
+  std::unordered_map<std::type_index, Ref<IViewElementInjectable>> InjectionDictionary;
+  // The longest delayOut of the current page, which the next change waits for.
+  float nextViewPageWaitTime = 0.f;
+  DelayOutTimes lastPageItemDelayOutTimes;
+  DelayOutTimes lastOverlayPageItemDelayOutTimes;
+  Elements currentLiveElementsInViewPage;
+  Elements currentLiveElementsInViewState;
+};
+
+}  // namespace lf

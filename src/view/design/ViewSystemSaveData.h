@@ -1,0 +1,33 @@
+// The design of all screens: the UI root, the view states and the pages.
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "view/design/ViewPage.h"
+
+namespace lf {
+
+class ViewSystemSaveData : public Asset {
+ public:
+  struct ViewSystemBaseSetting {
+    std::string ViewControllerObjectPath;  // the name that the page controller's object should have
+    Ref<SceneObject> UIRoot;
+    float maxWaitingTime = 1.5f;
+
+    // The longest that a full-page change waits for an animation, in seconds.
+    float MaxWaitingTime() const { return Clamp(maxWaitingTime, 0.f, 1.f); }
+
+    static void Describe(Type<ViewSystemBaseSetting>& t);
+  };
+
+  ViewSystemBaseSetting globalSetting;
+  std::vector<ViewState> viewStates;
+  std::vector<ViewPage> viewPages;
+
+  // What would otherwise go wrong only when a page is opened: a missing state, template, parent, member or handler, or
+  // a name that is used twice. One line for each.
+  std::vector<std::string> FindProblems() const;
+
+  static void Describe(Type<ViewSystemSaveData>& t);
+};
+
+}  // namespace lf
