@@ -1,0 +1,56 @@
+// Plays the run's one-shot particles by kind. There is one system for each kind: playing it again moves it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Enum.h"
+#include "foundation/SceneSingleton.h"
+
+namespace lf {
+
+class ParticleSystem;
+class Texture;
+
+// On a layered effect whose systems all emit from one silhouette.
+class ParticleSyncShape : public Component {
+ public:
+  std::vector<Ref<ParticleSystem>> ps;
+
+  void SetShapeTexture(const std::shared_ptr<Texture>& texture) const;
+
+  static void Describe(Type<ParticleSyncShape>& t);
+};
+
+class ParticleManager : public SceneSingleton<ParticleManager> {
+ public:
+  LF_NESTED_ENUM(ParticleType, None, Poison, BossDie, BossDust, BossDieBG, Explosion, BurnOnce, FirstStrike, WeakStrike,
+                 Boost_Crit, Boost_Defend, Boost_Power, Boost_Recover, Boost_Speed, Boost_Invincible, HeroDie, HeroWakeUp,
+                 HeroWakeUpBG, Pumpkin_Disappear_Left, Pumpkin_Disappear_Right, HeroHeal, BossMagicBallExplosion,
+                 Particle_Slot01, Particle_Slot02, Particle_Slot03, Particle_Slot04, Particle_Slot05, Particle_Slot06,
+                 Particle_Slot07, Particle_Slot08, Particle_Slot09, Particle_Slot10);
+
+  // The template of each kind.
+  std::map<ParticleType, Ref<ParticleSystem>> particleQuery;
+  Ref<SceneObject> poolsContainer;
+
+  void Init();
+  // Nothing for None. Throws for a kind without a template.
+  void PlayOneShot(ParticleType type, Vec3 position, Vec3 scale = Vec3(1.f));
+  // Shapes the system like what the render layer shows now.
+  void PlayLayerViewParticle(ParticleSystem& system, int targetLayer, bool onlyCatchTex);
+  void PlayBossDustParticle();
+  // Also keeps the hero's silhouette for waking up.
+  void PlayHeroDieWindParticle();
+  void PlayHeroWakeUpParticle() { PlayOneShot(ParticleType::HeroWakeUp, {}); }
+
+  static void Describe(Type<ParticleManager>& t);
+
+ private:
+  ParticleSystem& SystemOf(ParticleType type) const;
+
+  std::map<ParticleType, Ref<ParticleSystem>> poolDict;
+};
+
+}  // namespace lf

@@ -1,0 +1,80 @@
+#include "run/visuals/SpriteGhostTrail.h"
+
+#include "engine/core/Time.h"
+#include "engine/reflect/Type.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+
+namespace lf {
+namespace {
+
+const RegisterTypes<SpriteGhostTrail> registered;
+
+constexpr int kGhostLayer = 8;
+
+}  // namespace
+
+void SpriteGhostTrail::Describe(Type<SpriteGhostTrail>& t) {
+  using G = SpriteGhostTrail;
+  t.Field("color", &G::color)
+      .Field("colorEnd", &G::colorEnd)
+      .Field("enableOnAwake", &G::enableOnAwake)
+      .Field("updateInterval", &G::updateInterval)
+      .Field("ghosts", &G::ghosts)
+      .Field("material", &G::material)
+      .Field("fadeOutTime", &G::fadeOutTime);
+}
+
+void SpriteGhostTrail::OnCreated() {
+  _spriteRenderer = &Object().RequireComponent<SpriteRenderer>();
+  _ghostContainer = SceneObject::Create(Object().name + "-Ghosts", &Object());
+  _ghostContainer->layer = kGhostLayer;
+  for (int index = 0; index < std::max(ghosts, 1); ++index) {
+    SceneObject& object = *SceneObject::Create(Format("Ghost-{}", index), _ghostContainer.Get());
+    object.layer = kGhostLayer;
+    object.SetActive(false);
+    SpriteRenderer& ghost = *object.AddComponent<SpriteRenderer>();
+    ghost.material = material;
+    ghost.sortingLayer = _spriteRenderer->sortingLayer;
+    ghost.sortingOrder = _spriteRenderer->sortingOrder - 1;
+    _ghostRenderers.emplace_back(&ghost);
+  }
+  SetEnabled(enableOnAwake);
+}
+
+void SpriteGhostTrail::OnEnabled() {
+  _ghostContainer->SetParent(nullptr);
+  for (const Ref<SpriteRenderer>& ghost : _ghostRenderers) {
+    ghost->Object().SetActive(true);
+    Place(*ghost);
+  }
+}
+
+void SpriteGhostTrail::OnFrame() {
+  _currentTime += Time::Delta();
+  if (_currentTime <= updateInterval) return;
+  _currentTime = 0.f;
+  _ghostIndex = (_ghostIndex + 1) % _ghostRenderers.size();
+  Place(*_ghostRenderers[_ghostIndex]);
+}
+
+void SpriteGhostTrail::OnDisabled() {
+  _currentTime = 0.f;
+  _ghostIndex = 0;
+  if (Object().IsBeingDestroyed()) return;
+  _ghostContainer->SetParent(&Object());
+  for (const Ref<SpriteRenderer>& ghost : _ghostRenderers) ghost->Object().SetActive(false);
+}
+
+void SpriteGhostTrail::Place(SpriteRenderer& ghost) const {
+  ghost.GetTransform().SetPosition(GetTransform().Position());
+  ghost.GetTransform().SetRotation(GetTransform().Rotation());
+  ghost.GetTransform().SetLocalScale(GetTransform().LocalScale());
+  ghost.sprite = _spriteRenderer->sprite;
+  ghost.flipX = _spriteRenderer->flipX;
+  ghost.flipY = _spriteRenderer->flipY;
+  KillTweens(&ghost);
+  TweenColor(ghost, colorEnd, fadeOutTime).From(color).SetEase(Ease::Linear);
+}
+
+}  // namespace lf

@@ -1,0 +1,113 @@
+#include "run/visuals/SpriteHPBar.h"
+
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Type.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
+#include "engine/tween/Tweens.h"
+
+namespace lf {
+namespace {
+
+const RegisterTypes<SpriteHPBar> registered;
+
+constexpr float kBarWidth = 4.f;
+
+// Both are shares of the whole bar.
+void Span(const SpriteRenderer& sprite, float start, float length) {
+  sprite.GetTransform().SetLocalScale({length, 1.f, 1.f});
+  sprite.GetTransform().SetLocalPosition({(start + length / 2.f - 0.5f) * kBarWidth, 0.f, 0.f});
+}
+
+}  // namespace
+
+void SpriteHPBar::Describe(Type<SpriteHPBar>& t) {
+  using B = SpriteHPBar;
+  t.Field("root", &B::root)
+      .Field("bar_HP", &B::bar_HP)
+      .Field("bar_DMG", &B::bar_DMG)
+      .Field("bar_HEAL", &B::bar_HEAL)
+      .Field("bar_FLASH", &B::bar_FLASH)
+      .Field("bar_flashColor", &B::bar_flashColor)
+      .Field("bar_flashColor_heal", &B::bar_flashColor_heal)
+      .Field("valueText", &B::valueText)
+      .Field("barMaxFollowSpeed", &B::barMaxFollowSpeed)
+      .Field("barAddSpeed", &B::barAddSpeed)
+      .Field("flashDuration", &B::flashDuration)
+      .Field("isCanRotate", &B::isCanRotate)
+      .Field("isShowDenominator", &B::isShowDenominator);
+}
+
+void SpriteHPBar::SetCurrentHP(float hp) {
+  const float change = hp - std::exchange(currentHP, hp);
+  if (change != 0.f) OnChangeHP(change);
+}
+
+void SpriteHPBar::Init(float maxHp, float currentHp) {
+  maxHP = maxHp;
+  currentHP = currentHp;
+  ClearFlashValue();
+}
+
+void SpriteHPBar::ClearFlashValue() {
+  hurtFlashValue = healFlashValue = 0.f;
+  currentHurtBarFollowSpeed = currentHealBarFollowSpeed = 0.f;
+  RefreshBarView();
+}
+
+void SpriteHPBar::SetBarLengthRatio(float ratio) { root->GetTransform().SetLocalScale({ratio, 1.f, 1.f}); }
+
+void SpriteHPBar::ResetTextScaleRatio() {
+  valueText->Object().SetParent(nullptr);
+  Transform& text = valueText->GetTransform();
+  text.SetLocalScale({text.LocalScale().x, text.LocalScale().x, text.LocalScale().z});
+}
+
+void SpriteHPBar::OnEnabled() {
+  valueText->SetText("");
+  OnFrame();
+  ClearFlashValue();
+}
+
+void SpriteHPBar::OnFrame() {
+  if (!isCanRotate) TransformCache().SetRotation({});
+  if (maxHP == 0.f) return;
+
+  std::string value = std::to_string(RoundToInt(currentHP));
+  if (isShowDenominator) value += " / " + Strings::FormatNumber(maxHP);
+  valueText->SetText(value);
+  UpdateBarFlashValue();
+  RefreshBarView();
+}
+
+void SpriteHPBar::OnChangeHP(float change) {
+  currentHurtBarFollowSpeed = 0.f;
+  hurtFlashValue -= change;
+  healFlashValue += change;
+  CompleteTweens(bar_FLASH);
+  TweenColor(bar_FLASH, Color::Black(), flashDuration).From(change < 0.f ? bar_flashColor : bar_flashColor_heal).SetEase(Ease::OutCubic);
+}
+
+void SpriteHPBar::UpdateBarFlashValue() {
+  Shrink(healFlashValue, currentHealBarFollowSpeed);
+  Shrink(hurtFlashValue, currentHurtBarFollowSpeed);
+}
+
+void SpriteHPBar::Shrink(float& band, float& followSpeed) const {
+  followSpeed = band > 0.f ? Clamp(followSpeed + Time::Delta() * barAddSpeed, 0.f, barMaxFollowSpeed) : 0.f;
+  band = Clamp(band - followSpeed * maxHP * Time::Delta(), 0.f, maxHP);
+}
+
+void SpriteHPBar::RefreshBarView() {
+  SetHPBarRatio(HPRatio());
+  if (maxHP == 0.f) return;
+  SetDMGBarRatio(Clamp01(hurtFlashValue / maxHP));
+  SetHealBarRatio(Clamp01(healFlashValue / maxHP));
+}
+
+void SpriteHPBar::SetHPBarRatio(float ratio) { Span(*bar_HP, 0.f, ratio); }
+void SpriteHPBar::SetDMGBarRatio(float ratio) { Span(*bar_DMG, HPRatio(), ratio); }
+void SpriteHPBar::SetHealBarRatio(float ratio) { Span(*bar_HEAL, HPRatio() - ratio, ratio); }
+
+}  // namespace lf

@@ -1,0 +1,67 @@
+// The HP bar over the hero or a monster. What was just lost or gained stays as a band that shrinks away.
+// Its sprites are 4 units wide, with their pivot in the middle.
+#pragma once
+
+#include "foundation/TransformCacheBase.h"
+
+namespace lf {
+
+class SpriteRenderer;
+class WorldText;
+
+class SpriteHPBar : public TransformCacheBase {
+ public:
+  Ref<SceneObject> root;
+  Ref<SpriteRenderer> bar_HP;
+  Ref<SpriteRenderer> bar_DMG;
+  Ref<SpriteRenderer> bar_HEAL;
+  Ref<SpriteRenderer> bar_FLASH;  // additive: a flash fades to black
+  Color bar_flashColor;
+  Color bar_flashColor_heal;
+  Ref<WorldText> valueText;
+  float barMaxFollowSpeed = 0.1f;  // the share of the maximum by which a band shrinks in a second, at most
+  float barAddSpeed = 0.1f;        // how much that speed grows in a second
+  float flashDuration = 0.5f;
+  bool isCanRotate = false;
+  bool isShowDenominator = false;
+
+  // The owner sets the maximum and then the current value in every frame.
+  float maxHP = 0.f;
+  void SetMaxHP(float max) { maxHP = max; }
+  void SetCurrentHP(float hp);
+  float CurrentHP() const { return currentHP; }
+
+  // For a new life: shows these values without a band or a flash.
+  void Init(float maxHp, float currentHp);
+  void ClearFlashValue();
+
+  bool isShow() const { return root->IsActiveSelf(); }
+  void SetIsShow(bool show) { root->SetActive(show); }
+  void SetBarLengthRatio(float ratio);
+  // Takes the value text out of its parent and gives it even proportions.
+  void ResetTextScaleRatio();
+
+  static void Describe(Type<SpriteHPBar>& t);
+
+ private:
+  void OnEnabled() override;
+  void OnFrame() override;
+
+  void OnChangeHP(float change);
+  void UpdateBarFlashValue();
+  void Shrink(float& band, float& followSpeed) const;
+  void RefreshBarView();
+  float HPRatio() const { return maxHP == 0.f ? 1.f : Clamp01(currentHP / maxHP); }
+  void SetHPBarRatio(float ratio);
+  void SetDMGBarRatio(float ratio);
+  void SetHealBarRatio(float ratio);
+
+  float currentHP = 0.f;
+  // The HP that each band stands for.
+  float hurtFlashValue = 0.f;
+  float healFlashValue = 0.f;
+  float currentHurtBarFollowSpeed = 0.f;
+  float currentHealBarFollowSpeed = 0.f;
+};
+
+}  // namespace lf

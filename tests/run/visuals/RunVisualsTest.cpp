@@ -1,0 +1,116 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
+#include "foundation/pools/ObjectPool.h"
+#include "run/visuals/FloatingTextLabel.h"
+#include "run/visuals/FloatingTextPoolManager.h"
+#include "run/visuals/SpriteGhostTrail.h"
+#include "run/visuals/SpriteHPBar.h"
+#include "run/visuals/TrailParticlePool.h"
+#include "support/EngineTest.h"
+
+namespace lf {
+namespace {
+
+using Texts = FloatingTextPoolManager;
+using TextType = Texts::FloatingTextType;
+
+class RunVisualsTest : public EngineTest {
+ protected:
+  void LoadManager(const std::string& name) {
+    AddContent("scenes/Fixture", Format(R"({{ "children": [{{ "base": "../scenes/Game/{}" }}] }})", name));
+    Scenes::Load("Fixture");
+    RunFrames();
+  }
+
+  // The part of the bar that a sprite covers, as shares from its left end.
+  static Vec2 Covered(const SpriteRenderer& sprite) {
+    const float middle = sprite.GetTransform().LocalPosition().x / 4.f + 0.5f;
+    return middle + Vec2(-0.5f, 0.5f) * sprite.GetTransform().LocalScale().x;
+  }
+};
+
+TEST_F(RunVisualsTest, ALabelOfEveryKindRisesAndGoesBackToItsPool) {
+  LoadManager("FloatingTextPoolManager");
+  for (const TextType type : EnumValues<TextType>()) {
+    const int idle = Texts::GetFloatingTextPoolByType(type).Count();
+    FloatingTextLabel& label = Texts::PlayFloatingText(type, {1.f, 2.f, 0.f}, 12.5f, 9.f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(label.TextComponent().GetText(), "12");
+    EXPECT_GT(label.GetTransform().Position().y, 2.5f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Texts::GetFloatingTextPoolByType(type).Count(), idle);
+  }
+}
+
+TEST_F(RunVisualsTest, TheMostNotableDamageFlagPicksTheLabel) {
+  using enum DamageTypeFlag;
+  const auto pick = &Texts::Get_Default_FloatingTextType_By_DamageTypeFlag;
+  EXPECT_EQ(pick(Attack | Critical | CritCritical), TextType::PLAYER_CRIT_CRITICAL);
+  EXPECT_EQ(pick(Attack | Special), TextType::PLAYER_SPECIAL);
+  EXPECT_THROW(pick(Poison), std::invalid_argument);
+}
+
+TEST_F(RunVisualsTest, TheBarShowsALossAsABandThatAHealEatsInto) {
+  SpriteHPBar& bar = Spawn(R"({ "base": "visuals/hp_bar_hero",
+    "SpriteHPBar": { "barMaxFollowSpeed": 0.1, "barAddSpeed": 0.1, "isShowDenominator": true } })").RequireComponent<SpriteHPBar>();
+  bar.Init(100.f, 100.f);
+  bar.SetCurrentHP(70.f);
+  RunSeconds(1.f);
+  EXPECT_EQ(bar.valueText->GetText(), "70 / 100");
+  EXPECT_LT(Distance(Covered(*bar.bar_HP), Vec2(0.f, 0.7f)), 0.01f);
+  EXPECT_LT(Distance(Covered(*bar.bar_DMG), Vec2(0.7f, 0.95f)), 0.01f);
+
+  bar.SetCurrentHP(80.f);
+  RunFrames();
+  EXPECT_LT(Distance(Covered(*bar.bar_HEAL), Vec2(0.7f, 0.8f)), 0.01f);
+  EXPECT_LT(Distance(Covered(*bar.bar_DMG), Vec2(0.8f, 0.95f)), 0.01f);
+  RunSeconds(3.f);
+  EXPECT_EQ(bar.bar_DMG->GetTransform().LocalScale().x, 0.f);
+}
+
+TEST_F(RunVisualsTest, TrailsArriveWhicheverWayTheyBurstAndEndWhereTheyAreWithoutATarget) {
+  TrailParticlePool& trails = *Instantiate(Assets::Template("TrailParticlePool").RequireComponent<TrailParticlePool>());
+  for (int i = 0; i < 20; ++i) {
+    const TracePlayer& coin = trails.SpawnTrail(TrailParticlePool::TrailType::Coin, {0.f, -3.f, 0.f});
+    const TracePlayer& icon = trails.SpawnTrail(TrailParticlePool::TrailType::Currency, {500.f, 900.f, 0.f}, {100.f, 1800.f, 0.f}, nullptr, nullptr, 1.f);
+    ASSERT_TRUE(RunUntil([&] { return !coin.Object().IsActive() && !icon.Object().IsActive(); }, 2.f));
+    EXPECT_EQ(trails.trailSets[0].hitPar->GetTransform().Position(), trails.moneyTextPoint());
+  }
+
+  SceneObject& target = Spawn(R"({ "y": 500 })");
+  const TracePlayer& spark = trails.SpawnTrail(TrailParticlePool::TrailType::Energy, {}, target.GetTransform());
+  Destroy(&target);
+  RunFrames(4);
+  EXPECT_FALSE(spark.Object().IsActive());
+  EXPECT_LT(trails.trailSets[1].hitPar->GetTransform().Position().y, 2.f);
+}
+
+TEST_F(RunVisualsTest, ALineTrailDriftsUpAndIsCutAtItsHeight) {
+  const LineRenderer& line = Spawn(R"({ "y": 2, "LineRenderer": {}, "FlyingObjectTrailLine": { "cutDistance": 3 } })").RequireComponent<LineRenderer>();
+  RunSeconds(2.f);
+  EXPECT_EQ(line.points.front().y, 2.f);
+  EXPECT_NEAR(line.points.back().y, 5.f, 1e-3f);
+}
+
+TEST_F(RunVisualsTest, AfterImagesStayBehindAndLeaveNothingWhenTheBodyIsGone) {
+  LoadManager("GhostShadowPoolManager");
+  SceneObject& figure = Spawn(R"({ "base": "figures/moth", "MeshGhostShadow": {} })");
+  SceneObject& sprite = Spawn(R"({ "name": "Bolt", "SpriteRenderer": "particles/star", "SpriteGhostTrail": {} })");
+  RunSeconds(2.f);
+  sprite.GetTransform().SetPosition({3.f, 0.f, 0.f});
+  EXPECT_EQ(Scenes::FindObject("Ghost-1")->GetTransform().Position(), Vec3(0.f));
+  EXPECT_GE(Scenes::FindComponents<FrozenRenderer>().size(), 3u);
+  EXPECT_LE(Scenes::FindComponents<FrozenRenderer>(Search::IncludeInactive).size(), 7u) << "they are reused";
+
+  Destroy(&figure);
+  Destroy(&sprite);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Scenes::FindComponents<FrozenRenderer>().empty());
+  EXPECT_TRUE(Scenes::FindComponents<SpriteRenderer>(Search::IncludeInactive).empty());
+}
+
+}  // namespace
+}  // namespace lf
