@@ -7,7 +7,6 @@
 #include "engine/scene/Transform.h"
 #include "foundation/RoutineManager.h"
 #include "run/camera/CameraController.h"
-#include "stage/environment/EnvironmentManager.h"
 
 namespace lf {
 namespace {
@@ -49,13 +48,17 @@ void SpecialSceneAnimeEffect::Describe(Type<SpecialSceneAnimeEffect>& t) {
       .Method("EnvironmentTrainsitionPlay", &E::EnvironmentTrainsitionPlay);
 }
 
-void SpecialSceneAnimeEffect::ShakeCam() { CameraController::Instance().ShakeCamera(CameraController::ShakeStrengh::InShop); }
+void SpecialSceneAnimeEffect::ShakeCam() {
+  CameraController::Instance().ShakeCamera(CameraController::ShakeStrengh::InShop);
+}
 
 void SpecialSceneAnimeEffect::ShakeCam_MainSkill_C00() {
   CameraController::Instance().ShakeCamera(CameraController::ShakeStrengh::MainSkill_C00);
 }
 
-void SpecialSceneAnimeEffect::EnvironmentTrainsitionPlay() { EnvironmentManager::Instance().PlayCurrentTransitionParticle(); }
+void SpecialSceneAnimeEffect::EnvironmentTrainsitionPlay() {
+  // TODO: play the scenery transition particle.
+}
 
 void DontShowFirstFrame::OnStarted() { RoutineManager::Run(HideForAFrame(Object().RequireComponent<WorldRenderer>())); }
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Enum.h"
 #include "foundation/SceneSingleton.h"
+#include "run/visuals/ParticleType.h"
 
 namespace lf {
 
@@ -25,11 +25,7 @@ class ParticleSyncShape : public Component {
 
 class ParticleManager : public SceneSingleton<ParticleManager> {
  public:
-  LF_NESTED_ENUM(ParticleType, None, Poison, BossDie, BossDust, BossDieBG, Explosion, BurnOnce, FirstStrike, WeakStrike,
-                 Boost_Crit, Boost_Defend, Boost_Power, Boost_Recover, Boost_Speed, Boost_Invincible, HeroDie, HeroWakeUp,
-                 HeroWakeUpBG, Pumpkin_Disappear_Left, Pumpkin_Disappear_Right, HeroHeal, BossMagicBallExplosion,
-                 Particle_Slot01, Particle_Slot02, Particle_Slot03, Particle_Slot04, Particle_Slot05, Particle_Slot06,
-                 Particle_Slot07, Particle_Slot08, Particle_Slot09, Particle_Slot10);
+  using ParticleType = lf::ParticleType;
 
   // The template of each kind.
   std::map<ParticleType, Ref<ParticleSystem>> particleQuery;
