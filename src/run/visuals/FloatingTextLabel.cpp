@@ -18,7 +18,8 @@ void MeshSetVertexColor::Describe(Type<MeshSetVertexColor>& t) {
 }
 
 void MeshSetVertexColor::SetVertexColor() {
-  if (std::exchange(applyColor, vertexColor) != vertexColor) Object().RequireComponent<PolygonRenderer>().color = vertexColor;
+  if (std::exchange(applyColor, vertexColor) != vertexColor)
+    Object().RequireComponent<PolygonRenderer>().color = vertexColor;
 }
 
 void MeshSetVertexColor::OnFrame() {

@@ -34,7 +34,8 @@ ObjectPool& FloatingTextPoolManager::GetFloatingTextPoolByType(FloatingTextType 
   return *found->second;
 }
 
-FloatingTextLabel& FloatingTextPoolManager::PlayFloatingText(FloatingTextType type, Vec3 position, std::string_view text) {
+FloatingTextLabel& FloatingTextPoolManager::PlayFloatingText(FloatingTextType type, Vec3 position,
+                                                             std::string_view text) {
   ObjectPool& pool = GetFloatingTextPoolByType(type);
   FloatingTextLabel& label = *pool.ReUse<FloatingTextLabel>(position);
   label.Play({&pool, [&pool](SceneObject& finished) { pool.Recovery(finished); }});
@@ -46,15 +47,20 @@ FloatingTextLabel& FloatingTextPoolManager::PlayFloatingText(FloatingTextType ty
   return PlayFloatingText(type, position, std::to_string(RoundToInt(number)));
 }
 
-FloatingTextLabel& FloatingTextPoolManager::PlayFloatingText(FloatingTextType type, Vec3 position, float number, float fontSize) {
+FloatingTextLabel& FloatingTextPoolManager::PlayFloatingText(FloatingTextType type, Vec3 position, float number,
+                                                             float fontSize) {
   FloatingTextLabel& label = PlayFloatingText(type, position, number);
   label.TextComponent().SetFontSize(fontSize);
   return label;
 }
 
-void FloatingTextPoolManager::PlayMissFloatingText(Vec3 position) { PlayFloatingText(TextType::PLAYER_MISS, position, "Miss"); }
+void FloatingTextPoolManager::PlayMissFloatingText(Vec3 position) {
+  PlayFloatingText(TextType::PLAYER_MISS, position, "Miss");
+}
 
-void FloatingTextPoolManager::PlayBlockFloatingText(Vec3 position) { PlayFloatingText(TextType::PLAYER_BLOCK, position, "Block"); }
+void FloatingTextPoolManager::PlayBlockFloatingText(Vec3 position) {
+  PlayFloatingText(TextType::PLAYER_BLOCK, position, "Block");
+}
 
 TextType FloatingTextPoolManager::Get_Default_FloatingTextType_By_DamageTypeFlag(DamageTypeFlag damageType) {
   for (const auto& [flag, type] : kTextOfDamage) {

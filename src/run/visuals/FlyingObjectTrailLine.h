@@ -16,10 +16,10 @@ class FlyingObject : public GameplayUpdateReceiverBase {};
 
 class FlyingObjectTrailLine : public Component {
  public:
-  float addPointDelta = 0.1f;             // how far the object is from the newest point before it gets another
-  float cutDistance = 10.f;               // the line's height
+  float addPointDelta = 0.1f;            // how far the object is from the newest point before it gets another
+  float cutDistance = 10.f;              // the line's height
   Vec3 flyingDeltaSpeed{0.f, 1.f, 0.f};  // a distance for each frame
-  float lerpParam = 0.3f;                 // how strongly a point is drawn to the next, which rounds the bends
+  float lerpParam = 0.3f;                // how strongly a point is drawn to the next, which rounds the bends
 
   void ClearAllPoints();
 

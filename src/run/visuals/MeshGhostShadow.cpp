@@ -12,7 +12,8 @@ const RegisterTypes<GhostShadowPoolManager, MeshGhostShadow> registered;
 }  // namespace
 
 void GhostShadowPoolManager::Describe(Type<GhostShadowPoolManager>& t) {
-  t.Field("shadowMaterial", &GhostShadowPoolManager::shadowMaterial).Field("poolTransform", &GhostShadowPoolManager::poolTransform);
+  t.Field("shadowMaterial", &GhostShadowPoolManager::shadowMaterial)
+      .Field("poolTransform", &GhostShadowPoolManager::poolTransform);
 }
 
 FrozenRenderer& GhostShadowPoolManager::GetEmptyShadowObj() {

@@ -44,7 +44,9 @@ void ParticleManager::PlayLayerViewParticle(ParticleSystem& system, int targetLa
   if (!onlyCatchTex) system.Play();
 }
 
-void ParticleManager::PlayBossDustParticle() { PlayLayerViewParticle(SystemOf(ParticleType::BossDust), kBossLayer, false); }
+void ParticleManager::PlayBossDustParticle() {
+  PlayLayerViewParticle(SystemOf(ParticleType::BossDust), kBossLayer, false);
+}
 
 void ParticleManager::PlayHeroDieWindParticle() {
   PlayLayerViewParticle(SystemOf(ParticleType::HeroDie), kHeroLayer, false);

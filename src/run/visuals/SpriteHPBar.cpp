@@ -86,7 +86,9 @@ void SpriteHPBar::OnChangeHP(float change) {
   hurtFlashValue -= change;
   healFlashValue += change;
   CompleteTweens(bar_FLASH);
-  TweenColor(bar_FLASH, Color::Black(), flashDuration).From(change < 0.f ? bar_flashColor : bar_flashColor_heal).SetEase(Ease::OutCubic);
+  TweenColor(bar_FLASH, Color::Black(), flashDuration)
+      .From(change < 0.f ? bar_flashColor : bar_flashColor_heal)
+      .SetEase(Ease::OutCubic);
 }
 
 void SpriteHPBar::UpdateBarFlashValue() {

@@ -27,7 +27,9 @@ void TracePlayer::Describe(Type<TracePlayer>& t) {
 }
 
 void TracePlayer::StartTrace(Transform& targetTransform, EndCallback onEnd) {
-  const auto target = [followed = Ref(&targetTransform)] { return followed ? std::optional(followed->Position()) : std::nullopt; };
+  const auto target = [followed = Ref(&targetTransform)] {
+    return followed ? std::optional(followed->Position()) : std::nullopt;
+  };
   RoutineManager::Run(Trace({target, Flat(Normalized(Random::InsideUnitSphere()))}, std::move(onEnd)));
 }
 
@@ -43,7 +45,8 @@ void TracePlayer::StartTrace(Vec3 targetPos, EndCallback onEnd, bool isRelitiveS
 
 Routine TracePlayer::Trace(Flight flight, EndCallback onEnd) {
   Transform& body = TransformCache();
-  Vec3 velocity = flight.burstDirection * Random::Range(explodeForceRandomRange.x, explodeForceRandomRange.y) * flight.unit;
+  Vec3 velocity =
+      flight.burstDirection * Random::Range(explodeForceRandomRange.x, explodeForceRandomRange.y) * flight.unit;
   currentAcc = acc * flight.unit;
 
   std::optional<bool> wasLeftOfTarget;

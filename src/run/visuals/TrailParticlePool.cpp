@@ -55,7 +55,9 @@ Vec3 TrailParticlePool::moneyTextPoint() {
 }
 
 TracePlayer& TrailParticlePool::SpawnTrail(TrailType type, Vec3 spawnPos) {
-  return SpawnTrail(type, spawnPos, type == TrailType::Coin ? moneyTextPoint() : GamePlayController::Instance().hero->GetTransform().Position());
+  return SpawnTrail(
+      type, spawnPos,
+      type == TrailType::Coin ? moneyTextPoint() : GamePlayController::Instance().hero->GetTransform().Position());
 }
 
 TracePlayer& TrailParticlePool::SpawnTrail(TrailType type, Vec3 spawnPos, Vec3 targetPos, SceneObject* parent) {
@@ -70,7 +72,8 @@ TracePlayer& TrailParticlePool::SpawnTrail(TrailType type, Vec3 spawnPos, Transf
   return trail;
 }
 
-TracePlayer& TrailParticlePool::SpawnTrail(TrailType type, Vec3 spawnPos, Vec3 targetPos, std::shared_ptr<Sprite> sprite, SceneObject* parent, float scale) {
+TracePlayer& TrailParticlePool::SpawnTrail(TrailType type, Vec3 spawnPos, Vec3 targetPos,
+                                           std::shared_ptr<Sprite> sprite, SceneObject* parent, float scale) {
   TracePlayer& trail = Take(type, spawnPos, parent);
   if (Image* image = trail.GetComponentInChildren<Image>()) image->SetSprite(std::move(sprite));
   trail.GetTransform().SetLocalScale(scale);

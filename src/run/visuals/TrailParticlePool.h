@@ -42,7 +42,8 @@ class TrailParticlePool : public Component {
   TracePlayer& SpawnTrail(TrailType type, Vec3 spawnPos, Vec3 targetPos, SceneObject* parent = nullptr);
   TracePlayer& SpawnTrail(TrailType type, Vec3 spawnPos, Transform& targetTransform);
   // Across the UI, in screen pixels.
-  TracePlayer& SpawnTrail(TrailType type, Vec3 spawnPos, Vec3 targetPos, std::shared_ptr<Sprite> sprite, SceneObject* parent, float scale);
+  TracePlayer& SpawnTrail(TrailType type, Vec3 spawnPos, Vec3 targetPos, std::shared_ptr<Sprite> sprite,
+                          SceneObject* parent, float scale);
 
   static void Describe(Type<TrailParticlePool>& t);
 

@@ -55,7 +55,8 @@ TEST_F(RunVisualsTest, TheMostNotableDamageFlagPicksTheLabel) {
 
 TEST_F(RunVisualsTest, TheBarShowsALossAsABandThatAHealEatsInto) {
   SpriteHPBar& bar = Spawn(R"({ "base": "visuals/hp_bar_hero",
-    "SpriteHPBar": { "barMaxFollowSpeed": 0.1, "barAddSpeed": 0.1, "isShowDenominator": true } })").RequireComponent<SpriteHPBar>();
+    "SpriteHPBar": { "barMaxFollowSpeed": 0.1, "barAddSpeed": 0.1, "isShowDenominator": true } })")
+                         .RequireComponent<SpriteHPBar>();
   bar.Init(100.f, 100.f);
   bar.SetCurrentHP(70.f);
   RunSeconds(1.f);
@@ -75,7 +76,8 @@ TEST_F(RunVisualsTest, TrailsArriveWhicheverWayTheyBurstAndEndWhereTheyAreWithou
   TrailParticlePool& trails = *Instantiate(Assets::Template("TrailParticlePool").RequireComponent<TrailParticlePool>());
   for (int i = 0; i < 20; ++i) {
     const TracePlayer& coin = trails.SpawnTrail(TrailParticlePool::TrailType::Coin, {0.f, -3.f, 0.f});
-    const TracePlayer& icon = trails.SpawnTrail(TrailParticlePool::TrailType::Currency, {500.f, 900.f, 0.f}, {100.f, 1800.f, 0.f}, nullptr, nullptr, 1.f);
+    const TracePlayer& icon = trails.SpawnTrail(TrailParticlePool::TrailType::Currency, {500.f, 900.f, 0.f},
+                                                {100.f, 1800.f, 0.f}, nullptr, nullptr, 1.f);
     ASSERT_TRUE(RunUntil([&] { return !coin.Object().IsActive() && !icon.Object().IsActive(); }, 2.f));
     EXPECT_EQ(trails.trailSets[0].hitPar->GetTransform().Position(), trails.moneyTextPoint());
   }
@@ -89,7 +91,8 @@ TEST_F(RunVisualsTest, TrailsArriveWhicheverWayTheyBurstAndEndWhereTheyAreWithou
 }
 
 TEST_F(RunVisualsTest, ALineTrailDriftsUpAndIsCutAtItsHeight) {
-  const LineRenderer& line = Spawn(R"({ "y": 2, "LineRenderer": {}, "FlyingObjectTrailLine": { "cutDistance": 3 } })").RequireComponent<LineRenderer>();
+  const LineRenderer& line = Spawn(R"({ "y": 2, "LineRenderer": {}, "FlyingObjectTrailLine": { "cutDistance": 3 } })")
+                                 .RequireComponent<LineRenderer>();
   RunSeconds(2.f);
   EXPECT_EQ(line.points.front().y, 2.f);
   EXPECT_NEAR(line.points.back().y, 5.f, 1e-3f);
