@@ -1,33 +1,16 @@
 #include "engine/net/Http.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <thread>
 
 #include "engine/core/Files.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
 namespace lf {
 namespace {
 
-// A server on this machine that stays silent until it is told to answer.
 class HttpTest : public EngineTest {
  protected:
-  HttpTest() {
-    setenv("no_proxy", "127.0.0.1", 1);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), size), 0);
-    listen(server, 1);
-    getsockname(server, reinterpret_cast<sockaddr*>(&address), &size);
-    url = Format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-  }
-  ~HttpTest() override { close(server); }
-
   HttpResponse Await(const HttpRequest& request) {
     while (!request.IsDone()) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -38,16 +21,12 @@ class HttpTest : public EngineTest {
 
   HttpResponse GetWithAnswer(std::string_view answer) {
     const HttpRequest request = Http::Get(url, 30.f);
-    const int connection = accept(server, nullptr, nullptr);
-    char question[1024];
-    EXPECT_GT(recv(connection, question, sizeof question, 0), 0);
-    send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
-    close(connection);
+    EXPECT_NE(server.Answer(answer), "");
     return Await(request);
   }
 
-  const int server = socket(AF_INET, SOCK_STREAM, 0);
-  std::string url;
+  LoopbackServer server;
+  std::string url = server.Url();
 };
 
 TEST_F(HttpTest, TellsSuccessFromHttpAndNetworkErrors) {
@@ -80,7 +59,7 @@ TEST_F(HttpTest, AFileAnswersInTheNextFrameIfTheOwnerStillLives) {
 
 TEST_F(HttpTest, StoppingTheEngineAbandonsARequest) {
   const HttpRequest request = Http::Get(url, 3600.f);
-  const int connection = accept(server, nullptr, nullptr);
+  const int connection = server.Accept();
   Restart();
   EXPECT_FALSE(request.IsDone());
   close(connection);

@@ -1,0 +1,130 @@
+#include "app/splash/LoadingManager.h"
+
+#include "app/AssetManager.h"
+#include "app/SettingManager.h"
+#include "app/audio/AudioController.h"
+#include "app/splash/IconAnimation.h"
+#include "engine/app/EngineOptions.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Type.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Text.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Image.h"
+#include "services/ServiceAPI.h"
+
+namespace lf {
+namespace {
+
+const RegisterTypes<LoadingManager> registered;
+
+constexpr const char* kPlatformName = "Linux";
+// Seconds that the cover's jingle has to itself.
+constexpr float kSfxDuration = 0.8f;
+constexpr float kCoverSeconds = 1.2f;
+
+// The sweep's way up the canvas. Halfway it is turned over and placed anew.
+constexpr float kSweepBelow = -4152.f;
+constexpr float kSweepCovering = 300.f;
+constexpr Vec2 kSweepTurned = {0.f, -1954.f};
+constexpr float kSweepAbove = 4480.f;
+constexpr float kSweepSeconds = 0.4f;
+
+struct SplashState {
+  Ref<LoadingManager> instance;
+  bool isReadyToPlayMusic = false;
+};
+
+}  // namespace
+
+void LoadingManager::Describe(Type<LoadingManager>& t) {
+  t.Field("canvasObject", &LoadingManager::canvasObject)
+      .Field("iconAnimation", &LoadingManager::iconAnimation)
+      .Field("Logo", &LoadingManager::Logo)
+      .Field("Cover", &LoadingManager::Cover)
+      .Field("transitionImage", &LoadingManager::transitionImage)
+      .Field("versionText", &LoadingManager::versionText)
+      .Field("progressSlider", &LoadingManager::progressSlider)
+      .Field("percentText", &LoadingManager::percentText);
+}
+
+Ref<LoadingManager> LoadingManager::Instance() { return PerGame<SplashState>().instance; }
+
+bool LoadingManager::IsReadyToPlayMusic() { return PerGame<SplashState>().isReadyToPlayMusic; }
+
+std::string LoadingManager::VersionString() { return Format("{}-{}", GameVersion(), kPlatformName); }
+
+float LoadingManager::Progress() const {
+  return Clamp01((AssetManager::Instance().LoadProgress() + SceneProgress()) * 0.5f);
+}
+
+float LoadingManager::SceneProgress() const { return (gameSceneLoad ? gameSceneLoad->progress : 0.f) + 0.1f; }
+
+bool LoadingManager::IsLoadFinish() const { return AssetManager::AssetManagerReady() && SceneProgress() >= 1.f; }
+
+void LoadingManager::OnCreated() {
+  if (progressSlider) progressSlider->Object().RequireComponent<CanvasGroup>().alpha = 0.f;
+  PerGame<SplashState>().instance = this;
+  versionText->SetText("Ver." + VersionString());
+  ServiceAPI::Instance();
+}
+
+void LoadingManager::OnStarted() {
+  Cover->alpha = 0.f;
+  AssetManager::Instance();
+  SettingManager::Instance().LoadAndApply();
+  StartRoutine(CheckVersion());
+  StartRoutine(LoadingSequence());
+}
+
+void LoadingManager::OnFrame() {
+  if (progressSlider) progressSlider->SetValue(Progress());
+  if (percentText) percentText->SetText(Strings::FormatNumber(Progress() * 100.f, "0") + "%");
+}
+
+void LoadingManager::FadeProgressBar(float alpha, float seconds) {
+  if (progressSlider) TweenAlpha(progressSlider->GetComponent<CanvasGroup>(), alpha, seconds);
+}
+
+Routine LoadingManager::LoadingSequence() {
+  PerGame<SplashState>().isReadyToPlayMusic = false;
+  co_await iconAnimation->PlayLogoAnimation();
+  TweenScale(Logo->GetTransform(), 0.9f, 0.1f).SetDelay(0.3f);
+  co_await TweenAlpha(Logo, 0.f, 0.1f).SetDelay(0.3f);
+
+  FadeProgressBar(1.f, 0.2f);
+  TweenScale(Cover->GetTransform(), 1.f, kCoverSeconds).From(1.1f).SetEase(Ease::OutExpo);
+  const Tween coverFade = TweenAlpha(Cover, 1.f, kCoverSeconds).SetEase(Ease::OutExpo);
+  AudioController::Instance().PlayOneShot(AudioDefine::Events::Logo_Loading_GameLogo);
+  sfxPlayTime = Time::Now();
+
+  // A check that has no answer yet does not hold the loading.
+  co_await While([this] { return versionCheckResult == VersionCheckResult::UpdateRequire; });
+
+  // The scene is built within one frame, which would make the cover's arrival stutter.
+  co_await coverFade;
+  gameSceneLoad = Scenes::LoadAdditive("Game");
+  co_await Until([this] { return IsLoadFinish(); });
+  FadeProgressBar(0.f, 0.4f);
+}
+
+Routine LoadingManager::Ending() {
+  co_await Until([this] { return IsLoadFinish() && Time::Now() - sfxPlayTime > kSfxDuration; });
+  const Ref<RectTransform> sweep = &transitionImage->GetRect();
+  co_await TweenLocalMoveY(sweep, kSweepCovering, kSweepSeconds).From(kSweepBelow);
+
+  PerGame<SplashState>().isReadyToPlayMusic = true;
+  canvasObject->SetActive(false);
+  sweep->SetLocalEuler({180.f, 0.f, 0.f});
+  sweep->SetAnchoredPosition(kSweepTurned);
+  co_await NextFrame();
+  co_await TweenLocalMoveY(sweep, kSweepAbove, kSweepSeconds);
+
+  co_await Seconds(0.5f);
+  Scenes::Unload(kSceneName);
+}
+
+}  // namespace lf
