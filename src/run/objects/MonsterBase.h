@@ -1,0 +1,95 @@
+// A stage object that fights. It takes its strength from the chapter, swoops at the hero once it has risen past the
+// attack line, and shows on its body how it is doing.
+#pragma once
+
+#include "run/objects/StageObject.h"
+
+namespace lf {
+
+class Material;
+class RotateByMovement;
+class SpriteHPBar;
+
+class MonsterBase : public StageObject, public IAttackable {
+ public:
+  LF_NESTED_ENUM(AttackTargetingMethod, PlayerAbsolute, PlayerRandomNear, TotalRandom, DodgePlayerRandom);
+
+  // Factors on the chapter's values for the stage's level.
+  float atkValueScale = 1.f;
+  float hpValueScale = 1.f;
+  Ref<SpriteHPBar> spriteHPBar;
+  bool isShowOnlyGetHurt = true;  // of the bar
+
+  // The swoop
+  AttackTargetingMethod attackTargetingMethod = AttackTargetingMethod::PlayerAbsolute;
+  float attackDuration = 0.5f;      // seconds, half for the rise and half for the dive
+  float attackBackOffset = 6.f;     // world y of its highest point
+  float attackCollSizeScale = 1.f;  // its width, in collider widths
+  bool isEmitLinWarn = false;
+  bool sfxPlayBigSpinUp = false;
+  bool isRandomXAfterAttack = true;
+
+  static void Describe(Type<MonsterBase>& t);
+
+  // A second call adds to the first.
+  void SetLevel(int newLevel) override;
+  void Init() override;
+  void OnGamePlayUpdate(float deltaTime) override;
+
+  int GetAtk() const;
+  float GetDamage() const;
+  GetHitResult AttackTarget(float damage, IHitable* target, DamageTypeFlag damageType) override;
+  GetHitResult GetAttack(float damage, IAttackable* attacker, DamageTypeFlag damageType) override;
+  GetHitResult GetHit(float damage, DamageTypeFlag damageType) override;
+  void Bounce_GetHit(float ratio) override;
+  void BounceBack_Reset() override;
+  void OnEffectActive(const EffectInfo& info) override;
+  void OnEffectDeactive(const EffectInfo& info) override;
+
+  // The y of the attack line.
+  static float MonsterAttackYOffset();
+  bool IsInAttackProccess() const { return isInAttackProccess; }
+  // From where it is and at its own choice of target, unless they are given. Does nothing during a swoop.
+  void StartAttackProccess(std::optional<Vec3> start = {}, std::optional<Vec3> target = {});
+  void ResetAttack();
+  Vec3 GetAttackPos(AttackTargetingMethod method) const;
+  Routine DelayEmitLineWarn(Vec3 position, float delay);
+
+  void SetIdleAnime() { SetAttackPose(false); }
+  void SetAttackAnime() { SetAttackPose(true); }
+  void SetRotateByMovementEnabled(bool enabled);
+  void SetRotateByMovementReverse(bool isReversed);
+  void SetStageObjectMovementEnable(bool enabled);
+  Material& GetViewMaterial() const;
+
+ protected:
+  void OnCreated() override;
+  void OnFrame() override;
+  void OnBeforeDied() override;
+  Routine DyingPerformance() override;
+  Routine PoisonDamage() override;
+
+  void RefreshHpBar();
+
+ private:
+  void RefreshMovementSwitches();
+  void ShowHpBar();
+  void ShowDamage(float damage, DamageTypeFlag damageType);
+  void ReactToWound(float damage, DamageTypeFlag damageType);
+  void RefreshSickLook();
+  void SetAttackPose(bool isAttacking);
+
+  Routine AttackProccess(Vec3 start, Vec3 end);
+  void BeginSwoop(Vec3 end);
+  void StrikeHeroIfInReach();
+  void EndSwoop();
+  float AttackWidth() const;
+
+  bool isInAttackProccess = false;
+  std::optional<float> sickLookHp;  // the hit points that the look was last made for
+  ResumableTask attackProccessTask;
+  std::vector<Ref<StageObjectMovement>> stageObjectMovements;
+  Ref<RotateByMovement> _rotateByMovementComponent;
+};
+
+}  // namespace lf
