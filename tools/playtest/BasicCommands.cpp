@@ -9,6 +9,7 @@
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
+#include "view/ViewController.h"
 
 namespace lf {
 namespace {
@@ -27,6 +28,18 @@ void Drag(Playtest& game, Arguments& arguments) {
   const Vec2 from = arguments.Point();
   const Vec2 to = arguments.Point();
   game.Drag(from, to, arguments.NumberOr(0.3f));
+}
+
+bool IsUpAndStill(const std::string& page) {
+  const ViewController* pages = ViewController::Existing();
+  if (!pages) return false;
+  if (!pages->IsViewPageExsit(page)) Throw("there is no page {}", page);
+  return pages->IsStill() && (pages->currentViewPage->name == page || pages->IsOverPageLive(page));
+}
+
+void UntilPage(Playtest& game, Arguments& arguments) {
+  const std::string page = arguments.Word();
+  game.RunUntil([&] { return IsUpAndStill(page); }, arguments.NumberOr(kDefaultPatience), "showing " + page);
 }
 
 void UntilText(Playtest& game, Arguments& arguments) {
@@ -97,6 +110,7 @@ void Monkey(Playtest& game, Arguments& arguments) {
 
 const RegisterCommands registered{
     {"wait", [](Playtest& game, Arguments& arguments) { game.RunSeconds(arguments.Number()); }},
+    {"until", UntilPage},
     {"until-text", UntilText},
     {"until-control", UntilControl},
     {"until-log", UntilLog},

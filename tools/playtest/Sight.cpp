@@ -7,6 +7,7 @@
 #include "engine/text/WorldText.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/controls/Selectable.h"
+#include "view/ViewController.h"
 
 namespace lf {
 namespace {
@@ -64,6 +65,14 @@ std::vector<Control> FindControls(std::string_view name) {
   return controls;
 }
 
+std::string DescribePages() {
+  const ViewController* pages = ViewController::Existing();
+  if (!pages) return {};
+  std::string description = Format("page: {}\noverlays:", pages->currentViewPage->name);
+  for (const ViewPage* overlay : pages->OverlayPages()) description += " " + overlay->name;
+  return description + "\n";
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -95,7 +104,7 @@ std::vector<Control> TappableControls(std::string_view name) {
 }
 
 std::string DescribeScreen() {
-  std::string description = "texts:";
+  std::string description = DescribePages() + "texts:";
   for (const std::string& text : VisibleTexts()) description += Format(" \"{}\"", text);
   description += "\ncontrols:\n";
   for (const Control& control : TappableControls()) {

@@ -1,0 +1,372 @@
+#include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/reflect/Type.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/input/UiInput.h"
+#include "support/PageTest.h"
+#include "view/elements/ViewElementPools.h"
+
+namespace lf {
+namespace {
+
+class PageProbe : public ViewElementLifeCycle, public IViewElementInjectable {
+ public:
+  std::string hooks;
+  bool throws = false;
+
+  void OnChangePage(bool show) override { hooks += show ? "+" : "-"; }
+  void OnBeforeShow() override {
+    if (throws) throw std::runtime_error("probe failed");
+    hooks += "s";
+  }
+  void OnStartShow() override { hooks += "S"; }
+  void OnChangedPage() override { hooks += "C"; }
+  void OnBeforeLeave() override { hooks += "l"; }
+  void OnStartLeave() override { hooks += "L"; }
+};
+
+class PageHub : public Component {
+ public:
+  std::vector<Component*> presses;
+
+  void Press(Component& control) { presses.push_back(&control); }
+  static void Describe(Type<PageHub>& t) { t.Method("Press", &PageHub::Press); }
+};
+
+const RegisterTypes<PageProbe, PageHub> registered;
+
+constexpr char kDesign[] = R"({
+  "globalSetting": {"ViewControllerObjectPath": "ViewController", "UIRoot": "@ui/root"},
+  "viewStates": [
+    {"name": "Main", "viewPageItems": [{"name": "Bar", "viewElement": "@t/plain", "parentPath": "UIRoot/Bars"}]},
+    {"name": "Other"},
+    {"name": "Pair", "viewPageItems": [{"name": "Frame", "viewElement": "@t/plain", "parentPath": "UIRoot/Overlay"}]}],
+  "viewPages": [
+    {"name": "A", "viewState": "Main", "viewPageItems": [
+      {"viewElement": "@t/screen", "parentPath": "UIRoot/Page",
+       "set": {"Image.color": "#ff0000", "Image.alpha": 0.5}, "on": {"Button.onClick": "PageHub.press"}},
+      {"viewElement": "@t/plain", "parentPath": "UIRoot/Page", "excludePlatform": "All"}]},
+    {"name": "B", "viewState": "Main", "IsNavigation": true, "viewPageItems": [
+      {"viewElement": "@t/screen", "parentPath": "UIRoot/Back", "navigation": {"Button": "Vertical"}}]},
+    {"name": "C", "viewState": "Other", "viewPageTransitionTimingType": 2, "viewPageItems": [
+      {"viewElement": "@t/fade", "parentPath": "UIRoot/Page", "delayOut": 0.3}]},
+    {"name": "Box", "viewPageType": "Overlay", "viewPageItems": [
+      {"viewElement": "@t/fade", "parentPath": "UIRoot/Overlay"}]},
+    {"name": "Borrower", "viewPageType": "Overlay", "viewPageItems": [
+      {"viewElement": "@t/screen", "parentPath": "UIRoot/Overlay"}]},
+    {"name": "Left", "viewPageType": "Overlay", "viewState": "Pair", "viewPageItems": [
+      {"viewElement": "@t/fade", "parentPath": "UIRoot/Overlay"}]},
+    {"name": "Right", "viewPageType": "Overlay", "viewState": "Pair", "viewPageItems": [
+      {"viewElement": "@t/plain", "parentPath": "UIRoot/Overlay"}]}]})";
+
+class ViewControllerTest : public PageTest {
+ protected:
+  ViewControllerTest() {
+    AddContent("templates/t/plain", R"({"rect": "stretch", "ViewElement": {}})");
+    AddContent("templates/t/fade", R"({"rect": "stretch", "ViewElement": "CanvasGroupAlpha", "CanvasGroup": {}})");
+    AddContent("templates/t/screen", R"({"base": "t/fade", "ViewElement": {"IsUnique": true}, "PageProbe": {},
+                                         "Image": {}, "Button": {}})");
+    AddContent("t/design", kDesign);
+    StartPages("t/design");
+  }
+
+  static SceneObject& Layer(const std::string& name) { return *Pages().rootCanvas->Object().Find(name); }
+  static PageProbe& Probe() { return *Pages().GetInjectionInstance<PageProbe>(); }
+  static OverlayPageChanger& Overlay(std::string_view page) {
+    return ViewController::OverlayPageChanger().SetPage(page);
+  }
+  static ViewElement* Template(const std::string& name) {
+    return Assets::Template("t/" + name).GetComponent<ViewElement>();
+  }
+  ViewElement& SpawnElement(const std::string& json) {
+    return Spawn(json, &Layer("Page")).RequireComponent<ViewElement>();
+  }
+  Callback<> Note(const std::string& word) {
+    return {this, [this, word] { trace += word + " "; }};
+  }
+
+  std::string trace;
+};
+
+TEST_F(ViewControllerTest, AChangeRaisesItsEventsInOrder) {
+  Pages().OnViewPageChangeStart.Add(this, [&](auto& e) { trace += ">" + e.viewPageWillShow->name + " "; });
+  Pages().OnViewPageChange.Add(this, [&](auto& e) { trace += "page:" + e.currentViewPage->name + " "; });
+  Pages().OnViewStateChange.Add(this, [&](auto& e) { trace += "state:" + e.currentViewState->name + " "; });
+  Pages().OnViewPageChangeEnd.Add(this, [&](auto&) { trace += "end "; });
+  Pages().ChangePage("A", Note("start"), Note("changed"), Note("complete"));
+  Settle();
+  EXPECT_EQ(trace, ">A start page:A state:Main changed end complete ");
+  EXPECT_EQ(Probe().hooks, "+sSC");
+  EXPECT_EQ(Layer("Page").ChildCount(), 1) << "the excluded item stays out";
+  EXPECT_EQ(Probe().GetRect().Size(), Layer("Page").GetRect().Size());
+}
+
+TEST_F(ViewControllerTest, SharedElementsStayAndTheRestLeave) {
+  GoTo("A");
+  const ViewElement* bar = Pages().GetCurrentViewStateElementByName("Bar");
+  GoTo("B");
+  EXPECT_EQ(Pages().GetCurrentViewStateElementByName("Bar"), bar);
+  EXPECT_EQ(Probe().Object().Parent(), &Layer("Back"));
+  GoTo("C");
+  EXPECT_EQ(Probe().hooks, "+sSC+C-lL");
+  EXPECT_FALSE(Probe().Object().IsActive());
+  EXPECT_EQ(Layer("Bars").ChildCount(), 0);
+}
+
+TEST_F(ViewControllerTest, AChangeWaitsForTheCustomTimeAndTheLastPagesDelay) {
+  const auto secondsUntilCurrent = [this](const std::string& page) {
+    const float start = Time::Now();
+    float changed = 0.f;
+    Pages().ChangePage(page, {}, {this, [&] { changed = Time::Now(); }});
+    Settle();
+    return changed - start;
+  };
+  EXPECT_NEAR(secondsUntilCurrent("C"), 0.5f, 4 * kFrame);
+  EXPECT_NEAR(secondsUntilCurrent("A"), 0.3f, 4 * kFrame);
+}
+
+TEST_F(ViewControllerTest, RequestsDuringAChangeAreRefusedOrQueued) {
+  Pages().ChangePage("A");
+  EXPECT_FALSE(Pages().ChangePage("C", {}, {}, Note("refused")));
+  Pages().ChangePage("B", {}, {}, Note("B"), true);
+  const RoutineHandle last = Pages().ChangePage("C", {}, {}, Note("C"), true);
+  ASSERT_TRUE(RunUntil([&] { return last.IsDone(); }));
+  EXPECT_EQ(trace, "B C ");
+  EXPECT_FALSE(Pages().ChangePage("C"));
+}
+
+TEST_F(ViewControllerTest, AnUnknownOrOverlayPageDoesNotBlockLaterChanges) {
+  ExpectError("No view page match Nowhere Found");
+  for (const char* page : {"Nowhere", "Box"}) {
+    Pages().ChangePage(page);
+    EXPECT_FALSE(Pages().IsPageTransition()) << page;
+  }
+  Settle();
+  EXPECT_TRUE(Pages().IsOverPageLive("Box"));
+}
+
+TEST_F(ViewControllerTest, RequestsRunInRealTimeAndComeBackBlank) {
+  Time::SetScale(0.f);
+  FullPageChanger& first = ViewController::FullPageChanger().SetPage("A").OnStart(Note("start"));
+  first.Show();
+  Settle();
+  FullPageChanger& second = ViewController::FullPageChanger();
+  EXPECT_EQ(&second, &first);
+  second.SetPage("B").Show();
+  EXPECT_EQ(trace, "start ");
+}
+
+TEST_F(ViewControllerTest, OverridesAndBindingsLastForOnePlacement) {
+  const PageHub& hub = Spawn(R"({"PageHub": {}})").RequireComponent<PageHub>();
+  Button* button = Probe().GetComponent<Button>();
+  const Image* image = Probe().GetComponent<Image>();
+  Pages().ChangePage("A", {}, {this, [&] { button->Click(); }});
+  Settle();
+  EXPECT_TRUE(hub.presses.empty()) << "mute during the change";
+  EXPECT_EQ(image->GetColor(), (Color{1.f, 0.f, 0.f, 0.5f}));
+
+  GoTo("B");
+  button->Click();
+  EXPECT_TRUE(hub.presses.empty());
+  EXPECT_EQ(image->GetColor(), Color());
+
+  GoTo("A");
+  button->Click();
+  EXPECT_EQ(hub.presses, std::vector<Component*>{button});
+}
+
+TEST_F(ViewControllerTest, NavigationIsGivenTakenAndGivenBack) {
+  GoTo("B");
+  const Button* button = Probe().GetComponent<Button>();
+  EXPECT_EQ(UiInput::Selected(), &button->Object());
+  Pages().SetUpNavigationOnViewPage(*Pages().currentViewPage);
+  Pages().DisableCurrentPageNavigation();
+  EXPECT_EQ(button->navigation, NavigationMode::None);
+  GoTo("A");
+  EXPECT_EQ(button->navigation, NavigationMode::Vertical);
+}
+
+TEST_F(ViewControllerTest, AnOverlayRefusesRequestsWhileItMoves) {
+  Overlay("Box").Show();
+  RunFrames(3);
+  ExpectError("ignore the ShowOverlayViewPage call");
+  EXPECT_FALSE(Overlay("Box").SetReplayWhileSamePage(true).Show());
+  ExpectError("is in Transition, ignore the LeaveOverlayViewPage call");
+  EXPECT_FALSE(Overlay("Box").Leave());
+
+  Overlay("Box").SetWaitPreviousPageFinish(true).OnComplete(Note("left")).Leave();
+  ASSERT_TRUE(RunUntil([] { return !Pages().IsOverPageLive("Box"); }));
+  EXPECT_TRUE(Pages().IsOverPageLive("Box", true));
+  EXPECT_EQ(Pages().GetCurrentOverpageNames(), std::vector<std::string>{"vp_Box"});
+  RunSeconds(0.4f);
+  EXPECT_EQ(trace, "left ");
+  EXPECT_FALSE(Pages().HasOverlayPageLive());
+  EXPECT_EQ(Layer("Overlay").ChildCount(), 0);
+}
+
+TEST_F(ViewControllerTest, AReplayKeepsTheCopiesThatAreUp) {
+  for (const char* page : {"Box", "Left"}) {
+    Open(page);
+    const std::vector<SceneObject*> shown = Layer("Overlay").Children();
+    Overlay(page).SetReplayWhileSamePage(true).Show();
+    RunFrames(2);
+    EXPECT_LT(Pages().GetViewPageElementComponentByName<CanvasGroup>(page, "fade")->alpha, 0.5f) << page;
+    Settle();
+    EXPECT_EQ(Layer("Overlay").Children(), shown) << page;
+  }
+  Pages().TryLeaveAllOverlayPage();
+  EXPECT_EQ(Layer("Overlay").ChildCount(), 0);
+}
+
+TEST_F(ViewControllerTest, OverlaysOfOneStateReplaceEachOther) {
+  Open("Left");
+  Open("Right");
+  RunSeconds(0.4f);
+  EXPECT_FALSE(Pages().IsOverPageLive("Left"));
+  EXPECT_TRUE(Pages().IsOverPageLive("Right"));
+  EXPECT_EQ(Layer("Overlay").ChildCount(), 2);
+  Close("Left");
+  EXPECT_FALSE(Pages().IsOverPageStateLive("Pair", true));
+  EXPECT_EQ(Layer("Overlay").ChildCount(), 0);
+}
+
+TEST_F(ViewControllerTest, ABorrowedElementGoesBackToItsPage) {
+  GoTo("A");
+  Open("Borrower");
+  EXPECT_EQ(Probe().Object().Parent(), &Layer("Overlay"));
+  Close("Borrower");
+  EXPECT_EQ(Probe().Object().Parent(), &Layer("Page"));
+  EXPECT_EQ(Probe().hooks, "+sSC++");
+}
+
+TEST_F(ViewControllerTest, LeavingAnOverlayThatIsNotUpHarmsNothing) {
+  Open("Box");
+  Close("Box");
+  GoTo("A");
+  GoTo("C");
+  ViewElement* reused = Pages().GetCurrentViewPageElementByName("fade");
+  ASSERT_EQ(reused, Pages().GetViewPageElementByName("Box", "fade"));
+
+  ExpectError("try to fix");
+  Overlay("Box").OnComplete(Note("left")).Leave();
+  Open("Box");
+  RunSeconds(1.f);
+  EXPECT_EQ(trace, "left ");
+  EXPECT_TRUE(reused->IsShowed());
+  EXPECT_TRUE(Pages().IsOverPageLive("Box"));
+}
+
+TEST_F(ViewControllerTest, AShowWinsOverALeaveOfTheSameFrame) {
+  for (const char* page : {"Box", "Right"}) {
+    Open(page);
+    Overlay(page).SetReplayWhileSamePage(true).Show();
+    Overlay(page).Leave();
+    RunSeconds(1.f);
+    EXPECT_TRUE(Pages().IsOverPageLive(page)) << page;
+    EXPECT_GT(Layer("Overlay").ChildCount(), 0) << page;
+    Close(page);
+    RunFrames(5);
+    EXPECT_EQ(Layer("Overlay").ChildCount(), 0) << page;
+  }
+}
+
+TEST_F(ViewControllerTest, AControllerDestroyedInMidChangeGivesWayToTheNext) {
+  Pages().ChangePage("C", {}, {}, Note("never"));
+  Overlay("Box").Show();
+  RunFrames(3);
+  Destroy(&Pages().Object());
+  RunFrames();
+  StartPages("t/design");
+  GoTo("C");
+  EXPECT_EQ(trace, "");
+  EXPECT_EQ(Layer("Page").ChildCount(), 1);
+}
+
+using ViewElementTest = ViewControllerTest;
+
+TEST_F(ViewElementTest, AGroupShowsItsChildrenAndWaitsForTheSlowest) {
+  ViewElement& outer = SpawnElement(R"({"base": "t/plain", "ViewElementGroup": {}, "children": [
+    {"name": "Manual", "base": "t/plain", "ViewElementGroup": {"OnlyManualMode": true}, "children": [{"base": "t/fade"}]},
+    {"name": "Animated", "ViewElement": {}, "Animator": {"controller": {"states": {
+      "In": {"length": 0.4}, "Out": {"length": 0.5}}}}}]})");
+  EXPECT_EQ(outer.SelfViewElementGroup()->GetChildElement().size(), 2u);
+  EXPECT_FLOAT_EQ(outer.GetInDuration(), 0.4f);
+  EXPECT_FLOAT_EQ(outer.GetOutDuration(), 0.45f);
+
+  outer.OnShow();
+  SceneObject& manual = *outer.Object().Find("Manual");
+  EXPECT_FALSE(manual.IsActive());
+  manual.GetComponent<ViewElement>()->OnShow(true);
+  EXPECT_TRUE(manual.IsActive());
+
+  outer.OnLeave(false);
+  RunSeconds(0.35f);
+  EXPECT_TRUE(outer.Object().IsActive());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(outer.Object().IsActive());
+  EXPECT_EQ(outer.Object().Parent(), &Layer("Page"));
+}
+
+TEST_F(ViewElementTest, AListenerThatThrowsStopsNoOther) {
+  ViewElement& element = SpawnElement(R"({"base": "t/plain", "PageProbe": {}, "children": [{"PageProbe": {}}]})");
+  element.GetComponent<PageProbe>()->throws = true;
+  ExpectError("probe failed");
+  element.OnShow();
+  EXPECT_EQ(element.Object().Child(0)->GetComponent<PageProbe>()->hooks, "sS");
+}
+
+TEST_F(ViewElementTest, ANegativeTweenTimeLeavesAndShowsAgain) {
+  ViewElement* element = ViewElementRequestedPool(Template("fade")).Request(Layer("Page"));
+  element->ChangePage(true, &Layer("Top"), -1.f);
+  EXPECT_EQ(element->Object().Parent(), &Layer("Page"));
+  RunSeconds(1.f);
+  Pages().runtimePool->RecoveryQueuedViewElement();
+  EXPECT_EQ(element->Object().Parent(), &Layer("Top"));
+  EXPECT_TRUE(element->Object().IsActive());
+}
+
+TEST_F(ViewElementTest, UnevenMarginsSurviveThePlacement) {
+  ViewElement& element = SpawnElement(
+      R"({"rect": {"anchor": "stretch", "margin": [10, 40, 30, 20]}, "ViewElement": {}, "ViewMarginFixer": {}})");
+  element.ChangePage(true, &Layer("Top"));
+  EXPECT_EQ(element.GetRect().OffsetMin(), Vec2(10.f, 20.f));
+  EXPECT_EQ(element.GetRect().OffsetMax(), Vec2(-30.f, -40.f));
+}
+
+TEST_F(ViewElementTest, CopiesAreFiledFiveAFrameAndThenReused) {
+  int recovered = 0;
+  ViewElementRequestedPool rows(Template("plain"), [&](ViewElement&) { ++recovered; });
+  const ViewElement* oldest = rows.Request(Layer("Page"));
+  while (rows.GetCurrentInUseViewElementCount() < 12) rows.Request(Layer("Page"));
+  rows.RecoveryAll();
+  EXPECT_EQ(recovered, 12);
+
+  Pages().runtimePool->RecoveryQueuedViewElement();
+  for (const size_t waiting : {7u, 2u, 0u}) {
+    EXPECT_EQ(Pages().viewElementPool->Object().GetComponentsInChildren<ViewElement>().size(), waiting);
+    RunFrames();
+  }
+  EXPECT_EQ(rows.Request(Layer("Page")), oldest);
+}
+
+TEST_F(ViewElementTest, ASecondFinishNeitherFilesTwiceNorHidesANewUse) {
+  AddContent("templates/t/custom", R"({"rect": {}, "ViewElement": "Custom"})");
+  ViewElementRequestedPool rows(Template("custom"));
+  ViewElement* element = rows.Request(Layer("Page"));
+  Callback<> finish;
+  element->OnLeaveHandle.Add(this, [&](Callback<> given) { finish = given; });
+  rows.RecoveryAll(false);
+  Pages().runtimePool->RecoveryQueuedViewElement();
+  finish();
+  Pages().runtimePool->RecoveryQueuedViewElement();
+
+  EXPECT_EQ(rows.Request(Layer("Page")), element);
+  EXPECT_NE(rows.Request(Layer("Page")), element);
+  finish();
+  EXPECT_TRUE(element->IsShowed());
+  EXPECT_EQ(element->Object().Parent(), &Layer("Page"));
+}
+
+}  // namespace
+}  // namespace lf
