@@ -1,5 +1,6 @@
 // Owns everything that lives for one run and is shared by its parts: the hero, the flags and counters, the executors in
-// which the run is stepped, and the pools of stage objects. The run's life from start to result is in RunLife.cpp.
+// which the run is stepped, and the pools of stage objects. The run's life from start to result is in RunLife.cpp,
+// the hero's fall and the continue in RunGameOver.cpp, and what follows at home in RunAftermath.cpp.
 #pragma once
 
 #include <map>
@@ -21,6 +22,7 @@ class ChapterDataBase;
 class Figure;
 class GoldDigger;
 class Hero;
+class IChapterFactory;
 class IEffectableObject;
 class ObjectPool;
 class ParticleSystem;
@@ -121,15 +123,15 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
 
   // Throws for a kind that has no template.
   StageObject* SpawnStageObject(StageObjectEnum stageObjectType, Vec3 spawnPos);
-  StageObject* SpawnStageObject(StageObjectEnum monsterType, Vec3 spawnPos, float unitCoinWeight,
-                                float unitSkillPowerWeight);
+  StageObject* SpawnStageObject(StageObjectEnum monsterType, Vec3 spawnPos, int unitCoinWeight,
+                                int unitSkillPowerWeight);
   // An entry of a wave, just below the screen.
   template <class SpawnData>
   StageObject* SpawnStageObject(const SpawnData& spawnData, float x) {
     return SpawnStageObject(spawnData.monsterType, Vec3(x, MonsterSpawnY(), 0.f));
   }
   template <class SpawnData>
-  StageObject* SpawnStageObject(const SpawnData& spawnData, float x, float unitCoinWeight, float unitSkillPowerWeight) {
+  StageObject* SpawnStageObject(const SpawnData& spawnData, float x, int unitCoinWeight, int unitSkillPowerWeight) {
     return SpawnStageObject(spawnData.monsterType, Vec3(x, MonsterSpawnY(), 0.f), unitCoinWeight, unitSkillPowerWeight);
   }
   ObjectPool* CreatObjectPool(StageObjectEnum type, SceneObject& objectTemplate);
@@ -186,23 +188,30 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   Routine ShowLoseTip();
 
  private:
-  Routine GamePlayTask(std::shared_ptr<ChapterDataBase> chapter);
+  ObjectPool& PoolOf(StageObjectEnum type);
+
+  Routine GamePlayTask(std::shared_ptr<ChapterDataBase> chapter, std::shared_ptr<IChapterFactory> factory);
   Routine GamePlayOnUIStart();
   Routine UpdateGamePlayTime();
   void AnnounceChapter(const ChapterDataBase& chapter);
   void ResetRun();
   void SetUpWorld();
   void StartGameAnimation();
+  void ForfeitRun();
   void OnGameOver();
+  void TidyUpForHome();
   void OnResult() { GiveOwnedChests(); }
   void GiveOwnedChests();
 
   Routine OfferContinue();
+  void AnswerContinue(bool isAccepted);
   void OnContinue();
   void EndGameDueToPlayerDied();
+  void EndPlay(bool playerDied);
   Routine HeroDiedAnimation();
   Routine HeroResurrectionAnimation();
 
+  bool MayOfferRedeem() const;
   void LogGamePlayEvent(bool playerDied) const;
   static void UpdateChapterPlayTimeAchievement();
   static void LogRedeeme(const std::string& chestSettingId, bool clickRedeeme, AdType adType);
@@ -212,6 +221,7 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   Ref<ParticleSystem> effectParMonsterGetHit;
   Ref<ReferenceLinker> skillBtnLinker;
   ResumableTask gamePlayTimeTask;
+  ResumableTask gameOverTask;
   Vec3 tmpOriginHeroPositionOnDie{0.f};
   Vec3 tmpOriginHeroViewPositionOnDie{0.f};
 };

@@ -6,6 +6,9 @@
 
 namespace lf {
 
+// The tag of the stage objects that the hero can strike.
+inline constexpr const char* kStageObjectTag = "StageObject";
+
 LF_ENUM(DamageTypeFlag, Attack = 1, Critical = 2, Special = 4, CritCritical = 8, NeverBlock = 16, Poison = 32);
 LF_FLAG_OPERATORS(DamageTypeFlag)
 
@@ -65,10 +68,10 @@ class IHp {
   virtual ~IHp() = default;
 
   // The maximum.
-  virtual float GetHp() = 0;
+  virtual float GetHp() const = 0;
   virtual float CurrentHp() const = 0;
   virtual void SetCurrentHp(float hp) = 0;
-  virtual float GetHpRatio() = 0;
+  virtual float GetHpRatio() const = 0;
   virtual void Heal(float value) = 0;
   virtual void OnHpChange() = 0;
 };

@@ -8,7 +8,7 @@ void GamePlayController::Init() {}
 IEffectableObject* GamePlayController::HeroEffectableObject() const { return nullptr; }
 std::shared_ptr<StageObjectTypeData> GamePlayController::GetStageObjectTypeData() { return nullptr; }
 StageObject* GamePlayController::SpawnStageObject(StageObjectEnum, Vec3) { return nullptr; }
-StageObject* GamePlayController::SpawnStageObject(StageObjectEnum, Vec3, float, float) { return nullptr; }
+StageObject* GamePlayController::SpawnStageObject(StageObjectEnum, Vec3, int, int) { return nullptr; }
 int GamePlayController::EffectGainCoinRatio() const { return 0; }
 float GamePlayController::EffectGainSkillPowerRatio() const { return 0.f; }
 void GamePlayController::EruptParOnMonsterHit(const StageObject&) {}

@@ -1,6 +1,6 @@
 // The player's character in a run. It dives at a fixed height, is steered sideways and rams what rises into it.
 // Only its current HP is stored: every other number is read from its effects when it is needed.
-// Steering is in HeroSteering.cpp, looks in HeroLooks.cpp, stats and hits in HeroCombat.cpp.
+// Steering is in HeroSteering.cpp, looks in HeroLooks.cpp, stats and health in HeroStats.cpp, hits in HeroCombat.cpp.
 #pragma once
 
 #include <array>
@@ -51,7 +51,8 @@ class Hero : public GameplayUpdateReceiverBase,
     int CritDamageRatio() const { return damageRatio + 1; }
   };
 
-  static constexpr int kRenderLayer = 12;
+  // Width over height of the screen on which the steering was tuned.
+  static constexpr float kReferenceRatio = 0.46182266f;
   static constexpr std::array kHpConditionRange{20, 40, 60, 80, 100};
 
   // Set on the template: parts
@@ -118,9 +119,12 @@ class Hero : public GameplayUpdateReceiverBase,
   void SetAniMoving(bool b) { isAniMoving = b; }
   bool IsCanMoving() const { return !isAniMoving && !IsInStationView(); }
   static bool IsInStationView();
+  static ControlSensitivity GetControlSensitivity();
   InputMode GetInputMode() const { return yControl ? InputMode::TouchAnchor : InputMode::Classic; }
   // Where auto mode is heading: the nearest monster below, else the nearest coin or chest.
   Vec3 GetAutoTargetPos();
+  // World units to one screen width of dragging, on the reference screen.
+  float MoveSensitivity();
   void UseSkill() { isUsedSkillInGameplay = true; }
   void SetSkillBtnActive() {}
   void AddJumpingEnergy(float value) { jumpingEnergy = Clamp01(jumpingEnergy + value); }
@@ -150,31 +154,31 @@ class Hero : public GameplayUpdateReceiverBase,
   Routine FadeAnimation(float from, float target, float time);
 
   // Stats
-  float GetHp() override;
-  int GetAtk();
-  int GetRecover();  // HP a second
-  float GetDamage();
-  float GetMissRate();
-  float GetBlockRate();
-  float GetDefend();
-  float GetVulnerable();
-  float GetWeakAtk();
-  float GetCritRate();
-  CritInfo GetCritInfo() { return CritInfo(GetCritRate()); }
-  float GetPoisonDamage();
-  float GetShopDiscountRatio();  // the factor on prices
-  float GetCoinMagnetRange();
-  bool IsInvincible();
-  float E_firstStrike();
-  float E_weakStrike();
-  float E_sideStrikeDamage();
-  float E_areaAttackDamage();
-  float E_waveAttackDamage();
+  float GetHp() const override;
+  int GetAtk() const;
+  int GetRecover() const;  // HP a second
+  float GetDamage() const;
+  float GetMissRate() const;
+  float GetBlockRate() const;
+  float GetDefend() const;
+  float GetVulnerable() const;
+  float GetWeakAtk() const;
+  float GetCritRate() const;
+  CritInfo GetCritInfo() const { return CritInfo(GetCritRate()); }
+  float GetPoisonDamage() const;
+  float GetShopDiscountRatio() const;  // the factor on prices
+  float GetCoinMagnetRange() const;
+  bool IsInvincible() const;
+  float E_firstStrike() const;
+  float E_weakStrike() const;
+  float E_sideStrikeDamage() const;
+  float E_areaAttackDamage() const;
+  float E_waveAttackDamage() const;
 
   // Health
   float CurrentHp() const override { return hpCurrent; }
   void SetCurrentHp(float hp) override { hpCurrent = hp; }
-  float GetHpRatio() override { return Clamp01(hpCurrent / GetHp()); }
+  float GetHpRatio() const override { return Clamp01(hpCurrent / GetHp()); }
   bool IsNearDeath() const { return RoundToInt(hpCurrent) == 1; }
   void Heal(float hp) override { Heal(hp, GetTransform().Position()); }
   void Heal(float hp, Vec3 pos);
@@ -205,23 +209,27 @@ class Hero : public GameplayUpdateReceiverBase,
  private:
   struct Ram;
 
+  // A hit or heal of this share of the maximum HP gets the largest number.
+  static constexpr float kLargestNumberShare = 0.2f;
+
   Routine InputTask();
   void FollowPointer();
   Vec3 MouseControl();
   Vec3 TouchAnchorControl();
   void AutoStep();
-  float MoveSensitivity();
   void RotateByDelta(float deltaTime);
 
   Routine HitReaction(float damage);
   Routine InvincibleFlash(float duration);
   Routine ColorFlash(Color color, float time);
 
-  float Sum(EffectType type);
-  float Scaled(EffectType constant, EffectType ratio);
+  float Sum(EffectType type) const;
+  float Scaled(EffectType constant, EffectType ratio) const;
   void Raise(ActiveCondition condition, IEffectableObject* target = nullptr);
   Ram PrepareRam(StageObject& target, bool isForceCrit);
   void PlayRamFeedback(const Ram& ram, Vec3 position);
+  void FinishRam(StageObject& target, const Ram& ram, bool isKill);
+  float TakeDamage(float damage);
   void SpreadRam(StageObject& target);
   void TurnToward(StageObject& target);
   Routine SideStrike(Ref<StageObject> target);
@@ -233,6 +241,7 @@ class Hero : public GameplayUpdateReceiverBase,
   Ref<FlyingObjectTrailLine> trailScript;
   Ref<LineRenderer> trailRenderer;
   ResumableTask hitReactionTask, invincibleTask, healTask;
+  RoutineHandle hitShake;
 
   // Both are fixed at their first use, so a changed setting counts from the next run.
   std::optional<float> moveSensitivity;
