@@ -7,8 +7,8 @@
 #include "app/SettingManager.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/audio/Mixer.h"
-#include "progression/chapters/ChapterDataBase.h"
 #include "progression/chapters/ChapterManager.h"
+#include "progression/chapters/NormalChapterData.h"
 #include "support/EngineTest.h"
 #include "synth/Recipes.h"
 
@@ -23,7 +23,7 @@ using testing::SizeIs;
 class AudioControllerTest : public EngineTest {
  protected:
   void FightIn(const std::string& environmentId) {
-    ChapterManager::Instance().currentChapter = std::make_shared<ChapterDataBase>();
+    ChapterManager::Instance().currentChapter = std::make_shared<NormalChapterData>();
     ChapterManager::Instance().currentChapter->environmentId = environmentId;
     audio.RefreshMusic(MusicState::Fight);
   }
