@@ -6,8 +6,20 @@
 
 namespace lf {
 
+struct CharacterRecordData;
+
 class GameDataManager {
  public:
+  // The characters' records, which are saved at once (progression/characters/CharacterRecordData.cpp).
+  // A character that was never saved is at level 1.
+  static CharacterRecordData GetCharacterRecord(const std::string& id);
+  static void SetCharacterRecord(const CharacterRecordData& record);
+  static void ForceSetCharacterLevel(const std::string& id, int level);
+  static bool IsCharacterCanLevelUp(const std::string& id);
+  static bool IsAnyCharacterCanLevelUp();
+  // Pays for the next level. False when that is too dear or there is none.
+  static bool CharacterLevelUp(const std::string& id);
+
   // Which of the built-in coupon codes the secret mail offers; -1 until it is drawn.
   static int SecretCouponCode();
   static void SetSecretCouponCode(int index);
