@@ -9,6 +9,9 @@ namespace lf {
 class StoreSystem : public SceneSingleton<StoreSystem> {
  public:
   void Init() {}
+  // Must answer before Init: characters are checked first.
+  bool CheckProductIsBaught(const std::string& /*id*/) { return false; }
+  std::string GetPriceText(const std::string& /*id*/) { return {}; }
 };
 
 }  // namespace lf

@@ -3,9 +3,12 @@
 #include "engine/assets/Assets.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsMapper.h"
-#include "progression/characters/CharacterInfoViewManager.h"
 #include "progression/stones/StoneSystem.h"
 #include "screens/run_and_progress/stones/StoneScreens.h"
+#include "screens/run_and_progress/characters/CharacterInfoViewManager.h"
+#include "view/ViewController.h"
+#include "view/ViewPages.h"
+#include "view/design/ViewPage.h"
 
 namespace lf {
 namespace {
@@ -37,7 +40,13 @@ void CharacterManager::Init() {
 }
 
 void CharacterManager::WatchCharacterPage() {
-  // TODO: fall back when the page "CharacterInfoPower" is left for any but "Play".
+  ViewController* pages = ViewController::Existing();
+  if (!pages) return;
+  pages->OnViewPageChangeStart.Add(this, [this](const auto& change) {
+    // A locked character stays for its trial run.
+    const bool leavesRoster = change.viewPageWillLeave && change.viewPageWillLeave->name == ViewPages::CharacterInfoPower;
+    if (leavesRoster && change.viewPageWillShow->name != ViewPages::Play) CheckCurrentCharacterIsAvaliable();
+  });
 }
 
 void CharacterManager::OnAppQuit() {
@@ -85,7 +94,7 @@ void CharacterManager::CheckCurrentCharacterIsAvaliable() {
 }
 
 void CharacterManager::ApplyCharacterData() {
-  CharacterInfoViewManager::Instance().currentCharacterId = currentCharacterID;
+  CharacterInfoViewManager::Instance().currentViewCharacterID = currentCharacterID;
   StoneScreens::ShowCurrentCharacter();
 }
 

@@ -51,7 +51,7 @@ void TrophyManager::ActiveTrophy(const TrophyData* trophy) {
     PrefsMapper::Save(TropyRecord{.id = trophy->id, .isActive = true, .isNotify = true});
     UI_Notify::Refresh();
   }
-  AnalyticsManager::Instance().LogUserProperties(AnalysicDefine::UserProperties::Tropy,
+  AnalyticsManager::Instance().LogUserProperties(AnalysicDefine::Property::Tropy,
                                                  std::to_string(GetActiveAmount().first));
 }
 

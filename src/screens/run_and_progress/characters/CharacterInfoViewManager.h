@@ -8,6 +8,8 @@ namespace lf {
 // TODO: build and switch the figure.
 class CharacterInfoViewManager : public SceneSingleton<CharacterInfoViewManager> {
  public:
+  std::string currentViewCharacterID;
+
   void Init() {}
 };
 
