@@ -33,7 +33,8 @@ float PlayerPowerCaculator::GetMonsterTotalPower(float atk, float hp) {
 
 int PlayerPowerCaculator::GetPlayerMeditationLevel() {
   int points = 0;
-  for (const auto& stone : StoneSystem::Instance().GetAllOwnedStones()) points += stone->GetCurrentLevelMeditationPoint();
+  for (const auto& stone : StoneSystem::Instance().GetAllOwnedStones())
+    points += stone->GetCurrentLevelMeditationPoint();
   return Formula()->GetMeditationItemLevelFormula(points);
 }
 

@@ -11,7 +11,9 @@ namespace {
 const RegisterTypes<ChestSetting> registered;
 }
 
-std::string ChestSetting::ChestSettingDetail::DisplayName() const { return Localization::Translate("Chest/" + nameKey); }
+std::string ChestSetting::ChestSettingDetail::DisplayName() const {
+  return Localization::Translate("Chest/" + nameKey);
+}
 
 int ChestSetting::ChestSettingDetail::DiceRank() const {
   float roll = Random::Range(0.f, std::accumulate(gachaStoneRate_Rank.begin(), gachaStoneRate_Rank.end(), 0.f));

@@ -11,10 +11,11 @@ const RegisterTypes<Currency> registered;
 
 void Currency::Describe(lf::Type<Currency>& t) {
   // In content "type" names an asset's class, so the kind is written as "kind". It also picks the kind's picture.
-  t.Preset<CurrencyType>("kind", [](Currency& row, CurrencyType kind) {
-        row.type = kind;
-        row.Icon = row.BigIcon = Sprite::Load("currency/" + EnumName(kind));
-      })
+  t.Preset<CurrencyType>("kind",
+                         [](Currency& row, CurrencyType kind) {
+                           row.type = kind;
+                           row.Icon = row.BigIcon = Sprite::Load("currency/" + EnumName(kind));
+                         })
       .Field("Icon", &Currency::Icon)
       .Field("BigIcon", &Currency::BigIcon)
       .Field("textSpriteIndex", &Currency::textSpriteIndex)

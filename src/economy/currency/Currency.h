@@ -18,7 +18,7 @@ class Currency : public QueryableData {
   Type type = Type::IAP;
   std::shared_ptr<Sprite> Icon;
   std::shared_ptr<Sprite> BigIcon;
-  int textSpriteIndex = 0;          // for "<sprite=N>"
+  int textSpriteIndex = 0;  // for "<sprite=N>"
   bool showInGlobalWindow = true;
 
   static void Describe(lf::Type<Currency>& t);

@@ -64,8 +64,7 @@ bool CharacterData::CheckIsUnlock() const {
       if (!unlockChapterId.empty()) return ChapterManager::Instance().IsChapterPassed(unlockChapterId);
       Log::Error("Unlock Method is set to Chapter, but no chapterId set");
       return false;
-    case UnlockMethod::DirectUnlock:
-      return true;
+    case UnlockMethod::DirectUnlock: return true;
   }
   return false;
 }

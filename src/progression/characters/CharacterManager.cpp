@@ -4,8 +4,8 @@
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsMapper.h"
 #include "progression/stones/StoneSystem.h"
-#include "screens/run_and_progress/stones/StoneScreens.h"
 #include "screens/run_and_progress/characters/CharacterInfoViewManager.h"
+#include "screens/run_and_progress/stones/StoneScreens.h"
 #include "view/ViewController.h"
 #include "view/ViewPages.h"
 #include "view/design/ViewPage.h"
@@ -44,7 +44,8 @@ void CharacterManager::WatchCharacterPage() {
   if (!pages) return;
   pages->OnViewPageChangeStart.Add(this, [this](const auto& change) {
     // A locked character stays for its trial run.
-    const bool leavesRoster = change.viewPageWillLeave && change.viewPageWillLeave->name == ViewPages::CharacterInfoPower;
+    const bool leavesRoster =
+        change.viewPageWillLeave && change.viewPageWillLeave->name == ViewPages::CharacterInfoPower;
     if (leavesRoster && change.viewPageWillShow->name != ViewPages::Play) CheckCurrentCharacterIsAvaliable();
   });
 }
@@ -114,6 +115,8 @@ std::vector<EffectInfo> CharacterManager::GetCharacterBaseEffects(const std::str
 
 bool CharacterManager::LevelUp(const std::string& id) { return GameDataManager::CharacterLevelUp(id); }
 
-void CharacterManager::SetLevel(const std::string& id, int level) { GameDataManager::ForceSetCharacterLevel(id, level); }
+void CharacterManager::SetLevel(const std::string& id, int level) {
+  GameDataManager::ForceSetCharacterLevel(id, level);
+}
 
 }  // namespace lf

@@ -30,7 +30,8 @@ std::vector<StoneDetail::StoneLevel> StoneGrowth::BuildRows(CurrencyType shardKi
     rows[stoneLevel].unlockRequire = ladder->prices[stoneLevel];
     if (stoneLevel > 0) AddEffects(rows[stoneLevel], stoneLevel);
   }
-  for (const auto& [stoneLevel, amount] : ladder->shards) rows.at(stoneLevel).unlockRequire.push_back({shardKind, amount});
+  for (const auto& [stoneLevel, amount] : ladder->shards)
+    rows.at(stoneLevel).unlockRequire.push_back({shardKind, amount});
   return rows;
 }
 

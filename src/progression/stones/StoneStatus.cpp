@@ -71,7 +71,9 @@ int StoneStatus::IsRequireRankUp() const {
   return NextStar() > CurrentStar() ? kStarUp : kPlainLevelUp;
 }
 
-std::string StoneStatus::DisplayLevel() const { return std::to_string(rankDesign->GetDisplayLevelCurrent(currentLevel)); }
+std::string StoneStatus::DisplayLevel() const {
+  return std::to_string(rankDesign->GetDisplayLevelCurrent(currentLevel));
+}
 
 std::string StoneStatus::DisplayLevelFormated() const {
   return fmt::format("{}<size=50%>/{}</size>", DisplayLevel(), rankDesign->GetDisplayLevelMax(currentLevel));

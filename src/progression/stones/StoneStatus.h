@@ -73,14 +73,18 @@ class StoneStatus {
   const StoneDataGroup::GradientColor& DisplayNextRank() const;
 
   // Where a row is missing, these give an empty list or 0.
-  const std::vector<CurrencyUsageData>& UnlockRequireLevel() const { return RowOrEmpty(currentStoneLevel).unlockRequire; }
+  const std::vector<CurrencyUsageData>& UnlockRequireLevel() const {
+    return RowOrEmpty(currentStoneLevel).unlockRequire;
+  }
   int GetCurrentLevelMeditationPoint() const { return RowOrEmpty(currentStoneLevel).meditaionPoint; }
   int GetNextLevelMeditationPoint() const { return RowOrEmpty(nextStoneLevel).meditaionPoint; }
   const Effects& GetCurrentLevelEffects() const { return RowOrEmpty(currentStoneLevel).levelEffects; }
   const Effects& GetCurrentRankEffects() const { return RowOrEmpty(currentStoneLevel).rankEffects; }
   const Effects& GetNextLevelEffects() const { return RowOrEmpty(nextStoneLevel).levelEffects; }
   const Effects& GetNextRankEffects() const { return RowOrEmpty(nextStoneLevel).rankEffects; }
-  std::pair<Effects, Effects> GetAllCurrentEffects() const { return {GetCurrentLevelEffects(), GetCurrentRankEffects()}; }
+  std::pair<Effects, Effects> GetAllCurrentEffects() const {
+    return {GetCurrentLevelEffects(), GetCurrentRankEffects()};
+  }
   std::pair<Effects, Effects> GetUpgradeEffects() const { return {GetNextLevelEffects(), GetNextRankEffects()}; }
   std::vector<std::string> GetCurrentRankEffectDescription() const;
   std::vector<std::string> GetNextRankEffectDescription() const;

@@ -100,7 +100,8 @@ std::vector<std::string> StoneSystem::GetRankEffectDescription(const StoneDetail
   if (row.rankEffectDes.empty()) return EffectManager::GetDefaultEffectsDescriptions(row.rankEffects);
   std::vector<std::string> lines;
   for (const std::string& term : row.rankEffectDes) {
-    lines.push_back(EffectManager::GetCustomEffectsDescription(Localization::Translate("Stone/" + term), row.rankEffects));
+    lines.push_back(
+        EffectManager::GetCustomEffectsDescription(Localization::Translate("Stone/" + term), row.rankEffects));
   }
   return lines;
 }

@@ -65,7 +65,9 @@ class StoneSystem : public SceneSingleton<StoneSystem> {
   int GetNearestAvaliableSlot() const { return runtimeStoneInstallSlotData.GetNearestEmptySlotIndex(); }
   // There is a free slot, and a stone to put in it.
   bool IsInstallAvaliable() const;
-  bool IsStoneInstalled(const std::string& stoneId) const { return runtimeStoneInstallSlotData.IsStoneInstalled(stoneId); }
+  bool IsStoneInstalled(const std::string& stoneId) const {
+    return runtimeStoneInstallSlotData.IsStoneInstalled(stoneId);
+  }
 
   // Reports the size of the collection, rank by rank.
   static void RefreshAchievements();
