@@ -17,6 +17,9 @@ namespace lf {
 
 class EffectCondition;
 class EffectViewBase;
+class StoneStatus;
+struct CharacterRecordData;
+struct TropyRecord;
 
 class EffectManager : public SceneSingleton<EffectManager> {
  public:
@@ -52,6 +55,11 @@ class EffectManager : public SceneSingleton<EffectManager> {
 
   // What the hero brings into a run.
   void AddFixedEffects() {}
+  void AddCharacterEffects(const CharacterRecordData& record);
+  void AddTalentEffects(const CharacterRecordData& record);
+  // Empty slots are skipped.
+  void AddStoneEffects(const std::vector<std::shared_ptr<StoneStatus>>& stones);
+  void AddTrophyEffects(const std::vector<TropyRecord>& records);
 
   void RemoveEffect(IEffectableObject& owner, EffectBase& effect);
   void RemoveEffectByTag(IEffectableObject& owner, const std::string& tag);
