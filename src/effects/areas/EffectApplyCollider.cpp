@@ -99,7 +99,7 @@ void EffectApplyCollider::OnTriggerEnter(Collider& other) {
     return;
   }
   const Ref<Hero>& hero = GamePlayController::Instance().hero;
-  const bool isHero = hero && hero->coll == &other;
+  const bool isHero = hero && hero->coll.Get() == &other;
   if (!isHero && other.Object().tag != "StageObject") return;
   if (!PassesRetriggerGate(other.Object())) {
     Log::Info("CD中: {}", other.Object().name);
