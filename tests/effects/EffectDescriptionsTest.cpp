@@ -7,13 +7,16 @@ namespace {
 class EffectDescriptionsTest : public EffectTest {
  protected:
   static std::string Fill(const std::string& text) {
-    return EffectManager::GetCustomEffectsDescription(text, {
-        Info(R"("Atk_Ratio 15")"),
-        Info(R"("Trigger_KillSelf")"),
-        Info(R"({ "type": "Atk_Ratio", "level": 10, "id": "fire", "activeMaintainTime": 2.5, "coldDownTime": 8,
+    return EffectManager::GetCustomEffectsDescription(
+        text,
+        {
+            Info(R"("Atk_Ratio 15")"),
+            Info(R"("Trigger_KillSelf")"),
+            Info(R"({ "type": "Atk_Ratio", "level": 10, "id": "fire", "activeMaintainTime": 2.5, "coldDownTime": 8,
                   "activeProbability": 12.5, "deactiveProbability": 0.005 })"),
-        Info(R"({ "type": "Trigger_Attach", "subInfos": ["Defend 3", { "type": "WeakAtk", "activeMaintainTime": 4 }] })"),
-    });
+            Info(
+                R"({ "type": "Trigger_Attach", "subInfos": ["Defend 3", { "type": "WeakAtk", "activeMaintainTime": 4 }] })"),
+        });
   }
 };
 
@@ -29,8 +32,8 @@ TEST_F(EffectDescriptionsTest, PlaceholdersAreFilled) {
 }
 
 TEST_F(EffectDescriptionsTest, BadTemplatesThrow) {
-  for (const char* text : {"{Effect_Defend}", "{Effect_Atk_Rat}", "{Effect_Atk_Ratio.nonsense}", "{Effect_Atk_Ratio", "{Affix_Weak",
-                           "{Effect_Trigger_Attach>Effect_Invincible}", "{Effect_Trigger_KillSelf}"}) {
+  for (const char* text : {"{Effect_Defend}", "{Effect_Atk_Rat}", "{Effect_Atk_Ratio.nonsense}", "{Effect_Atk_Ratio",
+                           "{Affix_Weak", "{Effect_Trigger_Attach>Effect_Invincible}", "{Effect_Trigger_KillSelf}"}) {
     EXPECT_THROW(Fill(text), std::runtime_error) << text;
   }
 }
@@ -42,7 +45,8 @@ TEST_F(EffectDescriptionsTest, NumbersAreColouredWithTheirBlanksAndPercentSigns)
 }
 
 TEST_F(EffectDescriptionsTest, EveryDefaultDescriptionRendersInEveryLanguage) {
-  EXPECT_EQ(EffectManager::GetDefaultEffectsDescription({Info(R"("Atk_Ratio 15")"), Info(R"("Defend 4")")}), "Attack +15%\nDefence +4");
+  EXPECT_EQ(EffectManager::GetDefaultEffectsDescription({Info(R"("Atk_Ratio 15")"), Info(R"("Defend 4")")}),
+            "Attack +15%\nDefence +4");
   for (const LanguageInfo& language : kLanguages) {
     Localization::SetLanguage(language.language);
     int described = 0;

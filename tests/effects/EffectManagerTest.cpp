@@ -85,7 +85,8 @@ TEST_F(EffectManagerTest, AnEffectRemovedDuringAnEventDoesNotAnswerItForItsNextO
 
 TEST_F(EffectManagerTest, LikeEffectsAreSummedForScreens) {
   const EffectInfo timed = Info(R"({ "type": "Defend", "level": 7, "activeMaintainTime": 3 })");
-  const EffectCalculator::Groups groups{{Info(R"("Defend 90")"), timed}, {Info(R"("Defend 30")"), Info(R"("Trigger_KillSelf")")}};
+  const EffectCalculator::Groups groups{{Info(R"("Defend 90")"), timed},
+                                        {Info(R"("Defend 30")"), Info(R"("Trigger_KillSelf")")}};
   const auto values = EffectCalculator::GetEffectTypeKingdomValues(groups);
   ASSERT_EQ(values.size(), 3u);
   EXPECT_EQ(values[0].second, 120.f);
@@ -96,8 +97,9 @@ TEST_F(EffectManagerTest, LikeEffectsAreSummedForScreens) {
 }
 
 TEST_F(EffectManagerTest, BadEffectsAreRefusedWhenContentIsRead) {
-  for (const char* json : {R"("Atk 5")", R"("Defend five")", R"("Defend 1 2")", R"("Defend 0")", R"({ "level": 3 })", R"({ "type": 19 })",
-                           R"({ "type": "Defend", "time": 3 })", R"({ "type": "Defend", "viewInfos": [{ "parentKey": "Head" }] })"}) {
+  for (const char* json :
+       {R"("Atk 5")", R"("Defend five")", R"("Defend 1 2")", R"("Defend 0")", R"({ "level": 3 })", R"({ "type": 19 })",
+        R"({ "type": "Defend", "time": 3 })", R"({ "type": "Defend", "viewInfos": [{ "parentKey": "Head" }] })"}) {
     EXPECT_THROW(Info(json), ContentError) << json;
   }
 }
@@ -179,8 +181,10 @@ TEST_F(EffectConditionTest, ANewStageEndsTimedEffectsAndOpensCoolDownsEvenBehind
 
 class EffectShuffleTest : public EffectTest {
  protected:
-  static constexpr std::array kKinds{Defend, Atk_Ratio, HasPoison, Hp_Constant, Trigger_Heal_Constant, Trigger_HitSelf_Constant};
-  static constexpr std::array kEvents{ActiveCondition::OnEffectStart, kHit, ActiveCondition::OnOwnerAfterHeal, ActiveCondition::OnOwnerKillOther};
+  static constexpr std::array kKinds{
+      Defend, Atk_Ratio, HasPoison, Hp_Constant, Trigger_Heal_Constant, Trigger_HitSelf_Constant};
+  static constexpr std::array kEvents{ActiveCondition::OnEffectStart, kHit, ActiveCondition::OnOwnerAfterHeal,
+                                      ActiveCondition::OnOwnerKillOther};
 
   template <class T, size_t N>
   static T AnyOf(const std::array<T, N>& choices) {

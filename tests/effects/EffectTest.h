@@ -76,7 +76,8 @@ class EffectTest : public EngineTest {
   }
 
   EffectManager& effects = Spawn(R"({ "EffectManager": { "effectViewPoolFolder": "Idle" },
-                                      "children": [{ "name": "Idle", "active": false }] })").RequireComponent<EffectManager>();
+                                      "children": [{ "name": "Idle", "active": false }] })")
+                               .RequireComponent<EffectManager>();
   GamePlayController& run = GamePlayController::Instance();
   Dummy& owner = NewDummy();
 };
