@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "progression/characters/CharacterData.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
 #include "run/objects/MonsterBase.h"
@@ -29,16 +30,13 @@ Vec3 MonsterBase::GetAttackPos(AttackTargetingMethod method) const {
   const float half = Coll().Bounds().size.x / 2.f;
   const float edge = GamePlayController::GameSize().x;
   switch (method) {
-    case AttackTargetingMethod::PlayerAbsolute:
-      break;
+    case AttackTargetingMethod::PlayerAbsolute: break;
     case AttackTargetingMethod::PlayerRandomNear: {
       const float draw = Random::Range(-1.f, 1.f);
       target.x += half * Sign(draw) * Eased(Ease::InOutQuad, std::abs(draw));
       break;
     }
-    case AttackTargetingMethod::TotalRandom:
-      target.x = Random::Range(-edge, edge) - half;
-      break;
+    case AttackTargetingMethod::TotalRandom: target.x = Random::Range(-edge, edge) - half; break;
     case AttackTargetingMethod::DodgePlayerRandom:
       target.x =
           target.x >= 0.f ? Random::Range(half - edge, target.x - half) : Random::Range(target.x + half, edge - half);
@@ -102,7 +100,7 @@ void MonsterBase::BeginSwoop(Vec3 end) {
 void MonsterBase::StrikeHeroIfInReach() {
   Hero* hero = GamePlayController::Instance().hero.Get();
   if (!hero) return;
-  const float reach = std::abs(AttackWidth()) / 2.f;  // TODO: plus the half width of the character.
+  const float reach = std::abs(AttackWidth()) / 2.f + hero->characterData->getHitWidth;
   if (std::abs(hero->GetTransform().Position().x - GetTransform().Position().x) <= reach) {
     AttackTarget(GetDamage(), hero, DamageTypeFlag::Attack);
   }
