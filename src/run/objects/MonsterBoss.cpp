@@ -136,8 +136,9 @@ void MonsterBoss::ReleaseWorld() {
     SetAnimatorSpeedRatio(scale);
   };
   TweenValue(this, 0.f, 1.f, 1.f, setSpeed).SetEase(Ease::InCubic).SetUnscaled().OnComplete({this, [this] {
-    SetAfterImageEnabled(true);
-  }});
+                                                                                               SetAfterImageEnabled(
+                                                                                                   true);
+                                                                                             }});
 }
 
 void MonsterBoss::SetAfterImageEnabled(bool enabled) {

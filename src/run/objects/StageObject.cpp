@@ -199,7 +199,9 @@ SceneObject* StageObject::GetEffectViewParent(const std::string& parentKey) {
   return (parentKey == "Head" ? effectHeadRoot : effectViewRoot).Get();
 }
 
-float StageObject::GetHp() const { return EffectSum(EffectType::Hp_Constant) * (1.f + EffectSum(EffectType::Hp_Ratio)); }
+float StageObject::GetHp() const {
+  return EffectSum(EffectType::Hp_Constant) * (1.f + EffectSum(EffectType::Hp_Ratio));
+}
 
 float StageObject::GetHpRatio() const { return Clamp01(hpCurrent / GetHp()); }
 
