@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "foundation/RoutineManager.h"
 #include "run/camera/CameraController.h"
+#include "stage/environment/EnvironmentManager.h"
 
 namespace lf {
 namespace {
@@ -57,7 +58,7 @@ void SpecialSceneAnimeEffect::ShakeCam_MainSkill_C00() {
 }
 
 void SpecialSceneAnimeEffect::EnvironmentTrainsitionPlay() {
-  // TODO: play the scenery transition particle.
+  EnvironmentManager::Instance().PlayCurrentTransitionParticle();
 }
 
 void DontShowFirstFrame::OnStarted() { RoutineManager::Run(HideForAFrame(Object().RequireComponent<WorldRenderer>())); }
