@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/AssetSingleton.h"
+#include "services/ads/AdTypes.h"
 
 namespace lf {
 
@@ -19,6 +20,7 @@ class ChestSetting : public AssetSingleton<ChestSetting> {
     std::string nameKey;
     std::shared_ptr<Sprite> Icon;
     std::shared_ptr<Sprite> BigIcon;
+    AdType redeemAdType = AdType::None;
     float gachaStoneRate = 0.f;              // the chance, 0 to 1, of a new stone
     std::vector<float> gachaStoneRate_Rank;  // weights by StoneRank
 
@@ -31,6 +33,7 @@ class ChestSetting : public AssetSingleton<ChestSetting> {
 
   // An empty record for an unknown id.
   const ChestSettingDetail& GetChestSettingDetailById(const std::string& id) const;
+  bool IsChestSettingExsit(const std::string& id) const { return !GetChestSettingDetailById(id).Id.empty(); }
 };
 
 }  // namespace lf

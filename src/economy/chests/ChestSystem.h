@@ -9,6 +9,8 @@ namespace lf {
 class ChestSystem : public SceneSingleton<ChestSystem> {
  public:
   void Init() {}
+  bool CanGetNewChest() const { return false; }
+  void GetNewChestById(const std::string& /*settingId*/) {}
 };
 
 }  // namespace lf

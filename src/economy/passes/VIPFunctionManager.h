@@ -8,6 +8,9 @@ namespace lf {
 // TODO: the functions and their trials.
 class VIPFunctionManager : public SceneSingleton<VIPFunctionManager> {
  public:
+  bool isCoinElf = false;
+  bool isRedeemVoidChest = false;
+
   void Init() {}
 };
 

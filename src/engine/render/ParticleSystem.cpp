@@ -90,6 +90,11 @@ void ParticleSystem::Play() {
   }
 }
 
+void ParticleSystem::PlayAt(Vec3 position) {
+  GetTransform().SetPosition(position);
+  Play();
+}
+
 void ParticleSystem::Stop() {
   for (ParticleSystem* system : Object().GetComponentsInChildren<ParticleSystem>()) system->isEmitting = false;
 }

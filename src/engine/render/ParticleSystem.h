@@ -79,6 +79,8 @@ class ParticleSystem : public WorldRenderer {
   void Play();
   void Stop();
   void Clear();
+  // Moves the object to a place in the world, and plays.
+  void PlayAt(Vec3 position);
 
   bool IsEmitting() const { return isEmitting; }
   bool IsPlaying() const { return isEmitting || !particles.empty(); }

@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/graphics/Image.h"
 #include "run/camera/CameraController.h"
+#include "stage/environment/EnvironmentManager.h"
 
 namespace lf {
 namespace {
@@ -42,8 +43,11 @@ void BlurCameraController::OnCreated() {
 }
 
 void BlurCameraController::Render() {
-  // TODO: show the scenery for this picture while it is hidden.
+  const EnvironmentManager* environment = EnvironmentManager::Existing();
+  EnvironmentSet* hidden = environment && !environment->IsEnvironmentShow ? environment->GetCurrentEnvironmentSet() : nullptr;
+  if (hidden) hidden->SetShow(true);
   CameraController::RenderLikeMainCamera(*blurCamera);
+  if (hidden) hidden->SetShow(false);
   Object().GetOrAddComponent<RapidBlurEffect>()->OnRenderImage_Custom(*blurCamera->targetTexture, *blurRT_Finish);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Type.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "foundation/easing/PerlinShaker.h"
 
 namespace lf {
@@ -72,6 +73,11 @@ void CameraController::ResetCamera() {
   for (const RoutineHandle& shake : std::exchange(shakes, {})) shake.Stop();
   SetFOV(1.f);
   GetTransform().SetLocalPosition(Vec3(0.f));
+}
+
+void CameraController::StopAndResetCamera() {
+  KillTweens(&GetTransform());
+  ResetCamera();
 }
 
 }  // namespace lf

@@ -39,6 +39,8 @@ class CameraController : public SceneSingleton<CameraController> {
   void ShakeCamera(ShakeStrengh strengh);
   void SetFOV(float ratio);
   void ResetCamera();
+  // Also ends the tweens of the rig's transform.
+  void StopAndResetCamera();
 
  private:
   const CameraShakeData* PresetOf(ShakeStrengh strengh) const;

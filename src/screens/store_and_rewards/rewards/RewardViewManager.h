@@ -5,10 +5,14 @@
 
 namespace lf {
 
+struct PrizeResult;
+
 // TODO: the toast and the reward pages.
 class RewardViewManager : public SceneSingleton<RewardViewManager> {
  public:
   void Init() {}
+  // A toast that starts at a point of the screen, in pixels.
+  void ShowSimpleGetReward(const PrizeResult& /*prizeResult*/, Vec3 /*startPosition*/) {}
 };
 
 }  // namespace lf

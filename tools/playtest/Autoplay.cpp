@@ -1,0 +1,64 @@
+// A player who never tires: it looks at the field and steers the hero with the pointer, and does nothing else.
+#include "engine/app/Input.h"
+#include "engine/app/Screen.h"
+#include "engine/core/Log.h"
+#include "playtest/Command.h"
+#include "playtest/Playtest.h"
+#include "run/GamePlayController.h"
+#include "run/hero/Hero.h"
+#include "run/objects/MonsterBase.h"
+
+namespace lf {
+namespace {
+
+// The pointer stays at this height, where the run's page has no controls.
+constexpr float kPointerY = 0.4f;
+constexpr float kDodgeDistance = 1.4f;
+
+// The nearest monster that can be rammed, else the nearest other thing; but a swoop that is about to land comes first.
+float ChooseX(const Hero& hero) {
+  const Vec3 heroAt = hero.GetTransform().Position();
+  std::optional<Vec3> monster, other;
+  for (StageObject* object : StageObject::GetAllStageObject()) {
+    if (!object->IsAlive()) continue;
+    const Vec3 at = object->GetTransform().Position();
+    const auto* fighter = dynamic_cast<MonsterBase*>(object);
+    if (fighter && fighter->IsInAttackProccess()) {
+      const bool isOverhead = at.y > heroAt.y + 1.f && std::abs(at.x - heroAt.x) < kDodgeDistance;
+      if (isOverhead) return at.x - Sign(at.x) * kDodgeDistance;
+    } else if (at.y < heroAt.y && !object->IsFalling()) {
+      std::optional<Vec3>& nearest = fighter ? monster : other;
+      if (!nearest || at.y > nearest->y) nearest = at;
+    }
+  }
+  return monster.value_or(other.value_or(heroAt)).x;
+}
+
+class Steering {
+ public:
+  void operator()() {
+    const GamePlayController* run = GamePlayController::Existing();
+    const bool isPlaying = run && run->isGaming && !run->isPause && run->hero && run->hero->IsCanMoving();
+    if (isPlaying) {
+      const float unitsAcross = run->hero->MoveSensitivity() * Screen::Size().x / Screen::Size().y / Hero::kReferenceRatio;
+      Input::PostPointerMove({0.5f + ChooseX(*run->hero) / unitsAcross, kPointerY});
+    }
+    if (std::exchange(isHeld, isPlaying) != isPlaying) Input::PostPointerButton(isPlaying);
+  }
+
+ private:
+  bool isHeld = false;
+};
+
+void Autoplay(Playtest& game, Arguments& arguments) {
+  const std::string word = arguments.Word();
+  if (word != "on" && word != "off") Throw("autoplay takes on or off");
+  game.beforeFrame = nullptr;
+  game.Release();
+  if (word == "on") game.beforeFrame = Steering();
+}
+
+const RegisterCommands registered = {{"autoplay", Autoplay}};
+
+}  // namespace
+}  // namespace lf
