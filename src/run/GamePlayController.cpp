@@ -110,11 +110,17 @@ StageObject* GamePlayController::SpawnStageObject(StageObjectEnum monsterType, V
 
 int GamePlayController::EffectGainCoinRatio() const { return TruncateToInt(EffectSumOf(hero, EffectType::Rich_Ratio)); }
 
-float GamePlayController::EffectGainSkillPowerRatio() const { return EffectSumOf(hero, EffectType::SkillPowerGainRatio); }
+float GamePlayController::EffectGainSkillPowerRatio() const {
+  return EffectSumOf(hero, EffectType::SkillPowerGainRatio);
+}
 
-void GamePlayController::EruptParOnMonsterHit(const StageObject& target) { EruptInColorsOf(target, *effectParMonsterGetHit); }
+void GamePlayController::EruptParOnMonsterHit(const StageObject& target) {
+  EruptInColorsOf(target, *effectParMonsterGetHit);
+}
 
-void GamePlayController::EruptParOnMonsterDied(const StageObject& target) { EruptInColorsOf(target, *effectParMonsterDie); }
+void GamePlayController::EruptParOnMonsterDied(const StageObject& target) {
+  EruptInColorsOf(target, *effectParMonsterDie);
+}
 
 Vec2 GamePlayController::GameSize() { return GlobalGameSetting::Instance().GameSize; }
 

@@ -45,7 +45,8 @@ bool GamePlayController::GiveCoin() {
   const int amount = CeilToInt(totalCoinInGameplay);
   coinInGameplay = totalCoinInGameplay = 0.f;
   CurrencyManager::Instance().AddCurrency(CurrencyType::Coin, amount, "InGameCoin");
-  RewardViewManager::Instance().ShowSimpleGetReward(PrizeResult(CurrencyType::Coin, amount), Vec3(Screen::Size() * 0.5f, 0.f));
+  RewardViewManager::Instance().ShowSimpleGetReward(PrizeResult(CurrencyType::Coin, amount),
+                                                    Vec3(Screen::Size() * 0.5f, 0.f));
   return true;
 }
 

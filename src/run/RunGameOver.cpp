@@ -151,7 +151,8 @@ Routine GamePlayController::HeroDiedAnimation() {
   ShowPage(ViewPages::PlayVacuum);
   StageObjectMovement::SetWorldSpeedScale(0.f);
   ParticleManager::Instance().PlayOneShot(ParticleType::BossDieBG, kCentre);
-  TweenMove(camera.GetTransform(), camera.GetTransform().Position() + Vec3(0.f, 0.f, 1.f), 3.5f).SetEase(Ease::InOutSine);
+  TweenMove(camera.GetTransform(), camera.GetTransform().Position() + Vec3(0.f, 0.f, 1.f), 3.5f)
+      .SetEase(Ease::InOutSine);
   camera.ShakeCamera(CameraController::ShakeStrengh::Hard);
 
   // The figure glides to the centre...
@@ -169,7 +170,9 @@ Routine GamePlayController::HeroDiedAnimation() {
   hero->SwitchGhostTrail(false);
   ParticleManager::Instance().PlayHeroDieWindParticle();
   TweenScale(view, 1.07f, 0.75f).SetEase(HeroDieShineColorCurve);
-  co_await TweenBody(*hero, ShaderProperty::_Black, Color::White(), 0.75f).From(Color::Black()).SetEase(HeroDieShineColorCurve);
+  co_await TweenBody(*hero, ShaderProperty::_Black, Color::White(), 0.75f)
+      .From(Color::Black())
+      .SetEase(HeroDieShineColorCurve);
 
   // ...and blows away.
   camera.ShakeCamera(CameraController::ShakeStrengh::Hard);

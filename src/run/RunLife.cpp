@@ -164,7 +164,8 @@ void GamePlayController::StartGameAnimation() {
   hero->PlayInvinvibleFlashAnimation(kEntryFlashSeconds);
 
   CameraController& camera = CameraController::Instance();
-  TweenValue(&camera.GetTransform(), kEntryFovRatio, 1.f, kEntrySeconds, [&camera](float ratio) { camera.SetFOV(ratio); })
+  TweenValue(&camera.GetTransform(), kEntryFovRatio, 1.f, kEntrySeconds,
+             [&camera](float ratio) { camera.SetFOV(ratio); })
       .SetEase(Ease::OutCubic)
       .SetUnscaled()
       .OnComplete({&camera, [&camera] { camera.ResetCamera(); }});

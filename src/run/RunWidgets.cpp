@@ -46,7 +46,8 @@ UI_FightingTimer* FightingTimer() { return ViewController::Instance().GetInjecti
 }  // namespace
 
 void GamePlayController::InitSkillBtn() {
-  skillBtnLinker = ViewController::Instance().GetViewPageElementComponentByName<ReferenceLinker>(ViewPages::Play, "BtnHeroSkill");
+  skillBtnLinker =
+      ViewController::Instance().GetViewPageElementComponentByName<ReferenceLinker>(ViewPages::Play, "BtnHeroSkill");
   proactiveDataInGamePlay = FindProactiveTalent(PlayerParametersManager::Instance().GetCharacterRecord());
   isSkillBtnActive = proactiveDataInGamePlay != nullptr;
   skillBtnLinker->Require("Root").SetActive(isSkillBtnActive);
@@ -87,7 +88,8 @@ void GamePlayController::UseProactiveSkill() {
 void GamePlayController::UpdateGamePlayFightingTime(float t) {
   UI_FightingTimer* timer = FightingTimer();
   if (!timer) return;
-  timer->SetType(t <= kTimerWarningSeconds ? UI_FightingTimer::TimerType::Warning : UI_FightingTimer::TimerType::Normal);
+  timer->SetType(t <= kTimerWarningSeconds ? UI_FightingTimer::TimerType::Warning
+                                           : UI_FightingTimer::TimerType::Normal);
   timer->SetTime(t);
 }
 

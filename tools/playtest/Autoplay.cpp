@@ -40,7 +40,8 @@ class Steering {
     const GamePlayController* run = GamePlayController::Existing();
     const bool isPlaying = run && run->isGaming && !run->isPause && run->hero && run->hero->IsCanMoving();
     if (isPlaying) {
-      const float unitsAcross = run->hero->MoveSensitivity() * Screen::Size().x / Screen::Size().y / Hero::kReferenceRatio;
+      const float unitsAcross =
+          run->hero->MoveSensitivity() * Screen::Size().x / Screen::Size().y / Hero::kReferenceRatio;
       Input::PostPointerMove({0.5f + ChooseX(*run->hero) / unitsAcross, kPointerY});
     }
     if (std::exchange(isHeld, isPlaying) != isPlaying) Input::PostPointerButton(isPlaying);

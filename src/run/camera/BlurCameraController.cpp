@@ -44,7 +44,8 @@ void BlurCameraController::OnCreated() {
 
 void BlurCameraController::Render() {
   const EnvironmentManager* environment = EnvironmentManager::Existing();
-  EnvironmentSet* hidden = environment && !environment->IsEnvironmentShow ? environment->GetCurrentEnvironmentSet() : nullptr;
+  EnvironmentSet* hidden =
+      environment && !environment->IsEnvironmentShow ? environment->GetCurrentEnvironmentSet() : nullptr;
   if (hidden) hidden->SetShow(true);
   CameraController::RenderLikeMainCamera(*blurCamera);
   if (hidden) hidden->SetShow(false);

@@ -216,7 +216,8 @@ float Hero::TakeDamage(float damage) {
   accumulatedDamage += damage;
   const float taken = std::max(1.f, (1.f - GetDefend() + GetVulnerable()) * damage);
   const float sizeRatio = Clamp01(taken / (GetHp() * kLargestNumberShare));
-  FloatingTextPoolManager::PlayFloatingText(FloatingTextPoolManager::FloatingTextType::PLAYER_GET_HIT, GetTransform().Position(), taken,
+  FloatingTextPoolManager::PlayFloatingText(FloatingTextPoolManager::FloatingTextType::PLAYER_GET_HIT,
+                                            GetTransform().Position(), taken,
                                             GlobalGameSetting::Instance().GetFontSizePlayer(sizeRatio, false));
 
   if (SimulateGetHit(taken) && !IsNearDeath() && isNearDeathAvailable) {

@@ -24,7 +24,8 @@ std::shared_ptr<FormulaParameterData> Formulas() {
 
 void ShowHeal(Vec3 position, float amount, float sizeRatio) {
   const float size = GlobalGameSetting::Instance().GetFontSizePlayer(Clamp01(sizeRatio), false);
-  FloatingTextPoolManager::PlayFloatingText(FloatingTextPoolManager::FloatingTextType::PLAYER_HEAL, position, amount, size);
+  FloatingTextPoolManager::PlayFloatingText(FloatingTextPoolManager::FloatingTextType::PLAYER_HEAL, position, amount,
+                                            size);
 }
 
 }  // namespace

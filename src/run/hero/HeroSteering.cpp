@@ -62,7 +62,8 @@ void Hero::FollowPointer() {
   const Vec3 target = GetInputMode() == InputMode::TouchAnchor ? TouchAnchorControl() : MouseControl();
   const Vec3 position = GetTransform().Position();
   const float step = GlobalGameSetting::Instance().heroMaxXSpeed * Time::Delta();
-  GetTransform().SetPosition({MoveTowards(position.x, target.x, step), MoveTowards(position.y, target.y, step), target.z});
+  GetTransform().SetPosition(
+      {MoveTowards(position.x, target.x, step), MoveTowards(position.y, target.y, step), target.z});
 }
 
 Vec3 Hero::MouseControl() {

@@ -12,7 +12,8 @@
 namespace lf {
 namespace {
 
-const RegisterTypes<AreaAttackManager, WaveAttackManager, AreaAttackCollider, WaveAttackCollider, SkillSprint> registered;
+const RegisterTypes<AreaAttackManager, WaveAttackManager, AreaAttackCollider, WaveAttackCollider, SkillSprint>
+    registered;
 
 constexpr float kMinBlastDelay = 0.03f;
 constexpr float kMaxBlastDelay = 0.1f;
@@ -60,7 +61,9 @@ void WaveAttackManager::WaveAttack(float damage, float length, float time) {
   wave->WaveAttack(damage, length, time, *this);
 }
 
-void SpreadAttackCollider::SetColliding(bool isColliding) { Object().RequireComponent<Collider>().SetEnabled(isColliding); }
+void SpreadAttackCollider::SetColliding(bool isColliding) {
+  Object().RequireComponent<Collider>().SetEnabled(isColliding);
+}
 
 void SpreadAttackCollider::OnTriggerEnter(Collider& other) {
   StageObject* target = StrikableOf(other);
