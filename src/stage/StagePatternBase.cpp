@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Type.h"
 #include "run/GamePlayController.h"
+#include "run/items/ItemCoin.h"
 #include "stage/NodeStage.h"
 #include "stage/environment/EnvironmentManager.h"
 #include "view/ViewController.h"
@@ -28,6 +29,7 @@ Routine StagePatternBase::GetCompleteEnumerator(NodeStage& node) {
 }
 
 Routine StagePatternBase::PreperationCheck() {
+  co_await Until([] { return StageObject::IsStageObjectEmpty({typeid(ItemCoin)}); });
   co_await While([] { return ViewController::Instance().IsPageTransition(); });
 }
 

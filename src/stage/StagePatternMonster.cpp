@@ -72,7 +72,15 @@ Routine StagePatternMonster::MonsterLevels() {
   const Ref<GamePlayController> run = &GamePlayController::Instance();
   isEnd = false;
   ShowPlayPage();
-  if (run->hero) run->hero->SetHPBarAvailable(true, false);
+  try {
+    StageSpawnController spawner(*run, stageData->GetStageSpawnData(), run->currentGameDistance, CoinToGive(),
+                                 SkillPowerToGive());
+    if (run->hero) run->hero->SetHPBarAvailable(true, false);
+    co_await spawner.GetEnumerator(GetIsMirrored());
+  } catch (const std::exception& error) {
+    // The timer runs until the wave has ended, so a wave with bad data would hold the run for ever.
+    Log::Exception(error, this);
+  }
   isEnd = true;
   if (run->isGaming && run->hero) run->hero->SetHPBarAvailable(false);
   co_await NextFrame();
