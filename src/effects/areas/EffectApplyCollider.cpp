@@ -108,7 +108,7 @@ void EffectApplyCollider::OnTriggerEnter(Collider& other) {
 
   if (isHero && Has(applyTargetType, ApplyTargetType::Hero)) {
     ApplyTo(*hero, ApplyTargetType::Hero);
-  } else if (auto* monster = other.GetComponent<IEffectableObject>();
+  } else if (auto* monster = other.GetComponent<MonsterBase>();
              monster && Has(applyTargetType, ApplyTargetType::Monster)) {
     ApplyTo(*monster, ApplyTargetType::Monster);
   }
