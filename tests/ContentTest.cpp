@@ -111,7 +111,7 @@ TEST_F(ContentTest, EveryFileLoadsAndEveryTextCanBeShown) {
   ForEachFile("scenes", ".json", BuildScene);
   EXPECT_TRUE(RunUntil(AssetManager::AssetManagerReady));
 
-  for (const std::string folder : {"templates", "scenes"}) {
+  for (const std::string folder : {"templates", "scenes", "pages"}) {
     ForEachFile(folder, ".json",
                 [&](const std::string& name) { CheckTermsIn(ContentFiles::Json(folder + "/" + name)); });
   }

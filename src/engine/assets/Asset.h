@@ -5,6 +5,7 @@
 // address of a file whose values it starts from.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -14,7 +15,7 @@ namespace lf {
 template <class T>
 class Type;
 
-class Asset : public Tracked {
+class Asset : public Tracked, public std::enable_shared_from_this<Asset> {
  public:
   // The last part of its address unless the content says otherwise.
   std::string name;

@@ -32,6 +32,13 @@ std::vector<ContentNode> Layers(const ContentNode& node) {
   return layers;
 }
 
+// Null for a type that is no asset. It is owned as an Asset from the start, or shared_from_this would not work.
+std::shared_ptr<Asset> Create(const TypeInfo& type) {
+  std::unique_ptr<Tracked> object = type.Create();
+  if (!dynamic_cast<Asset*>(object.get())) return nullptr;
+  return std::shared_ptr<Asset>(static_cast<Asset*>(object.release()));
+}
+
 std::shared_ptr<Asset> Make(const std::vector<ContentNode>& layers, const std::type_info& fallbackType) {
   const TypeInfo* type = TypeInfo::Find(fallbackType);
   for (const ContentNode& layer : layers) {
@@ -43,7 +50,7 @@ std::shared_ptr<Asset> Make(const std::vector<ContentNode>& layers, const std::t
   if (!type || !type->CanCreate()) {
     layers.back().Fail(Format("\"type\" must name a registered kind of {}", TypeName(fallbackType)));
   }
-  auto asset = std::dynamic_pointer_cast<Asset>(std::shared_ptr(type->Create()));
+  auto asset = Create(*type);
   if (!asset) layers.back().Fail(Format("{} is not an asset", type->name));
   return asset;
 }
@@ -91,7 +98,7 @@ void Assets::ThrowWrongType(const Asset& asset, const std::type_info& wanted) {
 
 std::shared_ptr<Asset> Assets::CloneAny(const Asset& original) {
   const AnyObject from = AnyObject::Of(original);
-  auto copy = std::dynamic_pointer_cast<Asset>(std::shared_ptr(from.type->Create()));
+  auto copy = Create(*from.type);
   AnyObject::Of(*copy).CopyFrom(from, {});
   return copy;
 }

@@ -28,7 +28,7 @@ struct StageObjectRankInfo {
   float GetHpByLevel(int level) const { return hpBase + hpAdditive * static_cast<float>(level); }
 };
 
-class ChapterDataBase : public QueryableData, public std::enable_shared_from_this<ChapterDataBase> {
+class ChapterDataBase : public QueryableData {
  public:
   LF_NESTED_ENUM(ChapterMode, Unknown, Main, Event);
   using StageObjectRankInfo = lf::StageObjectRankInfo;

@@ -17,7 +17,9 @@ class MainChapter : public NormalChapterData, public IMainChapterData {
 
   static void Describe(Type<MainChapter>& t);
 
-  std::shared_ptr<ChapterDataBase> GetChapterData() override { return shared_from_this(); }
+  std::shared_ptr<ChapterDataBase> GetChapterData() override {
+    return std::static_pointer_cast<ChapterDataBase>(shared_from_this());
+  }
   std::string GetFacotryPreviousChapterId() const override { return previousChapterId; }
   std::string GetLocalizedName() const override { return NormalChapterData::GetLocalizedName(); }
   std::string GetLocalizedIndexText() const override { return NormalChapterData::GetLocalizedIndexText(); }

@@ -54,7 +54,7 @@ StageObjectRankInfo NormalChapterData::GetStageObjectRankInfo() const {
 }
 
 std::shared_ptr<ChapterDataBase> NormalChapterData::CreateInstance() {
-  if (isDynamicInstance) return shared_from_this();
+  if (isDynamicInstance) return std::static_pointer_cast<ChapterDataBase>(shared_from_this());
   const std::shared_ptr<NormalChapterData> copy = Assets::Clone(*this);
   copy->isDynamicInstance = true;
   return copy;

@@ -1,0 +1,78 @@
+#include "app/BackButtonController.h"
+
+#include <algorithm>
+
+#include "app/tutorial/TutorialManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/Input.h"
+#include "engine/reflect/Type.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/controls/Button.h"
+#include "run/GamePlayController.h"
+#include "view/ViewController.h"
+#include "view/kit/UIManager.h"
+#include "view/kit/dialogs/UI_MessageBox.h"
+
+namespace lf {
+namespace {
+
+const RegisterTypes<BackButtonController, BackButtonRegister> registered;
+
+void TogglePause() {
+  if (ViewController::Instance().IsOverPageLive(ViewPages::PauseMenu)) {
+    UIManager::Instance().OnExitGamePlayInfoButton();
+  } else {
+    UIManager::Instance().OnEnterGamePlayInfoButton();
+  }
+}
+
+void AskToQuit() {
+  using Localization::Translate;
+  UI_MessageBox::Show(Translate("Title_Info"), Translate("QuitAppCheckMsg"),
+                      {{Translate("Confirm"), {Owner::Forever(), Application::Quit}, UI_MessageBox::BtnColor::Green},
+                       {Translate("Cancel"), {}, UI_MessageBox::BtnColor::Red}});
+}
+
+}  // namespace
+
+void BackButtonController::UnRegisterBackButton(const Ref<Button>& button) {
+  const auto found = std::find(currentBtns.begin(), currentBtns.end(), button);
+  if (found != currentBtns.end()) currentBtns.erase(found);
+}
+
+void BackButtonController::ClickBtn() {
+  if (!currentBtns.empty()) currentBtns.back()->Click();
+}
+
+void BackButtonController::OnFrame() {
+  if (!Input::WasBackPressed()) return;
+  const ViewController& pages = ViewController::Instance();
+  if (pages.IsPageTransition() || pages.IsOverPageLive(ViewPages::Continue)) return;
+
+  std::erase_if(currentBtns, [](const Ref<Button>& button) { return !button; });
+  if (GamePlayController::Instance().isGaming) {
+    TogglePause();
+  } else if (!currentBtns.empty() && TutorialManager::IsLastTutorialFinish()) {
+    ClickBtn();
+  } else if (pages.IsOverPageLive(ViewPages::MessageBox)) {
+    UI_MessageBox::Close();
+  } else {
+    AskToQuit();
+  }
+}
+
+void BackButtonRegister::Describe(Type<BackButtonRegister>& t) {
+  t.Base<ViewElementLifeCycle>().Field("register", &BackButtonRegister::registers);
+}
+
+void BackButtonRegister::OnStartShow() {
+  if (registers) BackButtonController::Instance().RegisterBackButton(&Object().RequireComponent<Button>());
+}
+
+void BackButtonRegister::OnStartLeave() {
+  if (BackButtonController* controller = BackButtonController::Existing()) {
+    controller->UnRegisterBackButton(GetComponent<Button>());
+  }
+}
+
+}  // namespace lf

@@ -1,0 +1,122 @@
+#include "app/ApplicationController.h"
+
+#include <gmock/gmock.h>
+
+#include "app/audio/AudioDefine.h"
+#include "app/splash/OpeningAnimation.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Clock.h"
+#include "persistence/PrefsProvider.h"
+#include "run/GamePlayController.h"
+#include "services/ads/AdFactory.h"
+#include "support/GameTest.h"
+#include "view/ViewController.h"
+
+namespace lf {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+using ApplicationControllerTest = GameTest;
+
+bool IsPlaying(SoundId music) { return !Mixer::Get().Playing(music).empty(); }
+
+void ShowPage(const char* page) { ViewController::FullPageChanger().SetPage(page).Show(); }
+
+size_t LiveComponents() { return Scenes::FindComponents<Component>(Search::IncludeInactive).size(); }
+
+TEST_F(ApplicationControllerTest, NewPlayerSeesTheStoryOutAndArrivesHomeWithMusic) {
+  Scenes::Load("Splash");
+  RunSeconds(20.f);
+  EXPECT_TRUE(IsPlaying(AudioDefine::Events::BGM_Music_StoryOpening));
+  EXPECT_FALSE(IsPlaying(AudioDefine::Events::BGM_Music_Main));
+
+  ASSERT_TRUE(Reaches("EmptyWelcome"));
+  RunSeconds(3.f);
+  EXPECT_FALSE(Scenes::FindComponent<OpeningAnimation>());
+  EXPECT_FALSE(IsPlaying(AudioDefine::Events::BGM_Music_StoryOpening));
+  EXPECT_TRUE(IsPlaying(AudioDefine::Events::BGM_Music_Main));
+  EXPECT_THAT(TakeCalls(), testing::IsSupersetOf({HasSubstr("22222"), HasSubstr("77777")}));
+}
+
+TEST_F(ApplicationControllerTest, ReturningPlayerGetsNoStoryAndCanStartARun) {
+  Boot(1);
+  EXPECT_EQ(Mixer::Get().PlayCount(AudioDefine::Events::BGM_Music_StoryOpening), 0);
+  EXPECT_EQ(CurrentPage(), "Welcome");
+
+  ApplicationController::Instance().StartGame();
+  ASSERT_TRUE(Reaches("Play"));
+  EXPECT_FALSE(ApplicationController::Instance().IsAtHome());
+}
+
+TEST_F(ApplicationControllerTest, NewAreaIsIntroducedOnce) {
+  Boot(3);
+  const char* key = ApplicationController::Key_LastEnvironmentId;
+  const int reached = PrefsProvider::GetInt(key, 0);
+  PrefsProvider::SetInt(key, reached - 1);
+  for (int start = 0; start < 2; ++start) {
+    ApplicationController::ReloadGame();
+    AwaitHome();
+    EXPECT_EQ(PrefsProvider::GetInt(key, 0), reached);
+    EXPECT_EQ(Mixer::Get().PlayCount(AudioDefine::Events::Level_ChapterTransition), 1);
+  }
+}
+
+TEST_F(ApplicationControllerTest, NewDayAsksForAReloadOnlyAfterTheTutorial) {
+  Boot(2);
+  Clock::Skip(TimeSpan::FromHours(24));
+  EXPECT_FALSE(ApplicationController::Instance().ChangeDateCheck());
+
+  Restart();
+  Clock::Fix({2027, 1, 4, 12, 0, 0, DateTimeKind::Utc});
+  Boot(3);
+  EXPECT_FALSE(ApplicationController::Instance().ChangeDateCheck());
+  Clock::Skip(TimeSpan::FromHours(24));
+  ShowPage(ViewPages::Setting);
+  Settle();
+  EXPECT_FALSE(Shows("A new day"));
+  ShowPage(ViewPages::Mission);
+  ASSERT_TRUE(Reaches("MessageBox"));
+
+  const Ref<ApplicationController> yesterdays = &ApplicationController::Instance();
+  TapText("Confirm");
+  AwaitHome();
+  EXPECT_TRUE(yesterdays.IsDestroyed());
+  EXPECT_FALSE(ApplicationController::Instance().ChangeDateCheck());
+}
+
+TEST_F(ApplicationControllerTest, AdvertisementIsFramedBySilenceAndTheLoadingOverlay) {
+  Boot(1);
+  RunSeconds(2.f);
+  AdFactory::Instance().ShowRewardedAds({});
+  ASSERT_TRUE(Reaches("Loading"));
+  EXPECT_TRUE(Mixer::Get().Bus("bus:/BGM").muted);
+
+  TapStandIn("Finish");
+  RunSeconds(2.f);
+  EXPECT_FALSE(Mixer::Get().Bus("bus:/BGM").muted);
+  EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
+  EXPECT_THAT(TakeAnalytics(), Contains(HasSubstr("RV_finish")));
+}
+
+TEST_F(ApplicationControllerTest, TwentyReloadsLeaveAsManyObjectsAsOne) {
+  Boot(1);
+  // Every other one strikes during a page change, each time a little later.
+  const auto reload = [this](int round) {
+    if (round % 2 == 1) {
+      ShowPage(ViewPages::Store);
+      RunFrames(round / 2);
+    }
+    ApplicationController::ReloadGame();
+    AwaitHome();
+  };
+  reload(0);
+  const size_t afterOne = LiveComponents();
+  for (int round = 1; round < 20; ++round) reload(round);
+  EXPECT_EQ(LiveComponents(), afterOne);
+  EXPECT_EQ(Mixer::Get().Playing(AudioDefine::Events::BGM_Music_Main).size(), 1u);
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,62 @@
+#include "app/BackButtonController.h"
+
+#include "app/ApplicationController.h"
+#include "engine/app/Application.h"
+#include "engine/ui/controls/Button.h"
+#include "run/GamePlayController.h"
+#include "support/GameTest.h"
+#include "view/ViewController.h"
+
+namespace lf {
+namespace {
+
+class BackButtonControllerTest : public GameTest {
+ protected:
+  // Shows an element whose back button writes its name down.
+  ViewElement& ShowBackButton(const std::string& name) {
+    SceneObject& object = Spawn(R"({"rect": {}, "ViewElement": {}, "Button": {}, "BackButtonRegister": {}})");
+    object.RequireComponent<Button>().onClick.Add(this, [this, name] { pressed += name; });
+    object.RequireComponent<ViewElement>().OnShow();
+    RunFrames(3);
+    return object.RequireComponent<ViewElement>();
+  }
+
+  std::string pressed;
+};
+
+TEST_F(BackButtonControllerTest, DuringTheTutorialItOnlyAsksToQuitAndTakesThatBack) {
+  Boot(2);
+  ShowBackButton("A");
+  PressBack();
+  ASSERT_TRUE(Reaches("MessageBox"));
+  PressBack();
+  Settle();
+  EXPECT_FALSE(Shows("Quit the game?"));
+  EXPECT_EQ(pressed, "");
+
+  PressBack();
+  TapText("Cancel");
+  Settle();
+  EXPECT_FALSE(Application::IsQuitRequested());
+  PressBack();
+  TapText("Confirm");
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(BackButtonControllerTest, PressesTheButtonShownLastButNotDuringAPageChange) {
+  Boot(3);
+  ShowBackButton("A");
+  ViewElement& top = ShowBackButton("B");
+  PressBack();
+  top.OnLeave(false);
+  RunFrames(3);
+  PressBack();
+  EXPECT_EQ(pressed, "BA");
+
+  ViewController::FullPageChanger().SetPage(ViewPages::Empty).Show();
+  PressBack();
+  EXPECT_EQ(pressed, "BA");
+}
+
+}  // namespace
+}  // namespace lf
