@@ -65,6 +65,11 @@ void EffectBase::ResetColdDownTime() {
 
 std::string EffectBase::DebugName() const { return EffectKind::ClassName(info.type); }
 
+std::string EffectBase::LogText(std::string_view color, std::string_view sign) const {
+  return Format("[EFFECT] {0} <color={1}>{2}</color><color={1}>{3}</color> [{4}]", NameOf(owner), color, sign,
+                DebugName(), Level());
+}
+
 std::string EffectBase::NameOf(const Ref<IEffectableObject>& object) {
   return object ? Owner(object).DebugName() : "null";
 }

@@ -44,6 +44,10 @@ class EffectBase : public Tracked, public std::enable_shared_from_this<EffectBas
   void ResetActiveTime();
   void ResetColdDownTime();
 
+  // For designers and debugging; the game shows none of these.
+  virtual std::string GetEditorInfo() const { return {}; }
+  std::string GetStartEffectLog() const { return LogText("#2043CF", "＋"); }
+  std::string GetEndEffectLog() const { return LogText("#CF2121", "－"); }
   std::string DebugName() const override;
 
  protected:
@@ -59,6 +63,7 @@ class EffectBase : public Tracked, public std::enable_shared_from_this<EffectBas
   friend class EffectCondition;
   friend class EffectManager;
 
+  std::string LogText(std::string_view color, std::string_view sign) const;
   void MarkSumDirty();
   void OnColdDownEnd();
   void SetSleep();

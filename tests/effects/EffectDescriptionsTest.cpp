@@ -1,5 +1,10 @@
 #include "effects/EffectTest.h"
+#include "engine/assets/Assets.h"
 #include "engine/text/Localization.h"
+#include "progression/characters/TalentData.h"
+#include "progression/stones/StoneDetail.h"
+#include "progression/stones/StoneSystem.h"
+#include "progression/trophies/TrophyData.h"
 
 namespace lf {
 namespace {
@@ -54,6 +59,33 @@ TEST_F(EffectDescriptionsTest, EveryDefaultDescriptionRendersInEveryLanguage) {
       described += !EffectManager::GetDefaultEffectDescription({.type = kind, .level = 7}).empty();
     }
     EXPECT_EQ(described, 35) << language.name;
+  }
+}
+
+// Each text with the id of the row that it describes.
+std::vector<std::pair<std::string, std::string>> DescriptionsInContent() {
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const auto& talent : Assets::Load<DataGroup>("design/TalentDataGroup")->GetData<TalentData>()) {
+    for (const auto& level : talent->levelList) texts.emplace_back(talent->id, level.GetLocalizedDescription());
+  }
+  for (const auto& stone : Assets::Load<DataGroup>("design/StoneDataGroup")->GetData<StoneDetail>()) {
+    for (const auto& level : stone->levelDatas) {
+      for (const auto& text : EffectManager::GetDefaultEffectsDescriptions(level.levelEffects))
+        texts.emplace_back(stone->id, text);
+      for (const auto& text : StoneSystem::GetRankEffectDescription(level)) texts.emplace_back(stone->id, text);
+    }
+  }
+  for (const TrophyData& trophy : Assets::Load<TrophySetting>("design/TrophySetting")->data) {
+    for (const auto& text : EffectManager::GetDefaultEffectsDescriptions(trophy.effects))
+      texts.emplace_back(trophy.id, text);
+  }
+  return texts;
+}
+
+TEST_F(EffectDescriptionsTest, EveryEffectInTheContentIsDescribedInEveryLanguage) {
+  for (const LanguageInfo& language : kLanguages) {
+    Localization::SetLanguage(language.language);
+    for (const auto& [id, text] : DescriptionsInContent()) EXPECT_NE(text, "") << id << " in " << language.name;
   }
 }
 

@@ -194,8 +194,8 @@ class EffectShuffleTest : public EffectTest {
   static EffectInfo AnyEffect() {
     EffectInfo info{.type = AnyOf(kKinds), .level = Random::Range(1, 30), .activeCondition = AnyOf(kEvents)};
     info.deactiveCondition = static_cast<DeactiveCondition>(AnyOf(std::array{0, 1, 106, 107}));
-    // A trigger that cuts itself off would answer its own event without end.
-    if (info.type < Trigger_Heal_Constant) info.triggerTransType = static_cast<TriggerTransType>(Random::Range(0, 2));
+    info.triggerTransType = static_cast<TriggerTransType>(Random::Range(0, 2));
+    // Triggers that answered one another's events would go on without end.
     if (info.type == Trigger_Heal_Constant || info.type == Trigger_HitSelf_Constant) {
       info.activeCondition = AnyOf(std::array{ActiveCondition::OnEffectStart, ActiveCondition::OnOwnerKillOther});
     }

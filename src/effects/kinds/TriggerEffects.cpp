@@ -120,8 +120,10 @@ void Effect_Trigger_Attach_Once_P1_Poison::OnTrigger(const EffectTriggerConditio
   EffectManager::Instance().AddRequestedEffects(target, info.subInfos);
 }
 
+std::string Effect_Trigger_ColliderTrigger::GetEditorInfo() const { return ColliderTriggerManager::GetInfo(info); }
+
 void Effect_Trigger_ColliderTrigger::OnTrigger(const EffectTriggerConditionInfo& trigger) {
-  if (info.parameters.empty()) Throw("{}: {}", DebugName(), ColliderTriggerManager::GetInfo(info));
+  if (info.parameters.empty()) Throw("{}: {}", DebugName(), GetEditorInfo());
   ColliderTriggerManager& areas = ColliderTriggerManager::Instance();
   const auto id = static_cast<ColliderTriggerId>(info.parameters.front());
   EffectApplyCollider& area = areas.RequestObject(id, areas.GetSpawnTarget(trigger, info), AreaParent());

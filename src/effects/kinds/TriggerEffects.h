@@ -57,6 +57,7 @@ class Effect_Trigger_Attach_Once_P1_Poison : public EffectTriggerBase {
 
 // Spawns an area at each activation. Only the last one follows the effect's deactivation and end.
 class Effect_Trigger_ColliderTrigger : public EffectTriggerBase {
+  std::string GetEditorInfo() const override;
   void OnTrigger(const EffectTriggerConditionInfo& trigger) override;
   void OnDeactive(const EffectTriggerConditionInfo& trigger) override;
   void OnEnd() override;
