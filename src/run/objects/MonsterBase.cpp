@@ -86,6 +86,7 @@ void MonsterBase::Init() {
   bouncebackSpeed = 0.f;
   sickLookHp.reset();
   StageObject::Init();
+  spriteHPBar->Init(GetHp(), hpCurrent);
 }
 
 void MonsterBase::OnGamePlayUpdate(float deltaTime) {
