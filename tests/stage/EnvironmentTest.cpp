@@ -1,0 +1,99 @@
+#include "engine/app/Input.h"
+#include "engine/app/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/graphics/Image.h"
+#include "run/camera/CameraController.h"
+#include "stage/environment/EnvironmentManager.h"
+#include "support/GameTest.h"
+#include "view/ViewController.h"
+
+namespace lf {
+namespace {
+
+class EnvironmentTest : public GameTest {
+ protected:
+  static EnvironmentManager& Scenery() { return EnvironmentManager::Instance(); }
+  static EnvironmentSet& Set() { return *Scenery().GetCurrentEnvironmentSet(); }
+  static float Height() { return Set().GetTransform().Position().y; }
+
+  void GoTo(const std::string& page) {
+    ViewController::FullPageChanger().SetPage(page).Show();
+    ASSERT_TRUE(Reaches(page));
+  }
+};
+
+TEST_F(EnvironmentTest, TheSetLeavesForPagesWithTheirOwnBackgroundAndComesBack) {
+  Boot(8);
+  GoTo("Store");
+  EXPECT_EQ(Height(), 1000.f);
+  GoTo("Empty");
+  EXPECT_EQ(Height(), 0.f);
+}
+
+TEST_F(EnvironmentTest, AnchorsFollowTheShapeOfTheScreen) {
+  Boot();
+  for (const auto& [height, anchor] : {std::pair(2222, "MoonSlim"), {1889, "MoonNormal"}, {1555, "MoonWide"}}) {
+    Screen::SetPhysicalSize(1000, height);
+    Screen::SetRenderScale(1.f);
+    Set().AutoLayoutElement();
+    EXPECT_EQ(Set().moonObj->Parent()->name, anchor);
+  }
+}
+
+TEST_F(EnvironmentTest, DecorationsFollowTheLegAndTheSymbolAndAnUnknownSceneryFallsBack) {
+  Boot();
+  ExpectError("Can't find environment : W99");
+  Scenery().SetMainEnvironment("W99");
+  Scenery().UpdateEnvironmentSet();
+  EXPECT_EQ(Set().key, "W01");
+
+  const SceneObject& lights = *Set().Object().Find("Dive/DeepLights");
+  const struct {
+    int leg;
+    std::string symbol;
+    bool isShown;
+  } cases[] = {{0, "Normal", false}, {1, "Normal", true}, {1, "Shop", false}, {3, "Normal", false}};
+  for (const auto& [leg, symbol, isShown] : cases) {
+    EnvironmentManager::SetMilestoneState(leg);
+    Scenery().SetConditionalView(symbol);
+    EXPECT_EQ(lights.IsActiveSelf(), isShown) << leg << symbol;
+  }
+  EXPECT_THROW(Scenery().SetConditionalView("Nonsense"), std::runtime_error);
+}
+
+TEST_F(EnvironmentTest, TheOpeningEndsAtHomeWithTheCameraAtRestWhetherSkippedOrNot) {
+  Boot(1);
+  for (const bool isSkipped : {false, true}) {
+    Scenery().RequirePlayAnimation = true;
+    const RoutineHandle opening = StartRoutineFor(this, Scenery().PlayBGTransition());
+    ASSERT_TRUE(RunUntil([] { return Scenery().isPlaying; }));
+    RunSeconds(0.3f);
+    Input::PostPointerButton(isSkipped);
+    Input::PostPointerButton(false);
+    RunFrames(3);
+    EXPECT_EQ(opening.IsDone(), isSkipped);
+
+    RunSeconds(3.f);
+    EXPECT_EQ(CurrentPage(), "Welcome");
+    EXPECT_FALSE(Scenery().RequirePlayAnimation || Scenery().blockImage->IsEnabled());
+    EXPECT_EQ(Scenery().SkipBG->Alpha(), 0.f);
+    EXPECT_LT(Distance(CameraController::MainCamera().GetTransform().Position(), Vec3(0.f, 0.f, -10.f)), 1e-3f);
+  }
+}
+
+TEST_F(EnvironmentTest, ThePassageShowsTheAreaBeforeAndLeavesOnlyTheNewOne) {
+  Boot(3);
+  const RoutineHandle passage = StartRoutineFor(this, Scenery().PlayChapterTransition());
+  RunSeconds(0.5f);
+  const Ref<EnvironmentSet> before = Scenery().ChapterTransitionPreviousPos->GetComponentInChildren<EnvironmentSet>();
+  EXPECT_EQ(before->key, "W00");
+  EXPECT_LT(Height(), -11.f);
+
+  ASSERT_TRUE(RunUntil([&] { return passage.IsDone() && !before; }));
+  EXPECT_EQ(CurrentPage(), "Welcome");
+  EXPECT_EQ(Set().key, "W01");
+  EXPECT_EQ(Height(), 0.f);
+}
+
+}  // namespace
+}  // namespace lf
