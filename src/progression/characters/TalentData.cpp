@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "effects/EffectManager.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
@@ -18,7 +19,7 @@ void TalentData::TalentLevelData::Describe(Type<TalentLevelData>& t) {
 }
 
 std::string TalentData::TalentLevelData::GetLocalizedDescription() const {
-  return Localization::Translate(localizeTabName + description);
+  return EffectManager::GetCustomEffectsDescription(Localization::Translate(localizeTabName + description), effects);
 }
 
 void TalentData::Describe(Type<TalentData>& t) {

@@ -18,7 +18,7 @@ class TalentData : public QueryableData {
 
   struct TalentLevelData {
     int unlockCharacterLevel = 0;
-    std::string description;  // a term below localizeTabName
+    std::string description;  // a term below localizeTabName, which may use the placeholders of the effects
     std::vector<EffectInfo> effects;
 
     static void Describe(Type<TalentLevelData>& t);

@@ -28,7 +28,7 @@ struct StoneGrowth {
   struct RankBonus {
     EffectInfo effect;
     std::vector<int> byRank;  // the effect's level from white to gold; 0 leaves it out
-    std::string des;          // for all of a stone's bonuses or none
+    std::string des;          // once one bonus has a term, those without are not described
 
     static void Describe(Type<RankBonus>& t);
   };
