@@ -3,9 +3,11 @@
 #include "progression/chapters/ChapterManager.h"
 #include "progression/chapters/NormalChapterData.h"
 #include "run/GamePlayController.h"
+#include "screens/run_and_progress/hud/UI_StageProgressViewBar.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "stage/NodeStage.h"
 #include "stage/StagePatternSelectNextNodeStage.h"
+#include "view/ViewController.h"
 
 namespace lf {
 namespace {
@@ -69,8 +71,10 @@ Routine NormalChapterData::EndRun() {
   co_await GamePlayController::Instance().GameOver();
 }
 
-void NormalChapterData::SetViewBarProgressName([[maybe_unused]] const std::string& text) {
-  // TODO: show it on the run's progress bar.
+void NormalChapterData::SetViewBarProgressName(const std::string& text) {
+  const ViewController* pages = ViewController::Existing();
+  // The page controller logs a missing bar.
+  if (auto* bar = pages ? pages->GetInjectionInstance<UI_StageProgressViewBar>() : nullptr) bar->SetStageName(text);
 }
 
 void NormalChapterData::OnStageCompelete(const NodeStage& stage) {

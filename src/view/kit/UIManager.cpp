@@ -6,7 +6,9 @@
 #include "engine/reflect/Type.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
+#include "screens/run_and_progress/hud/UI_PauseMenu.h"
 #include "view/ViewController.h"
+#include "view/kit/dialogs/UI_ConfimrBox.h"
 
 namespace lf {
 namespace {
@@ -19,7 +21,13 @@ void UIManager::Describe(Type<UIManager>& t) {
   t.Method("OnWelcomeMenu", &UIManager::OnWelcomeMenu)
       .Method("OnPlayButton", &UIManager::OnPlayButton)
       .Method("OnEnterGamePlayInfoButton", &UIManager::OnEnterGamePlayInfoButton)
-      .Method("OnExitGamePlayInfoButton", &UIManager::OnExitGamePlayInfoButton);
+      .Method("OnExitGamePlayInfoButton", &UIManager::OnExitGamePlayInfoButton)
+      .Method("OnGamePlayExitButton", &UIManager::OnGamePlayExitButton)
+      .Method("OnPauseButton", &UIManager::OnPauseButton)
+      .Method("OnPauseContinueButton", &UIManager::OnPauseContinueButton)
+      .Method("OnClickProactiveSkill", &UIManager::OnClickProactiveSkill)
+      .Method("OnUseHeroSkill", &UIManager::OnUseHeroSkill)
+      .Method("OnClickGamePlayResultOKButton", &UIManager::OnClickGamePlayResultOKButton);
 }
 
 void UIManager::Init() {
@@ -44,16 +52,41 @@ void UIManager::OnWelcomeMenu() {
 void UIManager::OnPlayButton() { ApplicationController::Instance().StartGame(); }
 
 void UIManager::OnEnterGamePlayInfoButton() {
-  GamePlayController& run = GamePlayController::Instance();
-  if (run.isLockPauseButton || ProactiveSkillController::Instance().isUsingSkill) return;
-  run.OnEnterPause();
-  // TODO: have the menu open on its first tab.
-  ViewController::OverlayPageChanger().SetPage(ViewPages::PauseMenu).Show();
+  if (GamePlayController::Instance().isLockPauseButton || ProactiveSkillController::Instance().isUsingSkill) return;
+  UI_PauseMenu::Open(UI_PauseMenu::kChapterTab);
 }
 
 void UIManager::OnExitGamePlayInfoButton() {
   GamePlayController::Instance().OnEndPause();
-  ViewController::Instance().LeaveOverlayViewPage(ViewPages::PauseMenu);
+  // The back key can come while the menu is still opening, and the run must not go on behind it.
+  ViewController::OverlayPageChanger().SetPage(ViewPages::PauseMenu).SetWaitPreviousPageFinish(true).Leave();
 }
+
+void UIManager::OnGamePlayExitButton() {
+  UI_ConfimrBox::Show("Give_Up", {this, [] { GamePlayController::Instance().ExitGamePlay(); }}, {}, true);
+}
+
+void UIManager::OnPauseButton() {
+  GamePlayController& run = GamePlayController::Instance();
+  if (run.isLockPauseButton) return Log::Info("Pause button is locked.");
+  run.OnEnterPause();
+  ViewController::FullPageChanger().SetPage(ViewPages::PlayPause).SetWaitPreviousPageFinish(true).Show();
+}
+
+void UIManager::OnPauseContinueButton() {
+  ViewController::FullPageChanger()
+      .SetPage(ViewPages::Play)
+      .SetWaitPreviousPageFinish(true)
+      .OnComplete(this, [] { GamePlayController::Instance().OnEndPause(); })
+      .Show();
+}
+
+void UIManager::OnClickProactiveSkill() { GamePlayController::Instance().UseProactiveSkill(); }
+
+void UIManager::OnUseHeroSkill() {
+  if (Hero* hero = GamePlayController::Instance().hero.Get()) hero->UseSkill();
+}
+
+void UIManager::OnClickGamePlayResultOKButton() { GamePlayController::Instance().isInGamePlayResult = false; }
 
 }  // namespace lf

@@ -23,6 +23,14 @@ class UIManager : public SceneSingleton<UIManager> {
   // Open and close the pause menu.
   void OnEnterGamePlayInfoButton();
   void OnExitGamePlayInfoButton();
+  // Asks before it gives the run up.
+  void OnGamePlayExitButton();
+  // Enter and leave the plain pause page.
+  void OnPauseButton();
+  void OnPauseContinueButton();
+  void OnClickProactiveSkill();
+  void OnUseHeroSkill();
+  void OnClickGamePlayResultOKButton();
 };
 
 }  // namespace lf
