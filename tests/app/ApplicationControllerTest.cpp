@@ -2,12 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "app/SettingManager.h"
 #include "app/audio/AudioDefine.h"
 #include "app/splash/OpeningAnimation.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
+#include "persistence/GameDataManager.h"
 #include "persistence/PrefsProvider.h"
-#include "run/GamePlayController.h"
 #include "services/ads/AdFactory.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
@@ -48,6 +49,20 @@ TEST_F(ApplicationControllerTest, ReturningPlayerGetsNoStoryAndCanStartARun) {
   ApplicationController::Instance().StartGame();
   ASSERT_TRUE(Reaches("Play"));
   EXPECT_FALSE(ApplicationController::Instance().IsAtHome());
+}
+
+TEST_F(ApplicationControllerTest, FirstRunGivesASlowDeviceTheLowQuality) {
+  for (const char* line : {"BenchMark Start", "BenchMark Done", "平均FPS"}) ExpectError(line);
+  using Quality = SettingManager::QualityLevel;
+  for (const auto& [frameRate, quality] : {std::pair(30, Quality::High), std::pair(20, Quality::Low)}) {
+    Restart();
+    Boot();
+    GameDataManager::SetHaveAutoBenchmark(false);
+    ApplicationController::Instance().StartGame();
+    for (int frame = 0; frame < 15 * frameRate; ++frame) engine->RunFrame(1.f / static_cast<float>(frameRate));
+    EXPECT_EQ(SettingManager::Instance().Quality(), quality);
+    EXPECT_TRUE(GameDataManager::HaveAutoBenchmark());
+  }
 }
 
 TEST_F(ApplicationControllerTest, NewAreaIsIntroducedOnce) {

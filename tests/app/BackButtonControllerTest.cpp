@@ -58,5 +58,21 @@ TEST_F(BackButtonControllerTest, PressesTheButtonShownLastButNotDuringAPageChang
   EXPECT_EQ(pressed, "BA");
 }
 
+TEST_F(BackButtonControllerTest, InARunItPausesAndResumes) {
+  Boot(1);
+  ApplicationController::Instance().StartGame();
+  const GamePlayController& run = GamePlayController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return run.gamePlayTime > 3.f && !run.isLockPauseButton; }));
+
+  PressBack();
+  ASSERT_TRUE(Reaches("PauseMenu"));
+  const float pausedAt = run.gamePlayTime;
+  RunSeconds(1.f);
+  EXPECT_EQ(run.gamePlayTime, pausedAt);
+  PressBack();
+  RunSeconds(1.f);
+  EXPECT_GT(run.gamePlayTime, pausedAt);
+}
+
 }  // namespace
 }  // namespace lf
