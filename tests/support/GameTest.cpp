@@ -10,28 +10,14 @@
 #include "engine/text/Text.h"
 #include "engine/ui/input/PointerEvent.h"
 #include "engine/ui/input/UiInput.h"
+#include "foundation/devtools/ProgressShortcuts.h"
 #include "persistence/GameDataManager.h"
-#include "persistence/PrefsProvider.h"
-#include "progression/chapters/ChapterManager.h"
-#include "progression/chapters/NormalChapterData.h"
 #include "services/ServiceAPI.h"
 #include "stage/environment/EnvironmentManager.h"
 #include "view/ViewController.h"
 
 namespace lf {
 namespace {
-
-void RecordAsPassed(int count) {
-  ChapterManager& manager = ChapterManager::Instance();
-  const ChapterManager::MainChapters chapters = manager.GetMainChapterGroup();
-  for (int i = 0; i < count; ++i) {
-    auto& chapter = dynamic_cast<NormalChapterData&>(*chapters.at(i)->GetChapterData());
-    for (const std::string& stageId : chapter.stageIdOfPassedChapter) chapter.SetStageIsPassedRecord(stageId);
-    chapter.SaveRecordData();
-  }
-  manager.normalChapterPassedCache.clear();
-  PrefsProvider::SetInt(ApplicationController::Key_LastEnvironmentId, manager.GetTopAreaIndex());
-}
 
 // The middle of the object, if a tap there reaches a control on or above it.
 std::optional<Vec2> TappablePoint(const SceneObject& object) {
@@ -48,7 +34,7 @@ void GameTest::Boot(int passedChapters) {
   if (!RunUntil(AssetManager::AssetManagerReady)) Throw("The design data did not load");
   Scenes::Load("Game");
   RunFrames();
-  if (passedChapters > 0) RecordAsPassed(passedChapters);
+  if (passedChapters > 0) ProgressShortcuts::PassMainChapters(passedChapters);
   AwaitHome();
 }
 

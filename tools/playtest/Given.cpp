@@ -1,0 +1,37 @@
+// The one command that is not a player's: it prepares a save, so that a journey can begin in the middle of the game.
+#include "app/ApplicationController.h"
+#include "economy/currency/CurrencyManager.h"
+#include "foundation/devtools/ProgressShortcuts.h"
+#include "persistence/GameDataManager.h"
+#include "playtest/Command.h"
+#include "playtest/Playtest.h"
+#include "progression/characters/CharacterManager.h"
+
+namespace lf {
+namespace {
+
+void Give(const std::string& what, int amount) {
+  if (what == "chapters") return ProgressShortcuts::PassMainChapters(amount);
+  if (what == "level")
+    return GameDataManager::ForceSetCharacterLevel(CharacterManager::Instance().currentCharacterID, amount);
+  const std::optional<CurrencyType> currency = ParseEnum<CurrencyType>(what);
+  if (!currency) Throw("\"{}\" is not chapters, level or a currency", what);
+  CurrencyManager::Instance().AddCurrency(*currency, amount, "Playtest");
+}
+
+void Given(Playtest& game, Arguments& arguments) {
+  const auto isStarted = [] {
+    return ApplicationController::Existing() && ApplicationController::Existing()->IsInit();
+  };
+  game.RunUntil(isStarted, 60.f, "starting");
+  while (!arguments.IsEmpty()) {
+    const std::string what = arguments.Word();
+    Give(what, RoundToInt(arguments.Number()));
+  }
+  game.Restart();
+}
+
+const RegisterCommands registered = {{"given", Given}};
+
+}  // namespace
+}  // namespace lf
