@@ -73,8 +73,10 @@ Routine NormalChapterData::EndRun() {
 
 void NormalChapterData::SetViewBarProgressName(const std::string& text) {
   const ViewController* pages = ViewController::Existing();
-  // The page controller logs a missing bar.
-  if (auto* bar = pages ? pages->GetInjectionInstance<UI_StageProgressViewBar>() : nullptr) bar->SetStageName(text);
+  if (!pages) return;
+  auto* bar = pages->GetInjectionInstance<UI_StageProgressViewBar>();
+  if (!bar) return Log::Error("找不到UI_StageProgressViewBar！");
+  bar->SetStageName(text);
 }
 
 void NormalChapterData::OnStageCompelete(const NodeStage& stage) {

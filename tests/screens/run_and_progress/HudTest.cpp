@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+
+#include "app/ApplicationController.h"
+#include "economy/currency/CurrencyManager.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Localize.h"
+#include "engine/text/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Image.h"
+#include "run/GamePlayController.h"
+#include "run/hero/Hero.h"
+#include "screens/run_and_progress/hud/HeroGauges.h"
+#include "screens/run_and_progress/hud/UI_ContinueDialog.h"
+#include "screens/run_and_progress/hud/UI_FightingTimer.h"
+#include "screens/run_and_progress/hud/UI_GamePlayInfoOwnedItemList.h"
+#include "screens/run_and_progress/hud/UI_TipsDialog.h"
+#include "screens/run_and_progress/hud/Vignettes.h"
+#include "stage/stations/OwnedItems.h"
+#include "support/GameTest.h"
+#include "view/ViewController.h"
+#include "view/kit/UIManager.h"
+
+namespace lf {
+namespace {
+
+using testing::ElementsAre;
+
+class HudTest : public GameTest {
+ protected:
+  static GamePlayController& Game() { return GamePlayController::Instance(); }
+  static bool IsUp(const char* overlay) { return ViewController::Instance().IsOverPageLive(overlay); }
+  template <class T>
+  static T& Find() {
+    return *Ref(Scenes::FindComponent<T>());
+  }
+
+  void StartRun(int passedChapters = 0) {
+    Boot(passedChapters);
+    ApplicationController::Instance().StartGame();
+    ASSERT_TRUE(Reaches("Play"));
+    ASSERT_TRUE(RunUntil([] { return Game().hero && Game().hero->GetHp() > 0.f; }));
+    RunFrames(2);
+  }
+
+  void SetHpShare(float share) {
+    Game().hero->SetCurrentHp(Game().hero->GetHp() * share);
+    RunFrames();
+  }
+
+  UI_ContinueDialog& OfferContinue() {
+    Game().OnEnterPause();
+    UI_ContinueDialog::Show({Owner::Forever(), [this](bool goesOn) { answers.push_back(goesOn); }});
+    RunFrames(3);
+    return Find<UI_ContinueDialog>();
+  }
+
+  std::vector<bool> answers;
+};
+
+TEST_F(HudTest, CountersShowTheRun) {
+  StartRun();
+  Game().OnEnterPause();
+  Game().coinInGameplay = 12345.7f;
+  Game().UpdateGamePlayFightingTime(75.5f);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Shows("12,345"));
+  EXPECT_TRUE(Shows("01:15.500"));
+  EXPECT_EQ(Find<UI_FightingTimer>().text->GetColor(), Color::White());
+  Game().UpdateGamePlayFightingTime(30.f);
+  EXPECT_EQ(Find<UI_FightingTimer>().text->GetColor().g, 0.f);
+  Game().HideGamePlayFightingTime();
+  EXPECT_FALSE(Shows("00:30"));
+}
+
+TEST_F(HudTest, HitsFlashAndNearDeathEmptiesTheBar) {
+  StartRun();
+  Game().OnEnterPause();
+  const auto& bar = Find<UI_PlayerHpSliderBinder>();
+  const Image& hurt = *Find<UI_HurtHPWarning>().lowHPVignetting;
+  EXPECT_EQ(hurt.Alpha(), 0.f);
+
+  RunSeconds(3.f);
+  SetHpShare(0.3f);
+  EXPECT_NEAR(hurt.Alpha(), 0.389f * std::pow(0.9f, 60.f * Time::Delta()), 0.002f);
+  EXPECT_NEAR(bar.barFlashDamage->GetRect().Size().x / bar.targetSlider->GetRect().Size().x, 0.7f, 0.01f);
+  RunSeconds(3.f);
+  EXPECT_EQ(bar.barFlashDamage->GetRect().Size().x, 0.f);
+  SetHpShare(0.35f);
+  EXPECT_FALSE(hurt.IsEnabled()) << "a heal is no hit";
+
+  Game().hero->SetCurrentHp(1.f);
+  RunSeconds(1.f);
+  EXPECT_EQ(bar.targetSlider->Value(), 0.f);
+  EXPECT_TRUE(bar.valueText->GetText().starts_with("1 / "));
+  EXPECT_GT(Find<UI_LowHPWarning>().lowHPVignetting->Alpha(), 0.5f);
+}
+
+TEST_F(HudTest, AnEnergyGainFlashesByAtMostWhatWasHeld) {
+  StartRun();
+  const auto& gauge = Find<UI_PlayerEnergySliderBinder>();
+  const auto flashAfterGain = [&](float gain) {
+    Game().hero->AddJumpingEnergy(gain);
+    RunFrames();
+    return gauge.barFlashIncrease->GetRect().Size().x / gauge.barSize.x;
+  };
+  EXPECT_EQ(flashAfterGain(0.2f), 0.f);
+  EXPECT_NEAR(flashAfterGain(0.3f), 0.2f, 0.01f);
+  EXPECT_EQ(gauge.hintEnergyFlashBar->GetColor(), Color::Black());
+  flashAfterGain(1.f);
+  EXPECT_GT(gauge.hintEnergyFlashBar->GetColor().r, 0.9f);
+}
+
+TEST_F(HudTest, AutoIsOfferedOnlyAfterTheTutorial) {
+  StartRun();
+  EXPECT_FALSE(Shows("AUTO"));
+  Restart();
+  StartRun(3);
+  Tap("BtnAuto");
+  EXPECT_TRUE(Game().hero->isAuto);
+  Tap("BtnAuto");
+  EXPECT_FALSE(Game().hero->isAuto);
+  EXPECT_EQ(Game().autoBtnSwitchTimes, 2);
+}
+
+TEST_F(HudTest, EachButtonOpensItsTabAndGivingUpAsksFirst) {
+  StartRun();
+  Tap("BtnMap");
+  ASSERT_TRUE(Reaches("PauseMenu"));
+  EXPECT_TRUE(Shows("Blessings"));
+  EXPECT_FALSE(Shows("Drag sideways"));
+  Tap("BtnResume");
+  Settle();
+  EXPECT_FALSE(Game().isPause);
+
+  Tap("BtnPause");
+  ASSERT_TRUE(Reaches("PauseMenu"));
+  EXPECT_TRUE(Shows("Drag sideways"));
+  EXPECT_FALSE(Shows("Blessings"));
+  Tap("BtnGiveUp");
+  TapText("Cancel");
+  Settle();
+  EXPECT_TRUE(Game().isPause && IsUp("PauseMenu"));
+  Tap("BtnGiveUp");
+  TapText("Confirm");
+  AwaitHome();
+  EXPECT_FALSE(Game().isGaming || IsUp("PauseMenu"));
+}
+
+TEST_F(HudTest, TheBackKeyClosesAMenuThatIsStillOpening) {
+  StartRun();
+  PressBack();
+  RunFrames(2);
+  PressBack();
+  Settle();
+  EXPECT_FALSE(Game().isPause || IsUp("PauseMenu"));
+}
+
+TEST_F(HudTest, ThePlainPausePageHoldsTheRunUntilItIsLeft) {
+  StartRun();
+  UIManager::Instance().OnPauseButton();
+  ASSERT_TRUE(Reaches("PlayPause"));
+  EXPECT_TRUE(Game().isPause);
+  Tap("BtnResume");
+  ASSERT_TRUE(Reaches("Play"));
+  EXPECT_FALSE(Game().isPause);
+}
+
+TEST_F(HudTest, BlessingsFillRowsOfFourAndThreeAndTellWhatTheyDo) {
+  StartRun();
+  Tap("BtnMap");
+  ASSERT_TRUE(Reaches("PauseMenu"));
+  auto& list = Find<UI_GamePlayInfoOwnedItemList>();
+  std::vector<OwnedItem> items(10, {Sprite::Load("icons/sword"), "Hits harder"});
+  items[2].hideInOwnedList = true;
+  list.CreateMeditationItems(items);
+  RunFrames(5);
+  std::vector<int> rows;
+  for (const SceneObject* row : list.meditationContainer->Children()) rows.push_back(row->ChildCount());
+  EXPECT_THAT(rows, ElementsAre(4, 3, 2));
+  Tap("item_icon/Button");
+  EXPECT_TRUE(RunUntil([] { return Shows("Hits harder"); }, 1.f));
+}
+
+TEST_F(HudTest, AnUnansweredOfferRunsOut) {
+  StartRun();
+  const UI_ContinueDialog& dialog = OfferContinue();
+  EXPECT_FALSE(dialog.iapBtn->IsInteractableSelf());
+  RunSeconds(2.7f);
+  EXPECT_FALSE(dialog.cancelBtn->IsInteractableSelf());
+  RunSeconds(13.f);
+  EXPECT_TRUE(dialog.cancelBtn->IsInteractableSelf());
+  EXPECT_TRUE(answers.empty());
+  RunSeconds(1.f);
+  EXPECT_THAT(answers, ElementsAre(false));
+  EXPECT_FALSE(IsUp("Continue"));
+}
+
+TEST_F(HudTest, TwoEarlyPressesPayOnceAndCloseTheOffer) {
+  StartRun();
+  CurrencyManager& ledger = CurrencyManager::Instance();
+  ledger.AddCurrency(CurrencyType::IAP, 500, "Test");
+  const int gems = ledger.GetCurrency(CurrencyType::IAP)->amount;
+  const UI_ContinueDialog& dialog = OfferContinue();
+  dialog.iapBtn->onClick.Invoke();
+  dialog.iapBtn->onClick.Invoke();
+  RunSeconds(20.f);
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_EQ(ledger.GetCurrency(CurrencyType::IAP)->amount, gems - 100);
+  EXPECT_FALSE(IsUp("Continue"));
+}
+
+TEST_F(HudTest, TheCountdownWaitsForAnAdvertisement) {
+  StartRun();
+  const Text& seconds = OfferContinue().timeText->Object().RequireComponent<Text>();
+  RunSeconds(5.2f);
+  Tap("BtnAd");
+  RunSeconds(2.f);
+  TapStandIn("Skip");
+  RunSeconds(1.f);
+  EXPECT_EQ(seconds.GetText(), "9");
+  EXPECT_TRUE(answers.empty());
+
+  Tap("BtnAd");
+  RunSeconds(20.f);
+  TapStandIn("Finish");
+  RunSeconds(2.f);
+  EXPECT_THAT(answers, ElementsAre(true));
+}
+
+TEST_F(HudTest, TipsCanBeSilencedOnlyAfterTheFifthChapterOfTheGardens) {
+  const auto showTips = [] { return StartRoutineFor(Owner::Forever(), UI_TipsDialog::Show()); };
+  Boot(3);
+  const RoutineHandle tips = showTips();
+  ASSERT_TRUE(Reaches("TipsBox"));
+  EXPECT_FALSE(Shows("remind me"));
+  EXPECT_TRUE(tips.IsRunning());
+  Tap("Panel/Close");
+  Settle();
+  EXPECT_TRUE(tips.IsDone());
+
+  Restart();
+  Boot(8);
+  showTips();
+  ASSERT_TRUE(Reaches("TipsBox"));
+  Tap("NeverRemind/Toggle");
+  Tap("Panel/Close");
+  Settle();
+  EXPECT_TRUE(showTips().IsDone());
+}
+
+}  // namespace
+}  // namespace lf
