@@ -51,6 +51,8 @@ void BackButtonController::OnFrame() {
 
   std::erase_if(currentBtns, [](const Ref<Button>& button) { return !button; });
   if (GamePlayController::Instance().isGaming) {
+    // Closing the pause menu under its own question would leave that over a run that goes on.
+    if (pages.IsOverPageLive(ViewPages::ConfirmBox)) return ClickBtn();
     TogglePause();
   } else if (!currentBtns.empty() && TutorialManager::IsLastTutorialFinish()) {
     ClickBtn();

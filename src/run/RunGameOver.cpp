@@ -75,6 +75,7 @@ Routine GamePlayController::GameOver() {
 
   // Closing the pause menu would set the world going in the middle of the show.
   const bool wasPauseLocked = std::exchange(isLockPauseButton, true);
+  ViewController::Instance().TryLeaveAllOverlayPage();
   OnEnterPause();
   co_await HeroDiedAnimation();
   if (hasContinue || !CurrentChapter().isContinueAvailable) {

@@ -14,9 +14,10 @@ namespace {
 // The pointer stays at this height, where the run's page has no controls.
 constexpr float kPointerY = 0.4f;
 constexpr float kDodgeDistance = 1.4f;
+constexpr float kInSightY = -4.f;
 
 // The nearest monster that can be rammed, else the nearest other thing; but a swoop that is about to land comes first.
-float ChooseX(const Hero& hero) {
+float PlayWell(const Hero& hero) {
   const Vec3 heroAt = hero.GetTransform().Position();
   std::optional<Vec3> monster, other;
   for (StageObject* object : StageObject::GetAllStageObject()) {
@@ -34,29 +35,47 @@ float ChooseX(const Hero& hero) {
   return monster.value_or(other.value_or(heroAt)).x;
 }
 
+// Gets out of the way of whatever could be rammed, and holds still for every swoop.
+float PlayRecklessly(const Hero& hero) {
+  float x = hero.GetTransform().Position().x;
+  for (StageObject* object : StageObject::GetAllStageObject()) {
+    const auto* monster = dynamic_cast<MonsterBase*>(object);
+    if (!monster || !monster->IsAlive()) continue;
+    const Vec3 at = monster->GetTransform().Position();
+    if (monster->IsInAttackProccess()) return x;
+    if (std::abs(at.x - x) < kDodgeDistance && at.y > kInSightY) return at.x - Sign(at.x) * kDodgeDistance;
+  }
+  return x;
+}
+
 class Steering {
  public:
+  using Style = float (*)(const Hero&);
+
+  explicit Steering(Style chooseX) : chooseX(chooseX) {}
+
   void operator()() {
     const GamePlayController* run = GamePlayController::Existing();
     const bool isPlaying = run && run->isGaming && !run->isPause && run->hero && run->hero->IsCanMoving();
     if (isPlaying) {
       const float unitsAcross =
           run->hero->MoveSensitivity() * Screen::Size().x / Screen::Size().y / Hero::kReferenceRatio;
-      Input::PostPointerMove({0.5f + ChooseX(*run->hero) / unitsAcross, kPointerY});
+      Input::PostPointerMove({0.5f + chooseX(*run->hero) / unitsAcross, kPointerY});
     }
     if (std::exchange(isHeld, isPlaying) != isPlaying) Input::PostPointerButton(isPlaying);
   }
 
  private:
+  Style chooseX;
   bool isHeld = false;
 };
 
 void Autoplay(Playtest& game, Arguments& arguments) {
   const std::string word = arguments.Word();
-  if (word != "on" && word != "off") Throw("autoplay takes on or off");
+  if (word != "on" && word != "off" && word != "reckless") Throw("autoplay takes on, off or reckless");
   game.beforeFrame = nullptr;
   game.Release();
-  if (word == "on") game.beforeFrame = Steering();
+  if (word != "off") game.beforeFrame = Steering(word == "on" ? PlayWell : PlayRecklessly);
 }
 
 const RegisterCommands registered = {{"autoplay", Autoplay}};

@@ -1,0 +1,100 @@
+// What a run of the real game costs: to simulate, and to draw.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "Ratio.h"
+#include "app/ApplicationController.h"
+#include "app/AssetManager.h"
+#include "app/splash/OpeningAnimation.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+#include "persistence/GameDataManager.h"
+#include "run/GamePlayController.h"
+#include "run/hero/Hero.h"
+#include "services/ServiceAPI.h"
+#include "stage/environment/EnvironmentManager.h"
+
+namespace lf {
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+constexpr double kMaxSeconds = 600.;
+
+// A new player's first run, in auto mode.
+class FirstRun {
+ public:
+  explicit FirstRun(Drawing drawing) {
+    if (!mkdtemp(folder.data())) Throw("cannot make {}", folder);
+    engine.emplace(EngineOptions{.dataFolder = folder, .drawing = drawing, .screenWidth = 540, .screenHeight = 960});
+    ServiceAPI::Instance();
+    GameDataManager::SetHaveAutoBenchmark(true);
+    RunUntil(AssetManager::AssetManagerReady);
+    Scenes::Load("Game");
+    RunUntil(SkipToHome);
+    ApplicationController::Instance().StartGame();
+    RunUntil([] { return GamePlayController::Instance().isGaming; });
+    GamePlayController::Instance().hero->SetAuto(true);
+  }
+
+  ~FirstRun() {
+    engine.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  // False once the run is decided.
+  bool Step() {
+    RunFrame();
+    return GamePlayController::Instance().isGaming && !GamePlayController::Instance().isFailed;
+  }
+
+ private:
+  static bool SkipToHome() {
+    if (auto* story = Scenes::FindComponent<OpeningAnimation>()) story->OnSkipClick();
+    if (auto* environment = EnvironmentManager::Existing()) environment->RequirePlayAnimation = false;
+    return ApplicationController::Existing() && ApplicationController::Instance().IsAtHome();
+  }
+
+  void RunUntil(bool (*condition)()) {
+    while (!condition()) RunFrame();
+  }
+
+  void RunFrame() {
+    if (Time::UnscaledNow() > kMaxSeconds) Throw("the game is stuck");
+    engine->RunFrame(kFrame);
+  }
+
+  std::string folder = std::filesystem::temp_directory_path() / "lanternfall-benchmark-XXXXXX";
+  std::optional<Engine> engine;
+};
+
+void SimulatedChapterAgainstRealTime(benchmark::State& state) {
+  ReportRatio(state, 1. / 50., [] {
+    FirstRun run(Drawing::None);
+    int frames = 1;
+    const auto start = std::chrono::steady_clock::now();
+    while (run.Step()) ++frames;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / (frames * kFrame);
+  });
+}
+RATIO_BENCHMARK(SimulatedChapterAgainstRealTime);
+
+void MostDrawCallsInAFight(benchmark::State& state) {
+  ReportRatio(state, 40., [] {
+    constexpr int kFramesBetweenSamples = 30;
+    FirstRun run(Drawing::OffScreen);
+    size_t most = 0;
+    for (int frame = 0; run.Step(); ++frame) {
+      if (frame % kFramesBetweenSamples != 0) continue;
+      Graphics::Get().DrawFrame();
+      most = std::max(most, Graphics::Get().LastFrame().Batches().size());
+    }
+    return static_cast<double>(most);
+  });
+}
+RATIO_BENCHMARK(MostDrawCallsInAFight);
+
+}  // namespace
+}  // namespace lf
