@@ -15,6 +15,11 @@ namespace {
 
 const RegisterTypes<UIManager> registered;
 
+// False from the moment that it is closed, though its buttons can be pressed until it has left.
+bool IsPauseMenuOpen() {
+  return GamePlayController::Instance().isPause && ViewController::Instance().IsOverPageLive(ViewPages::PauseMenu);
+}
+
 }  // namespace
 
 void UIManager::Describe(Type<UIManager>& t) {
@@ -57,12 +62,15 @@ void UIManager::OnEnterGamePlayInfoButton() {
 }
 
 void UIManager::OnExitGamePlayInfoButton() {
+  if (!IsPauseMenuOpen()) return;
   GamePlayController::Instance().OnEndPause();
   // The back key can come while the menu is still opening, and the run must not go on behind it.
   ViewController::OverlayPageChanger().SetPage(ViewPages::PauseMenu).SetWaitPreviousPageFinish(true).Leave();
 }
 
 void UIManager::OnGamePlayExitButton() {
+  if (!GamePlayController::Instance().isPause || ViewController::Instance().IsOverPageLive(ViewPages::ConfirmBox, true))
+    return;
   UI_ConfimrBox::Show("Give_Up", {this, [] { GamePlayController::Instance().ExitGamePlay(); }}, {}, true);
 }
 

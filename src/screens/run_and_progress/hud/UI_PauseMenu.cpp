@@ -28,6 +28,8 @@ void UI_PauseMenu::Describe(Type<UI_PauseMenu>& t) {
 }
 
 void UI_PauseMenu::Open(int tab) {
+  // While it leaves it cannot be shown, and the run would be paused with no menu.
+  if (ViewController::Instance().IsOverPageLive(ViewPages::PauseMenu, /*includeLeavingPage=*/true)) return;
   GamePlayController::Instance().OnEnterPause();
   ViewController& pages = ViewController::Instance();
   const auto chooseTab = [&pages, tab] {

@@ -33,11 +33,16 @@ void UI_ConfimrBox::Show(const std::string& content, Callback<> possitiveAction,
   box->SetAnswer(*box->negitiveAction, std::move(negitiveAction));
 }
 
-void UI_ConfimrBox::Close() { ViewController::Instance().LeaveOverlayViewPage(ViewPages::ConfirmBox); }
+void UI_ConfimrBox::Close() {
+  ViewController::OverlayPageChanger().SetPage(ViewPages::ConfirmBox).SetWaitPreviousPageFinish(true).Leave();
+}
 
 void UI_ConfimrBox::SetAnswer(Button& button, Callback<> action) {
   button.onClick.RemoveAllListeners();
-  button.onClick.Add(this, [action = std::move(action)] {
+  button.onClick.Add(this, [this, action = std::move(action)] {
+    // The buttons can still be pressed while the box leaves.
+    possitiveButton->onClick.RemoveAllListeners();
+    negitiveAction->onClick.RemoveAllListeners();
     action();
     Close();
   });

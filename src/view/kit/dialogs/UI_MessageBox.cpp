@@ -59,7 +59,9 @@ void UI_MessageBox::Show(const std::string& title, const std::string& content, s
   pages.ShowOverlayViewPage(ViewPages::MessageBox, true);
 }
 
-void UI_MessageBox::Close() { ViewController::Instance().LeaveOverlayViewPage(ViewPages::MessageBox); }
+void UI_MessageBox::Close() {
+  ViewController::OverlayPageChanger().SetPage(ViewPages::MessageBox).SetWaitPreviousPageFinish(true).Leave();
+}
 
 void UI_MessageBox::SetText(const std::string& title, const std::string& content) {
   titleLocalize->Object().Parent()->SetActive(!title.empty());
