@@ -1,11 +1,36 @@
 #include "economy/chests/CrownCollectSystem.h"
 
-#include "engine/reflect/Type.h"
+#include <algorithm>
+
+#include "economy/chests/ChestSystem.h"
+#include "economy/prizes/PrizeManager.h"
+#include "persistence/PrefsMapper.h"
+#include "screens/store_and_rewards/rewards/RewardViewManager.h"
 
 namespace lf {
 namespace {
-
 const RegisterTypes<CrownCollectSystem> registered;
+}
 
-}  // namespace
+void CrownCollectSystem::Describe(Type<CrownCollectSystem>& t) {
+  t.Field("ChestId", &CrownCollectSystem::ChestId).Stored("CurrentStar", &CrownCollectSystem::CurrentStar);
+}
+
+void CrownCollectSystem::Init() {
+  if (!std::exchange(isInit, true)) PrefsMapper::Load(*this);
+}
+
+void CrownCollectSystem::AddStar(int star) {
+  CurrentStar = std::clamp(CurrentStar + star, 0, maxStar);
+  PrefsMapper::Save(*this);
+}
+
+void CrownCollectSystem::GetReward() {
+  if (!IsAvaliableCollect()) return;
+  CurrentStar = 0;
+  const std::vector<PrizeResult> prizes = ChestSystem::Instance().OpenChestDirectly(ChestId, "StarCollect_")->prizes;
+  PrefsMapper::Save(*this);
+  RewardViewManager::Instance().ShowGetRewardPage(prizes, {}, {}, PrizeManager::DoubleAction(prizes), AdType::Reward);
+}
+
 }  // namespace lf

@@ -8,6 +8,8 @@ namespace lf {
 // TODO: seasons, points and prizes.
 class BattlePassSystem : public SceneSingleton<BattlePassSystem> {
  public:
+  bool specialPass = false;
+
   void Init() {}
 };
 

@@ -122,6 +122,13 @@ std::vector<CurrencyUsageData> PrizeManager::GetAllCurrencies(const Results& res
   return pairs;
 }
 
+Callback<> PrizeManager::DoubleAction(const Results& results, std::string source) {
+  CurrencyManager* ledger = &CurrencyManager::Instance();
+  return {ledger, [ledger, pairs = GetAllCurrencies(results), source = std::move(source)] {
+            ledger->BatchAddCurrency(pairs, source);
+          }};
+}
+
 Results PrizeManager::GetPrizeResult(const Prize& prize, const std::string& chestSettingId) {
   const auto& [type, range] = prize;
   if (const std::optional<CurrencyType> kind = TryParsePrizeTypeToCurrency(type)) {

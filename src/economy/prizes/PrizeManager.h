@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "economy/prizes/Prize.h"
+#include "engine/core/Event.h"
 
 namespace lf {
 
@@ -25,6 +26,8 @@ class PrizeManager {
 
   // Leaves out amounts of 0.
   static std::vector<CurrencyUsageData> GetAllCurrencies(const std::vector<PrizeResult>& results);
+  // Doubles a reward: the call adds the currencies among `results` once more.
+  static Callback<> DoubleAction(const std::vector<PrizeResult>& results, std::string source = {});
 
   // No result means that nothing was won. A draw that cannot be made is logged.
   static std::vector<PrizeResult> GetPrizeResult(const Prize& prize, const std::string& chestSettingId);

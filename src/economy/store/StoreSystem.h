@@ -5,10 +5,13 @@
 
 namespace lf {
 
+class Buyable;
+
 // TODO: the items and the refresh groups.
 class StoreSystem : public SceneSingleton<StoreSystem> {
  public:
   void Init() {}
+  Buyable* GetBuyable(const std::string& /*id*/) { return nullptr; }
   // Must answer before Init: characters are checked first.
   bool CheckProductIsBaught(const std::string& /*id*/) { return false; }
   std::string GetPriceText(const std::string& /*id*/) { return {}; }
