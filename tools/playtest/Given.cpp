@@ -1,5 +1,6 @@
 // The one command that is not a player's: it prepares a save, so that a journey can begin in the middle of the game.
 #include "app/ApplicationController.h"
+#include "economy/chests/ChestSystem.h"
 #include "economy/currency/CurrencyManager.h"
 #include "foundation/devtools/ProgressShortcuts.h"
 #include "persistence/GameDataManager.h"
@@ -14,8 +15,12 @@ void Give(const std::string& what, int amount) {
   if (what == "chapters") return ProgressShortcuts::PassMainChapters(amount);
   if (what == "level")
     return GameDataManager::ForceSetCharacterLevel(CharacterManager::Instance().currentCharacterID, amount);
+  if (ChestSetting::Instance().IsChestSettingExsit(what)) {
+    for (int given = 0; given < amount; ++given) ChestSystem::Instance().GetNewChestById(what);
+    return;
+  }
   const std::optional<CurrencyType> currency = ParseEnum<CurrencyType>(what);
-  if (!currency) Throw("\"{}\" is not chapters, level or a currency", what);
+  if (!currency) Throw("\"{}\" is not chapters, level, a chest or a currency", what);
   CurrencyManager::Instance().AddCurrency(*currency, amount, "Playtest");
 }
 

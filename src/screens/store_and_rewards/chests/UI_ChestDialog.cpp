@@ -20,6 +20,7 @@
 #include "progression/stones/StoneSystem.h"
 #include "progression/trophies/TrophyData.h"
 #include "screens/store_and_rewards/chests/UI_ChestList.h"
+#include "screens/store_and_rewards/chests/UI_UnlockKeyBar.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "view/ViewController.h"
@@ -159,7 +160,7 @@ void UI_ChestDialog::RefreshUnlockButton(int keys) {
   onClick.RemoveAllListeners();
   onClick.Add(this, [this, canOpen] {
     if (!canOpen) {
-      ViewController::OverlayPageChanger().SetPage(ViewPages::PurchaseChestUnlockPack).Show();
+      UI_UnlockKeyBar::ShowKeyStore();
     } else if (!std::exchange(hasOpened, true)) {
       RoutineManager::Run(OpenChest());
     }

@@ -21,10 +21,12 @@ void UI_UnlockKeyBar::Describe(Type<UI_UnlockKeyBar>& t) {
       .Field("fullTip", &UI_UnlockKeyBar::fullTip);
 }
 
-void UI_UnlockKeyBar::OnStarted() {
-  Object().RequireComponent<Button>().onClick.Add(
-      this, [] { ViewController::OverlayPageChanger().SetPage(ViewPages::PurchaseChestUnlockPack).Show(); });
+void UI_UnlockKeyBar::ShowKeyStore() {
+  if (ViewController::Instance().IsOverPageLive(ViewPages::PurchaseChestUnlockPack, true)) return;
+  ViewController::OverlayPageChanger().SetPage(ViewPages::PurchaseChestUnlockPack).Show();
 }
+
+void UI_UnlockKeyBar::OnStarted() { Object().RequireComponent<Button>().onClick.Add(this, ShowKeyStore); }
 
 void UI_UnlockKeyBar::OnStartShow() {
   update = true;

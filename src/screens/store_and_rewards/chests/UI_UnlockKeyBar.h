@@ -19,6 +19,7 @@ class UI_UnlockKeyBar : public ViewElementLifeCycle {
   Ref<SceneObject> fullTip;
 
   static void Describe(Type<UI_UnlockKeyBar>& t);
+  static void ShowKeyStore();
 
   void OnStartShow() override;
   void OnStartLeave() override { update = false; }
