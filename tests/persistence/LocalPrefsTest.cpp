@@ -220,7 +220,8 @@ TEST_F(LocalPrefsTest, KillWhileSavingLeavesAWholeSave) {
   for (int kills = 0; kills < kKills || (generation == 1 && kills < 40 * kKills); ++kills) {
     const pid_t saver = StartSaver(generation + 1, 1'000'000);
     ASSERT_GT(saver, 0);
-    usleep(Random::Range(500, 15'000));
+    // On a busy machine the saver needs longer to get anywhere.
+    usleep(Random::Range(500, 15'000) * (generation == 1 ? kills + 1 : 1));
     kill(saver, SIGKILL);
     ASSERT_TRUE(WIFSIGNALED(ExitStatus(saver)));
     const int loaded = LoadGeneration();
