@@ -21,7 +21,9 @@ Routine AssetLoadTest::Load() {
   targetImage->SetSprite(Sprite::Load("Test_A"));
 }
 
-void AllMonsterPreview::Describe(Type<AllMonsterPreview>& t) { t.Field("previewObject", &AllMonsterPreview::previewObject); }
+void AllMonsterPreview::Describe(Type<AllMonsterPreview>& t) {
+  t.Field("previewObject", &AllMonsterPreview::previewObject);
+}
 
 void PathCreatorHelper::Describe(Type<PathCreatorHelper>& t) {
   t.Field("screenResolution", &PathCreatorHelper::screenResolution).Field("lineColor", &PathCreatorHelper::lineColor);

@@ -63,14 +63,15 @@ void OmbrixAPITest::Describe(Type<OmbrixAPITest>& t) {
       .Method("ShowDatePickerWithCallback", &T::ShowDatePickerWithCallback)
       .Method("OnGetADClick", &T::OnGetADClick)
       .Method("OnAlertDialogClick", &T::OnAlertDialogClick)
-      .Method("ShowAlertDialogWithCallback", &T::ShowAlertDialogWithCallback)
-;
+      .Method("ShowAlertDialogWithCallback", &T::ShowAlertDialogWithCallback);
 }
 
 void OmbrixAPITest::OnCreated() { Notifications::ClearNotifications(); }
 
 void OmbrixAPITest::OnPermissionClick() { Bridge::RequestPermission(kPermission); }
-void OmbrixAPITest::OnPermissionCheckClick() { Log::Info("{}", Bridge::CheckPermission(kPermission) ? "True" : "False"); }
+void OmbrixAPITest::OnPermissionCheckClick() {
+  Log::Info("{}", Bridge::CheckPermission(kPermission) ? "True" : "False");
+}
 
 void OmbrixAPITest::OnVibrationPopClick() { Bridge::VibrationAsPop(); }
 void OmbrixAPITest::OnVibrationPeekClick() { Bridge::VibrationAsPeek(); }
@@ -78,7 +79,9 @@ void OmbrixAPITest::OnVibrationNopeClick() { Bridge::VibrationAsNope(); }
 void OmbrixAPITest::OnVibrationAndroidClick() { Bridge::Vibration(1000); }
 
 void OmbrixAPITest::OnShowToastClick() { Bridge::ShowToastMessage("Hello World"); }
-void OmbrixAPITest::OnShowRateClick() { Bridge::ShowRateUsDialog("Hello World", "Cancel", "Rate", "Later", ServiceIds::AppStoreId()); }
+void OmbrixAPITest::OnShowRateClick() {
+  Bridge::ShowRateUsDialog("Hello World", "Cancel", "Rate", "Later", ServiceIds::AppStoreId());
+}
 
 void OmbrixAPITest::ShowDatePickerWithCallback() {
   Bridge::ShowDatePickerWithCallback("Ok", "No", QVDatePickerCallback({this, Bridge::ShowToastMessage}));
@@ -91,7 +94,9 @@ void OmbrixAPITest::OnShowLeaderClick() { Bridge::GameServiceShowLeaderboardView
 void OmbrixAPITest::OnUploadScore() { Bridge::GameServiceUploadScore(kLeaderboardId, 100); }
 void OmbrixAPITest::OnUnlock() { Bridge::GameServiceUnlockAchievement(kAchievementId); }
 
-void OmbrixAPITest::OneTimePush() { Notifications::SendNotification(kNotificationId, kNotificationDelayMs, TestNotification()); }
+void OmbrixAPITest::OneTimePush() {
+  Notifications::SendNotification(kNotificationId, kNotificationDelayMs, TestNotification());
+}
 
 void OmbrixAPITest::OneTimeBigIconPush() {
   Notifications::Content content = TestNotification("Long message text with big icon");
@@ -108,7 +113,8 @@ void OmbrixAPITest::OneTimeWithActionsPush() {
 }
 
 void OmbrixAPITest::RepeatingPush() {
-  Notifications::SendRepeatingNotification(kNotificationId, kNotificationDelayMs, kNotificationRepeatMs, TestNotification());
+  Notifications::SendRepeatingNotification(kNotificationId, kNotificationDelayMs, kNotificationRepeatMs,
+                                           TestNotification());
 }
 
 void OmbrixAPITest::StopPush() { Notifications::CancelNotification(kNotificationId); }

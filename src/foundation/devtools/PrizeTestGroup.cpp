@@ -27,11 +27,13 @@ void PrizeTestGroup::OpenPrize() const {
   for (const MixedPrize& prize : prizes) {
     if (!prize.IsChest()) {
       for (const PrizeResult& result : PrizeManager::GetNormalPrizeResult(prize.normalPrize)) results.push_back(result);
-    } else if (const auto chest = ChestSystem::Instance().OpenChestDirectly(prize.chestPrize.chestSettingId, ChestSystem::GenerateChestInstanceId("Test"))) {
+    } else if (const auto chest = ChestSystem::Instance().OpenChestDirectly(
+                   prize.chestPrize.chestSettingId, ChestSystem::GenerateChestInstanceId("Test"))) {
       chests.push_back(*chest);
     }
   }
-  RewardViewManager::Instance().ShowGetRewardPage(results, chests, {}, {this, [] { Log::Info("Extra Btn Click !!!"); }}, adType, theme);
+  RewardViewManager::Instance().ShowGetRewardPage(results, chests, {}, {this, [] { Log::Info("Extra Btn Click !!!"); }},
+                                                  adType, theme);
 }
 
 void PrizeTestGroup::ShowChestInfo() const {
