@@ -1,4 +1,5 @@
-// A character's proactive skill. The three kinds differ only in whose show they play.
+// A character's proactive skill: the run stands still for a show, in which every monster is hit and gets the
+// effect's sub-infos. The three kinds differ only in whose show they play.
 #pragma once
 
 #include "effects/EffectBase.h"
@@ -6,8 +7,7 @@
 namespace lf {
 
 class Effect_Trigger_Proactive : public EffectTriggerBase {
-  // TODO: pause the run, play the character's show and hit every monster.
-  void OnTrigger(const EffectTriggerConditionInfo&) override {}
+  void OnTrigger(const EffectTriggerConditionInfo& trigger) override;
 };
 
 }  // namespace lf

@@ -8,7 +8,7 @@
 #include "run/hero/Hero.h"
 #include "run/hero/HeroView.h"
 #include "run/hero/SpreadAttacks.h"
-#include "run/objects/MonsterBase.h"
+#include "run/states/StatableMonster.h"
 #include "run/visuals/FloatingTextPoolManager.h"
 #include "services/native/QV_APIController.h"
 
@@ -140,8 +140,9 @@ void Hero::FinishRam(StageObject& target, const Ram& ram, bool isKill) {
   GlobalGameSetting::Instance().DoSlowMo(isKill);
   if (isKill) {
     Raise(ActiveCondition::OnOwnerKillOther, &target);
+  } else if (auto* scripted = dynamic_cast<StatableMonster*>(&target)) {
+    scripted->OnGetAttackTrigger();
   } else {
-    // TODO: a monster with a state machine gets OnGetAttackTrigger() in place of the bounce.
     target.Bounce_GetHit(kRamBounceRatio);
   }
 

@@ -14,6 +14,17 @@ class MonsterBase : public StageObject, public IAttackable {
  public:
   LF_NESTED_ENUM(AttackTargetingMethod, PlayerAbsolute, PlayerRandomNear, TotalRandom, DodgePlayerRandom);
 
+  struct Swoop {
+    Vec3 start;
+    Vec3 target;
+    float duration;
+    float peakY;
+
+    // The dive stops short of its target.
+    Vec3 End() const;
+    float WarningDelay() const;
+  };
+
   // Factors on the chapter's values for the stage's level.
   float atkValueScale = 1.f;
   float hpValueScale = 1.f;
@@ -53,7 +64,15 @@ class MonsterBase : public StageObject, public IAttackable {
   void StartAttackProccess(std::optional<Vec3> start = {}, std::optional<Vec3> target = {});
   void ResetAttack();
   Vec3 GetAttackPos(AttackTargetingMethod method) const;
-  Routine DelayEmitLineWarn(Vec3 position, float delay);
+  void SetIsInAttackProccess(bool isSwooping) { isInAttackProccess = isSwooping; }
+
+  // The parts of a swoop, in order. A width scale is in collider widths.
+  Routine DelayEmitLineWarn(Vec3 position, float delay, float widthScale);
+  void BeginSwoop();
+  Routine SwoopUp(Swoop swoop);
+  Routine SwoopDown(Swoop swoop);
+  void StrikeHeroIfInReach(float widthScale);
+  void EndSwoop(bool isBarOnlyForHurt);
 
   void SetIdleAnime() { SetAttackPose(false); }
   void SetAttackAnime() { SetAttackPose(true); }
@@ -79,11 +98,8 @@ class MonsterBase : public StageObject, public IAttackable {
   void RefreshSickLook();
   void SetAttackPose(bool isAttacking);
 
-  Routine AttackProccess(Vec3 start, Vec3 end);
-  void BeginSwoop(Vec3 end);
-  void StrikeHeroIfInReach();
-  void EndSwoop();
-  float AttackWidth() const;
+  Routine AttackProccess(Swoop swoop);
+  float AttackWidth(float widthScale) const;
 
   bool isInAttackProccess = false;
   std::optional<float> sickLookHp;  // the hit points that the look was last made for

@@ -1,9 +1,7 @@
-// A monster whose death stops the world: it glides to the middle, shudders, and blows away.
+// A monster that fights like any other, but dies with a show.
 #pragma once
 
-#include "engine/animation/Curve.h"
-#include "engine/tween/Tween.h"
-#include "run/objects/MonsterBase.h"
+#include "run/objects/BossDeathShow.h"
 
 namespace lf {
 
@@ -15,30 +13,16 @@ class MonsterBoss : public MonsterBase {
   static void Describe(Type<MonsterBoss>& t);
 
   // Other bosses are spared.
-  void KillAllMonster();
+  void KillAllMonster() { BossDeathShow::KillAllMonster(*this); }
   // Undoes, two frames from now, what the death show did to the body.
   Routine RecoverMonsterState();
   void OnClear() override;
 
  protected:
-  Routine DyingPerformance() override;
+  Routine DyingPerformance() override { return deathShow.Play(this, dieShakeCurve, killAllMonsterOnDied); }
 
  private:
-  WorldRenderer& Body() const;
-  void HideAttachments();
-  void GlideToCentre();
-  void HoldWorld();
-  void Shudder();
-  void RestoreBody();
-  void ReleaseWorld();
-  void SetAfterImageEnabled(bool enabled);
-  // Keeps a tween of the show, so that it can be stopped with it.
-  Tween Staged(Tween tween);
-
-  bool isInDeathShow = false;
-  Vec3 originScale{1.f};
-  std::vector<Ref<SceneObject>> hiddenParts;
-  std::vector<Tween> showTweens;
+  BossDeathShow deathShow;
 };
 
 }  // namespace lf

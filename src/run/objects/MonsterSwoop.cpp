@@ -19,11 +19,25 @@ constexpr float kWarningSeconds = 5.f;
 
 Hero& TheHero() { return *GamePlayController::Instance().hero; }
 
+// Hands `place` the progress in each frame. It waits while the world is held, and gives up when play stops.
+Routine FlyHalfOfSwoop(float swoopSeconds, std::function<void(float)> place) {
+  const float rate = 2.f / swoopSeconds;
+  for (float p = 0.f; p < 1.f && GamePlayController::Instance().isGaming; co_await NextFrame()) {
+    if (GamePlayController::Instance().isDontFall) continue;
+    p = Clamp01(p + Time::Delta() * rate);
+    place(p);
+  }
+}
+
 }  // namespace
+
+Vec3 MonsterBase::Swoop::End() const { return target + Vec3(0.f, kDiveEndAboveTarget, 0.f); }
+
+float MonsterBase::Swoop::WarningDelay() const { return duration - kWarningLead; }
 
 float MonsterBase::MonsterAttackYOffset() { return GlobalGameSetting::Instance().monsterAttackYOffset; }
 
-float MonsterBase::AttackWidth() const { return Coll().Bounds().size.x * attackCollSizeScale; }
+float MonsterBase::AttackWidth(float widthScale) const { return Coll().Bounds().size.x * widthScale; }
 
 Vec3 MonsterBase::GetAttackPos(AttackTargetingMethod method) const {
   Vec3 target = TheHero().GetTransform().Position();
@@ -51,8 +65,8 @@ void MonsterBase::StartAttackProccess(std::optional<Vec3> start, std::optional<V
   isInAttackProccess = true;
   attackProccessTask.Dispose();
   Coll().SetEnabled(true);
-  const Vec3 end = (target ? *target : GetAttackPos(attackTargetingMethod)) + Vec3(0.f, kDiveEndAboveTarget, 0.f);
-  attackProccessTask = RegistTask(AttackProccess(start.value_or(GetTransform().Position()), end));
+  attackProccessTask = RegistTask(AttackProccess({.start = start.value_or(GetTransform().Position()),
+      .target = target ? *target : GetAttackPos(attackTargetingMethod), .duration = attackDuration, .peakY = attackBackOffset}));
 }
 
 void MonsterBase::ResetAttack() {
@@ -61,65 +75,67 @@ void MonsterBase::ResetAttack() {
 }
 
 // It runs after the monster's own step, and overwrites where the movement has put it.
-Routine MonsterBase::AttackProccess(Vec3 start, Vec3 end) {
-  BeginSwoop(end);
-  const float rate = 2.f / attackDuration;
-  const float turn = start.x < end.x ? 180.f : -180.f;
-
-  for (float p = 0.f; p < 1.f; co_await NextFrame()) {
-    if (!GamePlayController::Instance().isGaming) co_return;
-    if (GamePlayController::Instance().isDontFall) continue;
-    p = Clamp01(p + Time::Delta() * rate);
-    GetTransform().SetPosition(
-        {Eased(Ease::InQuad, start.x, end.x, p), Eased(Ease::OutCubic, start.y, attackBackOffset, p), start.z});
-    GetTransform().SetRotation(FromEuler({0.f, 0.f, Eased(Ease::InSine, 0.f, turn, p)}));
-  }
-
+Routine MonsterBase::AttackProccess(Swoop swoop) {
+  if (isEmitLinWarn) RegistTask(DelayEmitLineWarn(swoop.End(), swoop.WarningDelay(), attackCollSizeScale));
+  BeginSwoop();
+  co_await SwoopUp(swoop);
+  if (!GamePlayController::Instance().isGaming) co_return;
   AudioController::Instance().PlayOneShot(AudioDefine::Events::Action_MobSwoopDown);
-  for (float p = 0.f; p < 1.f; co_await NextFrame()) {
-    if (!GamePlayController::Instance().isGaming) co_return;
-    if (GamePlayController::Instance().isDontFall) continue;
-    p = Clamp01(p + Time::Delta() * rate);
-    GetTransform().SetPosition({end.x, Eased(Ease::InBack, attackBackOffset, end.y, p), start.z});
-  }
-
-  StrikeHeroIfInReach();
+  co_await SwoopDown(swoop);
+  if (!GamePlayController::Instance().isGaming) co_return;
+  StrikeHeroIfInReach(attackCollSizeScale);
   co_await NextFrame();
-  EndSwoop();
+
+  EndSwoop(isShowOnlyGetHurt);
+  BounceBack_Reset();
+  if (isRandomXAfterAttack) EaseXRandomDodgePlayer(GetBounceDuration_Reset(1.f));
 }
 
-void MonsterBase::BeginSwoop(Vec3 end) {
+void MonsterBase::BeginSwoop() {
   SetRotateByMovementEnabled(false);
-  if (isEmitLinWarn) RegistTask(DelayEmitLineWarn(end, attackDuration - kWarningLead));
   RaiseCondition(ActiveCondition::OnOwnerEnterAttackLine, nullptr);
   TriggerStageObjectListener(IStageObjectListenerTriggersType::OnEnterAttackLine);
   spriteHPBar->SetIsShow(false);
   SetAttackAnime();
 }
 
-void MonsterBase::StrikeHeroIfInReach() {
+Routine MonsterBase::SwoopUp(Swoop swoop) {
+  const Vec3 start = swoop.start;
+  const float turn = start.x < swoop.target.x ? 180.f : -180.f;
+  return FlyHalfOfSwoop(swoop.duration, [=, this](float p) {
+    GetTransform().SetPosition(
+        {Eased(Ease::InQuad, start.x, swoop.target.x, p), Eased(Ease::OutCubic, start.y, swoop.peakY, p), start.z});
+    GetTransform().SetRotation(FromEuler({0.f, 0.f, Eased(Ease::InSine, 0.f, turn, p)}));
+  });
+}
+
+Routine MonsterBase::SwoopDown(Swoop swoop) {
+  return FlyHalfOfSwoop(swoop.duration, [=, this](float p) {
+    GetTransform().SetPosition({swoop.target.x, Eased(Ease::InBack, swoop.peakY, swoop.End().y, p), swoop.start.z});
+  });
+}
+
+void MonsterBase::StrikeHeroIfInReach(float widthScale) {
   Hero* hero = GamePlayController::Instance().hero.Get();
   if (!hero) return;
-  const float reach = std::abs(AttackWidth()) / 2.f + hero->characterData->getHitWidth;
+  const float reach = std::abs(AttackWidth(widthScale)) / 2.f + hero->characterData->getHitWidth;
   if (std::abs(hero->GetTransform().Position().x - GetTransform().Position().x) <= reach) {
     AttackTarget(GetDamage(), hero, DamageTypeFlag::Attack);
   }
 }
 
-void MonsterBase::EndSwoop() {
+void MonsterBase::EndSwoop(bool isBarOnlyForHurt) {
   ResetAttack();
-  if (IsAlive() && (!isShowOnlyGetHurt || (GetHpRatio() != 1.f && !IsInvincible()))) ShowHpBar();
+  if (IsAlive() && (!isBarOnlyForHurt || (GetHpRatio() != 1.f && !IsInvincible()))) ShowHpBar();
   RaiseCondition(ActiveCondition::OnOwnerLeaveAttackLine, nullptr);
   TriggerStageObjectListener(IStageObjectListenerTriggersType::OnLeaveAttackLine);
-  BounceBack_Reset();
-  if (isRandomXAfterAttack) EaseXRandomDodgePlayer(GetBounceDuration_Reset(1.f));
   SetRotateByMovementEnabled(true);
   SetMaterialBlackColor(Color::Black());
 }
 
-Routine MonsterBase::DelayEmitLineWarn(Vec3 position, float delay) {
+Routine MonsterBase::DelayEmitLineWarn(Vec3 position, float delay, float widthScale) {
   co_await Seconds(delay);
-  GamePlayController::Instance().EmitLineWarn(position, AttackWidth(), 0.f, kWarningSeconds);
+  GamePlayController::Instance().EmitLineWarn(position, AttackWidth(widthScale), 0.f, kWarningSeconds);
 }
 
 }  // namespace lf

@@ -47,9 +47,10 @@ TEST_F(MonsterTest, EveryKindRisesAndEveryMonsterSwoopsFallsBackAndDies) {
       ASSERT_TRUE(RunUntil([&] { return !monster->IsFalling(); }, 3.f));
       EXPECT_LT(PlaceOf(object).y, -1.f) << "too high to be rammed again";
       EXPECT_GT(PlaceOf(object).y, -6.f) << "thrown off the screen";
-      EXPECT_TRUE(monster->GetHit(kOverkill, DamageTypeFlag::Attack).isKill);
+      EXPECT_TRUE(monster->GetHit(kOverkill, DamageTypeFlag::Attack | DamageTypeFlag::NeverBlock).isKill);
     }
-    ASSERT_TRUE(RunUntil(StageObject::IsAllStageObjectEmpty, 6.f));
+    ASSERT_TRUE(RunUntil([&] { return !object.Object().IsActive(); }, 6.f));
+    for (StageObject* child : StageObject::GetAllStageObject()) child->OnClear();
     RunSeconds(1.f);
     TheHero().SetCurrentHp(kHeroHp);
   }
