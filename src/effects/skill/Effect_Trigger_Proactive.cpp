@@ -25,7 +25,8 @@ void HitAllMonsters(float damageRatio, std::vector<EffectInfo> effects) {
                                    .deactiveCondition = DeactiveCondition::AfterActive,
                                    .flag = EffectInfo::EffectInfoFlag::OnlyActiveOnce});
   std::vector<StageObject*> monsters;
-  StageObject::TryGetStageObjectListOfType(monsters, {typeid(Monster), typeid(MonsterBase), typeid(MonsterBoss), typeid(StatableMonster)});
+  StageObject::TryGetStageObjectListOfType(
+      monsters, {typeid(Monster), typeid(MonsterBase), typeid(MonsterBoss), typeid(StatableMonster)});
   for (StageObject* monster : monsters) EffectManager::Instance().AddRequestedEffects(*monster, effects);
 }
 

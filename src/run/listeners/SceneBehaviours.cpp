@@ -9,7 +9,8 @@
 namespace lf {
 namespace {
 
-const RegisterTypes<AnimationEventReceiver, SelfDestruct, AutoDestroySelf_BehaviourState, Effect_InvisibleWall> registered;
+const RegisterTypes<AnimationEventReceiver, SelfDestruct, AutoDestroySelf_BehaviourState, Effect_InvisibleWall>
+    registered;
 
 void PlayOnFirstTouch(ParticleSystem& flash, bool& wasTouching, bool isTouching) {
   if (!std::exchange(wasTouching, isTouching) && isTouching) flash.Play();
@@ -17,7 +18,9 @@ void PlayOnFirstTouch(ParticleSystem& flash, bool& wasTouching, bool isTouching)
 
 }  // namespace
 
-void AnimationEventReceiver::Describe(Type<AnimationEventReceiver>& t) { t.Method("SendEvent", &AnimationEventReceiver::SendEvent); }
+void AnimationEventReceiver::Describe(Type<AnimationEventReceiver>& t) {
+  t.Method("SendEvent", &AnimationEventReceiver::SendEvent);
+}
 
 void AnimationEventReceiver::RegAction(const std::string& name, Callback<> action) {
   if (!actionQuery.emplace(name, std::move(action)).second) Throw("The action {} is registered already", name);
@@ -29,9 +32,7 @@ void AnimationEventReceiver::SendEvent(const std::string& name) {
   action->second();
 }
 
-void SelfDestruct::Describe(Type<SelfDestruct>& t) {
-  t.Field("selfdestruct_in", &SelfDestruct::selfdestruct_in);
-}
+void SelfDestruct::Describe(Type<SelfDestruct>& t) { t.Field("selfdestruct_in", &SelfDestruct::selfdestruct_in); }
 
 void AutoDestroySelf_BehaviourState::Describe(Type<AutoDestroySelf_BehaviourState>& t) {
   using Self = AutoDestroySelf_BehaviourState;

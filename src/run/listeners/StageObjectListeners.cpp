@@ -11,7 +11,8 @@ namespace {
 
 using Trigger = IStageObjectListenerTriggersType;
 
-const RegisterTypes<SpawnStageObjectOnGetAttack, DisableColliderOnGetDamaged, SpawnStageObjectOnTrigger, EnterAttack> registered;
+const RegisterTypes<SpawnStageObjectOnGetAttack, DisableColliderOnGetDamaged, SpawnStageObjectOnTrigger, EnterAttack>
+    registered;
 
 StageObject& ThrowOutChild(StageObjectEnum kind, Vec3 position) {
   StageObject& child = *GamePlayController::Instance().SpawnStageObject(kind, position);
@@ -38,7 +39,9 @@ void HpStepListener::On_StageObjectListenerTrigger(Trigger triggerType, std::opt
 
 void SpawnStageObjectOnGetAttack::Describe(Type<SpawnStageObjectOnGetAttack>& t) {
   using Self = SpawnStageObjectOnGetAttack;
-  t.Base<HpStepListener>().Field("stageObjectTypes", &Self::stageObjectTypes).Field("spawnStageObjectLevel", &Self::spawnStageObjectLevel);
+  t.Base<HpStepListener>()
+      .Field("stageObjectTypes", &Self::stageObjectTypes)
+      .Field("spawnStageObjectLevel", &Self::spawnStageObjectLevel);
 }
 
 void SpawnStageObjectOnGetAttack::On_StageObjectListenerTrigger(Trigger triggerType, std::optional<float> value) {

@@ -11,7 +11,8 @@ namespace lf {
 namespace {
 
 const RegisterTypes<StageObjectSwitchObjectBehaviour, StageObjectShadowBehaviour, AngerStageObjectView,
-                    BlockShieldStageObjectView, InvincibleStageObjectView, DrainStageObjectView> registered;
+                    BlockShieldStageObjectView, InvincibleStageObjectView, DrainStageObjectView>
+    registered;
 
 constexpr float kDrainHoldSeconds = 0.2f;
 constexpr float kDrainWobbleSeconds = 0.85f;
@@ -28,7 +29,8 @@ void StageObjectStatusView::Describe(Type<StageObjectStatusView>& t) {
   t.Field("enableTrigger", &Self::enableTrigger).Field("disableTrigger", &Self::disableTrigger);
 }
 
-void StageObjectStatusView::On_StageObjectListenerTrigger(IStageObjectListenerTriggersType triggerType, std::optional<float>) {
+void StageObjectStatusView::On_StageObjectListenerTrigger(IStageObjectListenerTriggersType triggerType,
+                                                          std::optional<float>) {
   if (std::count(enableTrigger.begin(), enableTrigger.end(), triggerType)) SetStatus(true);
   if (std::count(disableTrigger.begin(), disableTrigger.end(), triggerType)) SetStatus(false);
 }
@@ -47,7 +49,10 @@ Animator& StageObjectStatusView::BodyAnimator() {
 
 void StageObjectSwitchObjectBehaviour::Describe(Type<StageObjectSwitchObjectBehaviour>& t) {
   using Self = StageObjectSwitchObjectBehaviour;
-  t.Base<StageObjectStatusView>().Field("shadowState", &Self::shadowState).Field("switchObjsNormal", &Self::switchObjsNormal).Field("switchObjsShadow", &Self::switchObjsShadow);
+  t.Base<StageObjectStatusView>()
+      .Field("shadowState", &Self::shadowState)
+      .Field("switchObjsNormal", &Self::switchObjsNormal)
+      .Field("switchObjsShadow", &Self::switchObjsShadow);
 }
 
 void StageObjectSwitchObjectBehaviour::SetShadow(bool state) {
@@ -58,7 +63,10 @@ void StageObjectSwitchObjectBehaviour::SetShadow(bool state) {
 
 void StageObjectShadowBehaviour::Describe(Type<StageObjectShadowBehaviour>& t) {
   using Self = StageObjectShadowBehaviour;
-  t.Base<StageObjectStatusView>().Field("shadowState", &Self::shadowState).Field("normalColor", &Self::normalColor).Field("shadowColor", &Self::shadowColor);
+  t.Base<StageObjectStatusView>()
+      .Field("shadowState", &Self::shadowState)
+      .Field("normalColor", &Self::normalColor)
+      .Field("shadowColor", &Self::shadowColor);
 }
 
 void StageObjectShadowBehaviour::SetShadow(bool state) {
@@ -84,7 +92,10 @@ void AngerStageObjectView::SetAnger(bool state) {
 
 void BlockShieldStageObjectView::Describe(Type<BlockShieldStageObjectView>& t) {
   using Self = BlockShieldStageObjectView;
-  t.Base<StageObjectStatusView>().Field("shield", &Self::shield).Field("activePar", &Self::activePar).Field("disactivePar", &Self::disactivePar);
+  t.Base<StageObjectStatusView>()
+      .Field("shield", &Self::shield)
+      .Field("activePar", &Self::activePar)
+      .Field("disactivePar", &Self::disactivePar);
 }
 
 void BlockShieldStageObjectView::SetInCondition(bool isOn) {
@@ -93,7 +104,13 @@ void BlockShieldStageObjectView::SetInCondition(bool isOn) {
 
 void InvincibleStageObjectView::Describe(Type<InvincibleStageObjectView>& t) {
   using Self = InvincibleStageObjectView;
-  t.Base<StageObjectStatusView>().Field("normalColor", &Self::normalColor).Field("invincibleColor", &Self::invincibleColor).Field("refraction", &Self::refraction).Field("trailParticle", &Self::trailParticle).Field("xSizeScaleWhileInvincible", &Self::xSizeScaleWhileInvincible).Field("switchPar", &Self::switchPar);
+  t.Base<StageObjectStatusView>()
+      .Field("normalColor", &Self::normalColor)
+      .Field("invincibleColor", &Self::invincibleColor)
+      .Field("refraction", &Self::refraction)
+      .Field("trailParticle", &Self::trailParticle)
+      .Field("xSizeScaleWhileInvincible", &Self::xSizeScaleWhileInvincible)
+      .Field("switchPar", &Self::switchPar);
 }
 
 void InvincibleStageObjectView::SetInCondition(bool isOn) {
@@ -106,12 +123,17 @@ void InvincibleStageObjectView::RefreshColor() {
   Body().material.color = isInvincible ? invincibleColor : normalColor;
   refraction->SetActive(isInvincible);
   trailParticle->SetActive(isInvincible);
-  GetStageObject().viewTransform->GetTransform().SetLocalScale({isInvincible ? xSizeScaleWhileInvincible : 1.f, 1.f, 1.f});
+  GetStageObject().viewTransform->GetTransform().SetLocalScale(
+      {isInvincible ? xSizeScaleWhileInvincible : 1.f, 1.f, 1.f});
 }
 
 void DrainStageObjectView::Describe(Type<DrainStageObjectView>& t) {
   using Self = DrainStageObjectView;
-  t.Base<StageObjectStatusView>().Field("drainScaleMultiplier", &Self::drainScaleMultiplier).Field("oriScale", &Self::oriScale).Field("htiParticle", &Self::htiParticle).Field("healParticle", &Self::healParticle);
+  t.Base<StageObjectStatusView>()
+      .Field("drainScaleMultiplier", &Self::drainScaleMultiplier)
+      .Field("oriScale", &Self::oriScale)
+      .Field("htiParticle", &Self::htiParticle)
+      .Field("healParticle", &Self::healParticle);
 }
 
 void DrainStageObjectView::SetOriscale() { oriScale = Body().GetTransform().LocalScale(); }

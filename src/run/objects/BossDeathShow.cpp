@@ -151,7 +151,8 @@ void BossDeathShow::Abort() {
 
 void BossDeathShow::KillAllMonster(const MonsterBase& spared) {
   for (StageObject* object : StageObject::GetAllStageObject()) {
-    if (object != &spared && dynamic_cast<MonsterBase*>(object) && !dynamic_cast<MonsterBoss*>(object)) object->OnDied();
+    if (object != &spared && dynamic_cast<MonsterBase*>(object) && !dynamic_cast<MonsterBoss*>(object))
+      object->OnDied();
   }
 }
 

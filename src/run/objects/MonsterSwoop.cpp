@@ -66,7 +66,9 @@ void MonsterBase::StartAttackProccess(std::optional<Vec3> start, std::optional<V
   attackProccessTask.Dispose();
   Coll().SetEnabled(true);
   attackProccessTask = RegistTask(AttackProccess({.start = start.value_or(GetTransform().Position()),
-      .target = target ? *target : GetAttackPos(attackTargetingMethod), .duration = attackDuration, .peakY = attackBackOffset}));
+                                                  .target = target ? *target : GetAttackPos(attackTargetingMethod),
+                                                  .duration = attackDuration,
+                                                  .peakY = attackBackOffset}));
 }
 
 void MonsterBase::ResetAttack() {

@@ -14,12 +14,17 @@
 
 namespace lf {
 namespace {
-const RegisterTypes<StageObjectState_StayShoot, StageObjectState_StaySpawnStageObject, StageObjectState_AddEffect, StageObjectState_PlayParticleByManager, StageObjectState_BasicBossDyingPerformance> registered;
+const RegisterTypes<StageObjectState_StayShoot, StageObjectState_StaySpawnStageObject, StageObjectState_AddEffect,
+                    StageObjectState_PlayParticleByManager, StageObjectState_BasicBossDyingPerformance>
+    registered;
 }
 
 void StageObjectStayState::Describe(Type<StageObjectStayState>& t) {
   using Self = StageObjectStayState;
-  t.Base<StageObjectStateBase>().Field("stateDuration", &Self::stateDuration).Field("stayPos", &Self::stayPos).Field("positions", &Self::positions);
+  t.Base<StageObjectStateBase>()
+      .Field("stateDuration", &Self::stateDuration)
+      .Field("stayPos", &Self::stayPos)
+      .Field("positions", &Self::positions);
 }
 
 void StageObjectStayState::OnEnter() {
@@ -38,12 +43,18 @@ void StageObjectStayState::OnEnter() {
 Routine StageObjectStayState::Linger() { co_await Seconds(stateDuration); }
 
 void StageObjectState_StayShoot::SpawnSetting::Describe(Type<SpawnSetting>& t) {
-  t.Field("colliderTriggerId", &SpawnSetting::colliderTriggerId).Field("attackRatio", &SpawnSetting::attackRatio).Field("angle", &SpawnSetting::angle).Field("shootDelay", &SpawnSetting::shootDelay).Field("effects", &SpawnSetting::effects);
+  t.Field("colliderTriggerId", &SpawnSetting::colliderTriggerId)
+      .Field("attackRatio", &SpawnSetting::attackRatio)
+      .Field("angle", &SpawnSetting::angle)
+      .Field("shootDelay", &SpawnSetting::shootDelay)
+      .Field("effects", &SpawnSetting::effects);
 }
 
 void StageObjectState_StayShoot::Describe(Type<StageObjectState_StayShoot>& t) {
   using Self = StageObjectState_StayShoot;
-  t.Base<StageObjectStayState>().Field("onShootEndStateId", &Self::onShootEndStateId).Field("shootSettings", &Self::shootSettings);
+  t.Base<StageObjectStayState>()
+      .Field("onShootEndStateId", &Self::onShootEndStateId)
+      .Field("shootSettings", &Self::shootSettings);
 }
 
 Routine StageObjectState_StayShoot::Action(size_t index, Vec3 position) {
@@ -58,19 +69,28 @@ Routine StageObjectState_StayShoot::Action(size_t index, Vec3 position) {
 
   std::vector<EffectInfo> effects = shot.effects;
   if (const int damage = FloorToInt(shot.attackRatio * static_cast<float>(controller->GetAtk())); damage > 0) {
-    effects.push_back({.type = EffectType::Trigger_HitSelf_Constant, .level = damage, .deactiveCondition = DeactiveCondition::AfterActive});
+    effects.push_back({.type = EffectType::Trigger_HitSelf_Constant,
+                       .level = damage,
+                       .deactiveCondition = DeactiveCondition::AfterActive});
   }
   bullet.SetEffects(std::move(effects));
   bullet.OnActive();
 }
 
 void StageObjectState_StaySpawnStageObject::SpawnSetting::Describe(Type<SpawnSetting>& t) {
-  t.Field("stageObjectType", &SpawnSetting::stageObjectType).Field("spawnAmount", &SpawnSetting::spawnAmount).Field("spawnDelay", &SpawnSetting::spawnDelay);
+  t.Field("stageObjectType", &SpawnSetting::stageObjectType)
+      .Field("spawnAmount", &SpawnSetting::spawnAmount)
+      .Field("spawnDelay", &SpawnSetting::spawnDelay);
 }
 
 void StageObjectState_StaySpawnStageObject::Describe(Type<StageObjectState_StaySpawnStageObject>& t) {
   using Self = StageObjectState_StaySpawnStageObject;
-  t.Base<StageObjectStayState>().Field("onSpawnEndStateId", &Self::onSpawnEndStateId).Field("stageObjectLevel", &Self::stageObjectLevel).Field("bounceBackDistanceRange", &Self::bounceBackDistanceRange).Field("stageObjectGivePowerRatio", &Self::stageObjectGivePowerRatio).Field("spawnSetting", &Self::spawnSetting);
+  t.Base<StageObjectStayState>()
+      .Field("onSpawnEndStateId", &Self::onSpawnEndStateId)
+      .Field("stageObjectLevel", &Self::stageObjectLevel)
+      .Field("bounceBackDistanceRange", &Self::bounceBackDistanceRange)
+      .Field("stageObjectGivePowerRatio", &Self::stageObjectGivePowerRatio)
+      .Field("spawnSetting", &Self::spawnSetting);
 }
 
 Routine StageObjectState_StaySpawnStageObject::Action(size_t index, Vec3 position) {
@@ -87,7 +107,10 @@ Routine StageObjectState_StaySpawnStageObject::Action(size_t index, Vec3 positio
 
 void StageObjectState_AddEffect::Describe(Type<StageObjectState_AddEffect>& t) {
   using Self = StageObjectState_AddEffect;
-  t.Base<StageObjectStateBase>().Field("nextStateId", &Self::nextStateId).Field("effects", &Self::effects).Field("onStateEnter", &Self::onStateEnter);
+  t.Base<StageObjectStateBase>()
+      .Field("nextStateId", &Self::nextStateId)
+      .Field("effects", &Self::effects)
+      .Field("onStateEnter", &Self::onStateEnter);
 }
 
 void StageObjectState_AddEffect::OnEnter() {
@@ -101,7 +124,9 @@ void StageObjectState_PlayParticleByManager::ParticleSetting::Describe(Type<Part
 
 void StageObjectState_PlayParticleByManager::Describe(Type<StageObjectState_PlayParticleByManager>& t) {
   using Self = StageObjectState_PlayParticleByManager;
-  t.Base<StageObjectStateBase>().Field("onEndStateId", &Self::onEndStateId).Field("particleSettings", &Self::particleSettings);
+  t.Base<StageObjectStateBase>()
+      .Field("onEndStateId", &Self::onEndStateId)
+      .Field("particleSettings", &Self::particleSettings);
 }
 
 void StageObjectState_PlayParticleByManager::OnEnter() {
@@ -112,7 +137,10 @@ void StageObjectState_PlayParticleByManager::OnEnter() {
 
 void StageObjectState_BasicBossDyingPerformance::Describe(Type<StageObjectState_BasicBossDyingPerformance>& t) {
   using Self = StageObjectState_BasicBossDyingPerformance;
-  t.Base<StageObjectStateBase>().Field("onPerformanceEndStateId", &Self::onPerformanceEndStateId).Field("killAllMonsterOnDied", &Self::killAllMonsterOnDied).Field("dieShakeCurve", &Self::dieShakeCurve);
+  t.Base<StageObjectStateBase>()
+      .Field("onPerformanceEndStateId", &Self::onPerformanceEndStateId)
+      .Field("killAllMonsterOnDied", &Self::killAllMonsterOnDied)
+      .Field("dieShakeCurve", &Self::dieShakeCurve);
 }
 
 void StageObjectState_BasicBossDyingPerformance::OnEnter() {

@@ -127,7 +127,9 @@ void StageObjectState_BranchCombo::OnEnter() {
 
 StageObjectStateBase::NextId StageObjectState_BranchCombo::GetNextStateId() { return Choose(count); }
 
-StageObjectStateBase::NextId StageObjectState_BranchHpRatio::GetNextStateId() { return Choose(controller->GetHpRatio()); }
+StageObjectStateBase::NextId StageObjectState_BranchHpRatio::GetNextStateId() {
+  return Choose(controller->GetHpRatio());
+}
 
 void StageObjectState_BranchRandom::RandomLinkState::Describe(Type<RandomLinkState>& t) {
   t.Field("stateId", &RandomLinkState::stateId).Field("randomWeight", &RandomLinkState::randomWeight);

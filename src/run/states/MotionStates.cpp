@@ -9,7 +9,9 @@
 namespace lf {
 namespace {
 
-const RegisterTypes<StageObjectState_Move, StageObjectState_MoveCustomCurvePos, StageObjectState_MoveMultiCustomPos, StageObjectState_HitBack, StageObjectState_AttackFalling, StageObjectState_BasicAttack> registered;
+const RegisterTypes<StageObjectState_Move, StageObjectState_MoveCustomCurvePos, StageObjectState_MoveMultiCustomPos,
+                    StageObjectState_HitBack, StageObjectState_AttackFalling, StageObjectState_BasicAttack>
+    registered;
 
 float Progress(float elapsed, float duration) { return duration > 0.f ? elapsed / duration : 1.f; }
 
@@ -23,12 +25,18 @@ void StageObjectState_Move::Describe(Type<StageObjectState_Move>& t) {
 void StageObjectState_Move::OnUpdate(float deltaTime) { controller->Movement().OnMove(deltaTime); }
 
 StageObjectStateBase::NextId StageObjectState_Move::GetNextStateId() {
-  return GoWhen(controller->GetTransform().Position().y > MonsterBase::MonsterAttackYOffset(), onEnterAttackLineStateId);
+  return GoWhen(controller->GetTransform().Position().y > MonsterBase::MonsterAttackYOffset(),
+                onEnterAttackLineStateId);
 }
 
 void StageObjectState_MoveCustomCurvePos::Describe(Type<StageObjectState_MoveCustomCurvePos>& t) {
   using Self = StageObjectState_MoveCustomCurvePos;
-  t.Base<StageObjectStateBase>().Field("onMoveEndStateId", &Self::onMoveEndStateId).Field("pathCreator", &Self::pathCreator).Field("speedCurve", &Self::speedCurve).Field("duration", &Self::duration).Field("onStartMove", &Self::onStartMove);
+  t.Base<StageObjectStateBase>()
+      .Field("onMoveEndStateId", &Self::onMoveEndStateId)
+      .Field("pathCreator", &Self::pathCreator)
+      .Field("speedCurve", &Self::speedCurve)
+      .Field("duration", &Self::duration)
+      .Field("onStartMove", &Self::onStartMove);
 }
 
 void StageObjectState_MoveCustomCurvePos::OnEnter() {
@@ -43,12 +51,19 @@ void StageObjectState_MoveCustomCurvePos::OnUpdate(float deltaTime) {
 }
 
 void StageObjectState_MoveMultiCustomPos::MoveSetting::Describe(Type<MoveSetting>& t) {
-  t.Field("pos", &MoveSetting::pos).Field("moveCurve", &MoveSetting::moveCurve).Field("duration", &MoveSetting::duration);
+  t.Field("pos", &MoveSetting::pos)
+      .Field("moveCurve", &MoveSetting::moveCurve)
+      .Field("duration", &MoveSetting::duration);
 }
 
 void StageObjectState_MoveMultiCustomPos::Describe(Type<StageObjectState_MoveMultiCustomPos>& t) {
   using Self = StageObjectState_MoveMultiCustomPos;
-  t.Base<StageObjectStateBase>().Field("onMoveEndStateId", &Self::onMoveEndStateId).Field("useFromPos", &Self::useFromPos).Field("fromPos", &Self::fromPos).Field("moveSettings", &Self::moveSettings).Field("onStartMove", &Self::onStartMove);
+  t.Base<StageObjectStateBase>()
+      .Field("onMoveEndStateId", &Self::onMoveEndStateId)
+      .Field("useFromPos", &Self::useFromPos)
+      .Field("fromPos", &Self::fromPos)
+      .Field("moveSettings", &Self::moveSettings)
+      .Field("onStartMove", &Self::onStartMove);
 }
 
 void StageObjectState_MoveMultiCustomPos::OnEnter() {
@@ -93,7 +108,9 @@ void StageObjectFallingState::Fall(float deltaTime) {
 
 void StageObjectState_HitBack::Describe(Type<StageObjectState_HitBack>& t) {
   using Self = StageObjectState_HitBack;
-  t.Base<StageObjectFallingState>().Field("onBouncingEndStateId", &Self::onBouncingEndStateId).Field("bounceBack_GetHit_Distance", &Self::bounceBack_GetHit_Distance);
+  t.Base<StageObjectFallingState>()
+      .Field("onBouncingEndStateId", &Self::onBouncingEndStateId)
+      .Field("bounceBack_GetHit_Distance", &Self::bounceBack_GetHit_Distance);
 }
 
 void StageObjectState_HitBack::OnUpdate(float deltaTime) {
@@ -103,12 +120,15 @@ void StageObjectState_HitBack::OnUpdate(float deltaTime) {
   monster.SetRotateByMovementReverse(bouncebackSpeed > monster.Movement().CurrentSpeed() &&
                                      monster.lastBounceBackType == StageObject::BounceBackType::GetHit);
   Fall(deltaTime);
-  if (bouncebackSpeed <= 0.f) EffectManager::Instance().EffectTriggerCondition(monster, ActiveCondition::OnOwnerFallingEnd);
+  if (bouncebackSpeed <= 0.f)
+    EffectManager::Instance().EffectTriggerCondition(monster, ActiveCondition::OnOwnerFallingEnd);
 }
 
 void StageObjectState_AttackFalling::Describe(Type<StageObjectState_AttackFalling>& t) {
   using Self = StageObjectState_AttackFalling;
-  t.Base<StageObjectFallingState>().Field("onFallingEndStateId", &Self::onFallingEndStateId).Field("bounceBack_Reset_Distance", &Self::bounceBack_Reset_Distance);
+  t.Base<StageObjectFallingState>()
+      .Field("onFallingEndStateId", &Self::onFallingEndStateId)
+      .Field("bounceBack_Reset_Distance", &Self::bounceBack_Reset_Distance);
 }
 
 void StageObjectState_AttackFalling::OnEnter() {
@@ -122,18 +142,30 @@ void StageObjectState_AttackFalling::OnUpdate(float deltaTime) {
 
 void StageObjectState_BasicAttack::Describe(Type<StageObjectState_BasicAttack>& t) {
   using Self = StageObjectState_BasicAttack;
-  t.Base<StageObjectStateBase>().Field("onAttackEndStateId", &Self::onAttackEndStateId).Field("attackTargetingMethod", &Self::attackTargetingMethod).Field("attackDuration", &Self::attackDuration).Field("attackBackOffset", &Self::attackBackOffset).Field("isEmitLinWarn", &Self::isEmitLinWarn).Field("attackCollSizeScale", &Self::attackCollSizeScale).Field("isShowHpBarOnlyGetHurt", &Self::isShowHpBarOnlyGetHurt).Field("onSwoopUp", &Self::onSwoopUp).Field("onSwoopDown", &Self::onSwoopDown);
+  t.Base<StageObjectStateBase>()
+      .Field("onAttackEndStateId", &Self::onAttackEndStateId)
+      .Field("attackTargetingMethod", &Self::attackTargetingMethod)
+      .Field("attackDuration", &Self::attackDuration)
+      .Field("attackBackOffset", &Self::attackBackOffset)
+      .Field("isEmitLinWarn", &Self::isEmitLinWarn)
+      .Field("attackCollSizeScale", &Self::attackCollSizeScale)
+      .Field("isShowHpBarOnlyGetHurt", &Self::isShowHpBarOnlyGetHurt)
+      .Field("onSwoopUp", &Self::onSwoopUp)
+      .Field("onSwoopDown", &Self::onSwoopDown);
 }
 
 void StageObjectState_BasicAttack::OnEnter() {
   StatableMonster& monster = *controller;
   monster.Coll().SetEnabled(true);
   monster.SetRotateByMovementEnabled(false);
-  const MonsterBase::Swoop swoop{.start = monster.GetTransform().Position(), .target = monster.GetAttackPos(attackTargetingMethod),
-                                 .duration = attackDuration, .peakY = attackBackOffset};
+  const MonsterBase::Swoop swoop{.start = monster.GetTransform().Position(),
+                                 .target = monster.GetAttackPos(attackTargetingMethod),
+                                 .duration = attackDuration,
+                                 .peakY = attackBackOffset};
   attackExecutor.Clear();
   attackExecutor.Add(Attack(swoop));
-  if (isEmitLinWarn) attackExecutor.Add(monster.DelayEmitLineWarn(swoop.target, swoop.WarningDelay(), attackCollSizeScale));
+  if (isEmitLinWarn)
+    attackExecutor.Add(monster.DelayEmitLineWarn(swoop.target, swoop.WarningDelay(), attackCollSizeScale));
   monster.SetIsInAttackProccess(true);
 }
 

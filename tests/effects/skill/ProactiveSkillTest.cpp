@@ -65,7 +65,8 @@ TEST_P(EverySkillTest, TheButtonPlaysAShowThatHitsEveryMonsterOnceAndHandsTheRun
   Skill().OnHit();
   for (const StageObject* monster : monsters) {
     EXPECT_NEAR(monster->CurrentHp(), 10000.f - damage, 1.f);
-    if (const auto kind = GetParam().affliction) EXPECT_GT(EffectManager::Instance().GetEffectSum(*monster, *kind), 0.f);
+    if (const auto kind = GetParam().affliction)
+      EXPECT_GT(EffectManager::Instance().GetEffectSum(*monster, *kind), 0.f);
   }
   ExpectRunIsBack();
 }

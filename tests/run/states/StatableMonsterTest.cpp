@@ -50,9 +50,9 @@ TEST_F(StatableMonsterTest, EveryStateOfEveryBossLeadsBackToARise) {
 }
 
 TEST_F(StatableMonsterTest, KilledInAnyStateItLeavesTheFieldAndComesBackFresh) {
-  const std::pair<StageObjectEnum, const char*> cases[] = {
-      {kGloomcap, "HitBack"}, {kGloomcap, "BasicAttack"}, {kGloomcap, "AttackFalling"},
-      {kGloomcap, "Brood"},   {kThornmaw, "Rage"},        {kBell, "Peal"}};
+  const std::pair<StageObjectEnum, const char*> cases[] = {{kGloomcap, "HitBack"},       {kGloomcap, "BasicAttack"},
+                                                           {kGloomcap, "AttackFalling"}, {kGloomcap, "Brood"},
+                                                           {kThornmaw, "Rage"},          {kBell, "Peal"}};
   for (const auto& [kind, stateId] : cases) {
     for (const char* deathState : {"Die", "@End"}) {
       SCOPED_TRACE(Format("{} into {}", stateId, deathState));
@@ -96,7 +96,8 @@ TEST_F(StatableMonsterTest, ARamKnocksItBackAndTheThirdInARowStartsItsPattern) {
 TEST_F(StatableMonsterTest, TheFirstConditionThatHoldsChoosesTheBranch) {
   auto& boss = Place<StatableMonster>(kGloomcap);
   auto& branch = *boss.GetComponent<StageObjectState_BranchHpRatio>();
-  branch.conditions = {{BranchCompare::Less, 0.5f, "A"}, {BranchCompare::Less, 0.75f, "B"}, {BranchCompare::Equal, 1.f, "C"}};
+  branch.conditions = {
+      {BranchCompare::Less, 0.5f, "A"}, {BranchCompare::Less, 0.75f, "B"}, {BranchCompare::Equal, 1.f, "C"}};
   for (const auto& [ratio, expected] : {std::pair(0.4f, "A"), {0.5f, "B"}, {0.75f, "Spores"}, {1.f, "C"}}) {
     boss.SetCurrentHp(boss.GetHp() * ratio);
     EXPECT_EQ(branch.GetNextStateId(), expected);
