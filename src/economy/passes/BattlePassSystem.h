@@ -11,6 +11,7 @@ class BattlePassSystem : public SceneSingleton<BattlePassSystem> {
   bool specialPass = false;
 
   void Init() {}
+  bool IsAnyReward() const { return false; }
 };
 
 }  // namespace lf

@@ -9,6 +9,7 @@ namespace lf {
 class SevenDayPrizeSystem_v2 : public SceneSingleton<SevenDayPrizeSystem_v2> {
  public:
   void Init() {}
+  bool IsSystemStart() const { return false; }
 };
 
 }  // namespace lf

@@ -12,6 +12,9 @@ class VIPFunctionManager : public SceneSingleton<VIPFunctionManager> {
   bool isRedeemVoidChest = false;
 
   void Init() {}
+
+  enum class VIPFunction { ExtraBonus, CoinElf, RedeemVoidChest, ShopRefreshItems, BattlePass, MonthyPrize };
+  bool IsFunctionEnable(VIPFunction /*function*/) const { return false; }
 };
 
 }  // namespace lf

@@ -11,6 +11,7 @@ class Buyable;
 class StoreSystem : public SceneSingleton<StoreSystem> {
  public:
   void Init() {}
+  bool GetIsFreeItemAvaliable(const std::vector<std::string>& /*ids*/) const { return false; }
   Buyable* GetBuyable(const std::string& /*id*/) { return nullptr; }
   // Must answer before Init: characters are checked first.
   bool CheckProductIsBaught(const std::string& /*id*/) { return false; }

@@ -12,6 +12,8 @@ class AchievementSystem : public SceneSingleton<AchievementSystem> {
   using AchievementProgressUpdateType = lf::AchievementProgressUpdateType;
 
   void Init() {}
+  bool IsAchievementWaitForReward() const { return false; }
+  bool IsAchievementDailyWaitForReward() const { return false; }
   void UpdateAchievement(AchievementType /*type*/, int /*value*/, AchievementProgressUpdateType /*updateType*/) {}
 };
 

@@ -9,6 +9,8 @@ namespace lf {
 class GeneratorSystem : public SceneSingleton<GeneratorSystem> {
  public:
   void Init() {}
+  // From 0 to 1, which is full.
+  float CurrentProgress() const { return 0.f; }
 };
 
 }  // namespace lf

@@ -9,6 +9,8 @@ namespace lf {
 class ChapterPrizeSystem : public SceneSingleton<ChapterPrizeSystem> {
  public:
   void Init() {}
+  void RefreshChapterPrizeStatus() {}
+  bool IsAnyChapterPrizeAvaliable() const { return false; }
 };
 
 }  // namespace lf

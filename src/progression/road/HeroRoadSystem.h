@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/SceneSingleton.h"
+#include "economy/prizes/Prize.h"
 
 namespace lf {
 
@@ -9,6 +10,10 @@ namespace lf {
 class HeroRoadSystem : public SceneSingleton<HeroRoadSystem> {
  public:
   void Init() {}
+  bool IsAnyRewardAvailable() const { return false; }
+  MixedPrize GetPrizeByChapterId(const std::string& /*chapterId*/) const { return {}; }
+  bool IsChapterPrizeRewarded(const std::string& /*chapterId*/) const { return false; }
+  bool IsChapterPrizeUnlock(const std::string& /*chapterId*/) const { return false; }
 };
 
 }  // namespace lf

@@ -1,6 +1,5 @@
 #include "view/kit/UIManager.h"
 
-#include "app/ApplicationController.h"
 #include "app/tutorial/TutorialManager.h"
 #include "effects/skill/ProactiveSkillController.h"
 #include "engine/reflect/Type.h"
@@ -9,11 +8,22 @@
 #include "screens/run_and_progress/hud/UI_PauseMenu.h"
 #include "view/ViewController.h"
 #include "view/kit/dialogs/UI_ConfimrBox.h"
+#include "engine/text/Localization.h"
+#include "platform/GameService.h"
+#include "platform/Platform.h"
+#include "progression/chapters/ChapterManager.h"
+#include "screens/run_and_progress/home/UI_ConfirmFightWindow.h"
+#include "services/ServiceAPI.h"
+#include "view/kit/dialogs/UI_MessageBubble.h"
+#include "view/kit/toggles/UI_TabControl.h"
 
 namespace lf {
 namespace {
 
 const RegisterTypes<UIManager> registered;
+
+template <class T>
+Ref<T> Injected() { return ViewController::Instance().GetInjectionInstance<T>(); }
 
 // False from the moment that it is closed, though its buttons can be pressed until it has left.
 bool IsPauseMenuOpen() {
@@ -25,6 +35,41 @@ bool IsPauseMenuOpen() {
 void UIManager::Describe(Type<UIManager>& t) {
   t.Method("OnWelcomeMenu", &UIManager::OnWelcomeMenu)
       .Method("OnPlayButton", &UIManager::OnPlayButton)
+      .Method("OnLeaderboardBtnClick", &UIManager::OnLeaderboardBtnClick)
+      .Method("OnChapterSelectBackClick", &UIManager::OnChapterSelectBackClick)
+      .Method("OnStarDustBackClick", &UIManager::OnStarDustBackClick)
+      .Method("OnWelcomeNodeMap", &UIManager::OnWelcomeNodeMap)
+      .Method("OnWelcomeNodeInfo", &UIManager::OnWelcomeNodeInfo)
+      .Method("OnPlayButtonEvent", &UIManager::OnPlayButtonEvent)
+      .Method("OnStarDustClick", &UIManager::OnStarDustClick)
+      .Method("OnMailClick", &UIManager::OnMailClick)
+      .Method("OnSettingButton", &UIManager::OnSettingButton)
+      .Method("OnLanguageButton", &UIManager::OnLanguageButton)
+      .Method("OnMissionButton", &UIManager::OnMissionButton)
+      .Method("OnBattlePassButton", &UIManager::OnBattlePassButton)
+      .Method("OnCharacterCard", &UIManager::OnCharacterCard)
+      .Method("NavSettingBtn", &UIManager::NavSettingBtn)
+      .Method("ShowGetReward", &UIManager::ShowGetReward)
+      .Method("ShowGetRewardResult", &UIManager::ShowGetRewardResult)
+      .Method("OnDailyRewardButtonEvent", &UIManager::OnDailyRewardButtonEvent)
+      .Method("OnCurrencyListOpenButton", &UIManager::OnCurrencyListOpenButton)
+      .Method("OnCabinGeneratorUpgradeClick", &UIManager::OnCabinGeneratorUpgradeClick)
+      .Method("OnCabinStoneNotOwendBackClick", &UIManager::OnCabinStoneNotOwendBackClick)
+      .Method("OnCabinStoneInfoBackClick", &UIManager::OnCabinStoneInfoBackClick)
+      .Method("OnCabinStoneAlreadyUpgradeBackClick", &UIManager::OnCabinStoneAlreadyUpgradeBackClick)
+      .Method("OnPurchaseDiamondPackBoxBack", &UIManager::OnPurchaseDiamondPackBoxBack)
+      .Method("OnUnlockerPackBackClick", &UIManager::OnUnlockerPackBackClick)
+      .Method("OnDailyPackBackClick", &UIManager::OnDailyPackBackClick)
+      .Method("OnStoneScrollViewBackClick", &UIManager::OnStoneScrollViewBackClick)
+      .Method("OnCabinGeneratorUpgradeBackClick", &UIManager::OnCabinGeneratorUpgradeBackClick)
+      .Method("OnCurrencyListLeaveButton", &UIManager::OnCurrencyListLeaveButton)
+      .Method("OnCharacterTalentMenu", &UIManager::OnCharacterTalentMenu)
+      .Method("OnCharacterTabSwitch", &UIManager::OnCharacterTabSwitch)
+      .Method("OnCharacterScrollViewBackClick", &UIManager::OnCharacterScrollViewBackClick)
+      .Method("OnCabinStoneAlreadyUpgradeGoInfoClick", &UIManager::OnCabinStoneAlreadyUpgradeGoInfoClick)
+      .Method("OnClickMonsterAltarYesButton", &UIManager::OnClickMonsterAltarYesButton)
+      .Method("OnClickMonsterAltarNoButton", &UIManager::OnClickMonsterAltarNoButton)
+      .Method("OnClickChooseDirectionOKButton", &UIManager::OnClickChooseDirectionOKButton)
       .Method("OnEnterGamePlayInfoButton", &UIManager::OnEnterGamePlayInfoButton)
       .Method("OnExitGamePlayInfoButton", &UIManager::OnExitGamePlayInfoButton)
       .Method("OnGamePlayExitButton", &UIManager::OnGamePlayExitButton)
@@ -49,12 +94,67 @@ std::string UIManager::GetWelcomeByTutorial() {
                                                                               : ViewPages::EmptyWelcome;
 }
 
-void UIManager::OnWelcomeMenu() {
-  ViewController::FullPageChanger().SetPage(GetWelcomeByTutorial()).SetWaitPreviousPageFinish(true).Show();
+void UIManager::ShowPage(std::string_view page) {
+  ViewController::FullPageChanger().SetPage(page).SetWaitPreviousPageFinish(true).Show();
 }
 
-// TODO: choose the chapter and open the fight confirmation, which then starts the run.
-void UIManager::OnPlayButton() { ApplicationController::Instance().StartGame(); }
+void UIManager::ShowOverlay(std::string_view page) {
+  if (!ViewController::Instance().IsOverPageLive(page, true)) ViewController::OverlayPageChanger().SetPage(page).Show();
+}
+
+void UIManager::LeaveOverlay(std::string_view page) {
+  if (!ViewController::Instance().IsOverPageLive(page)) return;
+  ViewController::OverlayPageChanger().SetPage(page).SetWaitPreviousPageFinish(true).Leave();
+}
+
+void UIManager::OnPlayButton(Component& uiObject) {
+  ChapterManager& chapters = ChapterManager::Instance();
+  const auto offer = [&](const auto& chapter) {
+    if (!chapter) {
+      UI_MessageBubble::Show(Localization::Translate("AllMainChapterComplete"), uiObject.GetRect());
+      return Log::Error("No avaliable chapter found");
+    }
+    chapters.SetChapter(chapter);
+    Injected<UI_ConfirmFightWindow>()->SetChapterId(chapter->GetID());
+    ShowOverlay(ViewPages::ConfirmFight);
+  };
+  if (chapters.IsShowFinalEventChapter()) offer(chapters.GetEventChapter(ChapterManager::endlessEventChapterId));
+  else offer(chapters.GetLastMainChapter());
+}
+
+void UIManager::OnLeaderboardBtnClick() {
+  GameService& service = Platform::Get<GameService>();
+  if (service.IsAuthenticated()) service.ShowLeaderboardUI();
+  else ServiceAPI::SignInSocialPlatform(true);
+}
+
+void UIManager::NavSettingBtn() {
+  if (!ViewController::Instance().IsPageTransition()) ShowPage(ViewPages::Setting);
+}
+
+void UIManager::ShowGetReward() { ViewController::FullPageChanger().SetPage(ViewPages::GetReward).Show(); }
+
+void UIManager::ShowGetRewardResult() { ViewController::FullPageChanger().SetPage(ViewPages::GetReward_Result).Show(); }
+
+void UIManager::OnCharacterTabSwitch(Component& uiObject) {
+  const int tab = uiObject.Object().RequireComponent<UI_TabControl>().currentSelectedToggleIndex;
+  ShowPage(tab == 0 ? ViewPages::CharacterInfoPower : ViewPages::CharacterTalent);
+}
+
+void UIManager::OnCharacterScrollViewBackClick() {
+  LeaveOverlay(ViewPages::CharacterScrollView);
+  // TODO: UI_GoddnessStone::RefreshView(false), then GoddessController::ChangerCharacterView().
+}
+
+void UIManager::OnCabinStoneAlreadyUpgradeGoInfoClick() {
+  // TODO: give UI_StoneInfo the stone of StoneSystem::GetUpdatingStone().
+  ShowOverlay(ViewPages::StoneInfo);
+}
+
+// TODO: MonsterAltarController::ClickBtn, and UI_ChooseDirectionItemList::OnClickOKButton.
+void UIManager::OnClickMonsterAltarYesButton() {}
+void UIManager::OnClickMonsterAltarNoButton() {}
+void UIManager::OnClickChooseDirectionOKButton() {}
 
 void UIManager::OnEnterGamePlayInfoButton() {
   if (GamePlayController::Instance().isLockPauseButton || ProactiveSkillController::Instance().isUsingSkill) return;

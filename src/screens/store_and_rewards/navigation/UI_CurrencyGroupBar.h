@@ -1,21 +1,63 @@
-// The holdings that slide in over any page while prizes fly to them.
+// The player's gems, star dust and coins along the top of the screen. The home pages carry one of these; the one that
+// is fetched by type belongs to the overlay "CurrencyBar", which lies over dialogs and runs.
 #pragma once
 
+#include <array>
+
 #include "economy/currency/CurrencyType.h"
-#include "engine/app/Screen.h"
 #include "view/elements/ViewElementLifeCycle.h"
 
 namespace lf {
 
-// TODO: the bars, and each one's own place.
-class UI_CurrencyGroupBar : public Component, public IViewElementInjectable {
- public:
-  LF_NESTED_ENUM(CurrencyShow, None = 0, IAP = 1, STARDUST = 2, STORETOKEN = 4, COIN = 8);
+class Button;
+class JuicyText;
 
+LF_ENUM(CurrencyShow, None = 0, IAP = 1, STARDUST = 2, STORETOKEN = 4, COIN = 8);
+LF_FLAG_OPERATORS(CurrencyShow)
+
+class UI_CurrencyGroupBar : public ViewElementLifeCycle, public IViewElementInjectable {
+ public:
+  using CurrencyShow = lf::CurrencyShow;
+
+  // The bars of the next show. Store tokens have none.
   CurrencyShow showWhich = CurrencyShow::None;
 
-  Vec3 GetCurrencyPosition(CurrencyType /*type*/) const { return {Screen::Size() * Vec2(0.5f, 0.95f), 0.f}; }
+  static void Describe(Type<UI_CurrencyGroupBar>& t);
+
+  // Where on the screen a reward of that kind flies to.
+  Vec3 GetCurrencyPosition(CurrencyType type) const;
+
+  void OnStartShow() override;
+  void OnStartLeave() override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  // The amounts shown start at one that no balance has, so that the first step writes every text.
+  static constexpr int kNothingShown = -1;
+
+  void OnFixedStep() override;
+  void OpenGemPacks();
+  void NameStarDust();
+
+  Ref<ViewElement> iapBar;
+  Ref<ViewElement> starDustBar;
+  Ref<ViewElement> coinBar;
+  Ref<JuicyText> currencyIAPText;
+  Ref<JuicyText> currencyStarDustText;
+  Ref<JuicyText> currencyCoinText;
+  Ref<Button> currencyIAPBtn;
+  Ref<Button> currencyStarDustBtn;
+  Ref<Button> btn_CurrencyListOpen;
+  bool isMessageBubbleDown = true;
+  Ref<Transform> iapTarget;
+  Ref<Transform> coinTarget;
+  Ref<Transform> elseTarget;
+
+  int lastIap = kNothingShown;
+  int lastStar = kNothingShown;
+  int lastCoin = kNothingShown;
 };
-LF_FLAG_OPERATORS(UI_CurrencyGroupBar::CurrencyShow)
 
 }  // namespace lf
