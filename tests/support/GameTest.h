@@ -2,6 +2,7 @@
 //
 //   Boot(3);  // at home, with the first three chapters passed
 //   Tap("BtnE");
+//   Tap("BtnGo");
 //   ASSERT_TRUE(Reaches("Play"));
 #pragma once
 
