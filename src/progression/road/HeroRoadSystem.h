@@ -1,8 +1,8 @@
 // The road of rewards along the main chapters.
 #pragma once
 
-#include "foundation/SceneSingleton.h"
 #include "economy/prizes/Prize.h"
+#include "foundation/SceneSingleton.h"
 
 namespace lf {
 

@@ -10,14 +10,18 @@
 namespace lf {
 namespace {
 
-const RegisterTypes<UI_NotifySceneObject, UI_NotifyBtnVisualize, UI_NotifyMaterial, UI_NotifyViewElement, UI_NotifyTextLabel, UI_RedotChecker> registered;
+const RegisterTypes<UI_NotifySceneObject, UI_NotifyBtnVisualize, UI_NotifyMaterial, UI_NotifyViewElement,
+                    UI_NotifyTextLabel, UI_RedotChecker>
+    registered;
 
 constexpr char kDotGlyph[] = "<sprite=15>";
 
 }  // namespace
 
 void UI_NotifySceneObject::Describe(Type<UI_NotifySceneObject>& t) {
-  t.Base<UI_Notify>().Field("notifyDot", &UI_NotifySceneObject::notifyDot).Field("notifySceneObjects", &UI_NotifySceneObject::notifySceneObjects);
+  t.Base<UI_Notify>()
+      .Field("notifyDot", &UI_NotifySceneObject::notifyDot)
+      .Field("notifySceneObjects", &UI_NotifySceneObject::notifySceneObjects);
 }
 
 void UI_NotifySceneObject::ApplyNotify(bool showNotify) {
@@ -28,25 +32,38 @@ void UI_NotifySceneObject::ApplyNotify(bool showNotify) {
 }
 
 void UI_NotifyBtnVisualize::Describe(Type<UI_NotifyBtnVisualize>& t) {
-  t.Base<UI_Notify>().Field("notifyTarget", &UI_NotifyBtnVisualize::notifyTarget).Field("orignalPalette", &UI_NotifyBtnVisualize::orignalPalette).Field("notifylPalette", &UI_NotifyBtnVisualize::notifylPalette);
+  t.Base<UI_Notify>()
+      .Field("notifyTarget", &UI_NotifyBtnVisualize::notifyTarget)
+      .Field("orignalPalette", &UI_NotifyBtnVisualize::orignalPalette)
+      .Field("notifylPalette", &UI_NotifyBtnVisualize::notifylPalette);
 }
 
-void UI_NotifyBtnVisualize::ApplyNotify(bool showNotify) { notifyTarget->SetPalette(showNotify ? notifylPalette : orignalPalette); }
+void UI_NotifyBtnVisualize::ApplyNotify(bool showNotify) {
+  notifyTarget->SetPalette(showNotify ? notifylPalette : orignalPalette);
+}
 
 void UI_NotifyMaterial::Describe(Type<UI_NotifyMaterial>& t) {
-  t.Base<UI_Notify>().Field("target", &UI_NotifyMaterial::target).Field("notifyMaterial", &UI_NotifyMaterial::notifyMaterial);
+  t.Base<UI_Notify>()
+      .Field("target", &UI_NotifyMaterial::target)
+      .Field("notifyMaterial", &UI_NotifyMaterial::notifyMaterial);
 }
 
 void UI_NotifyMaterial::ApplyNotify(bool showNotify) { target->material = showNotify ? notifyMaterial : Material{}; }
 
-void UI_NotifyViewElement::Describe(Type<UI_NotifyViewElement>& t) { t.Base<UI_Notify>().Field("notifyDot", &UI_NotifyViewElement::notifyDot); }
-
-void UI_NotifyViewElement::ApplyNotify(bool showNotify) {
-  if (showNotify) notifyDot->OnShow(true);
-  else notifyDot->OnLeave(false, true);
+void UI_NotifyViewElement::Describe(Type<UI_NotifyViewElement>& t) {
+  t.Base<UI_Notify>().Field("notifyDot", &UI_NotifyViewElement::notifyDot);
 }
 
-void UI_NotifyTextLabel::Describe(Type<UI_NotifyTextLabel>& t) { t.Base<UI_Notify>().Field("localize", &UI_NotifyTextLabel::localize); }
+void UI_NotifyViewElement::ApplyNotify(bool showNotify) {
+  if (showNotify)
+    notifyDot->OnShow(true);
+  else
+    notifyDot->OnLeave(false, true);
+}
+
+void UI_NotifyTextLabel::Describe(Type<UI_NotifyTextLabel>& t) {
+  t.Base<UI_Notify>().Field("localize", &UI_NotifyTextLabel::localize);
+}
 
 void UI_NotifyTextLabel::OnCreated() {
   UI_Notify::OnCreated();

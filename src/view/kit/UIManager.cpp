@@ -3,17 +3,17 @@
 #include "app/tutorial/TutorialManager.h"
 #include "effects/skill/ProactiveSkillController.h"
 #include "engine/reflect/Type.h"
-#include "run/GamePlayController.h"
-#include "run/hero/Hero.h"
-#include "screens/run_and_progress/hud/UI_PauseMenu.h"
-#include "view/ViewController.h"
-#include "view/kit/dialogs/UI_ConfimrBox.h"
 #include "engine/text/Localization.h"
 #include "platform/GameService.h"
 #include "platform/Platform.h"
 #include "progression/chapters/ChapterManager.h"
+#include "run/GamePlayController.h"
+#include "run/hero/Hero.h"
 #include "screens/run_and_progress/home/UI_ConfirmFightWindow.h"
+#include "screens/run_and_progress/hud/UI_PauseMenu.h"
 #include "services/ServiceAPI.h"
+#include "view/ViewController.h"
+#include "view/kit/dialogs/UI_ConfimrBox.h"
 #include "view/kit/dialogs/UI_MessageBubble.h"
 #include "view/kit/toggles/UI_TabControl.h"
 
@@ -23,7 +23,9 @@ namespace {
 const RegisterTypes<UIManager> registered;
 
 template <class T>
-Ref<T> Injected() { return ViewController::Instance().GetInjectionInstance<T>(); }
+Ref<T> Injected() {
+  return ViewController::Instance().GetInjectionInstance<T>();
+}
 
 // False from the moment that it is closed, though its buttons can be pressed until it has left.
 bool IsPauseMenuOpen() {
@@ -118,14 +120,18 @@ void UIManager::OnPlayButton(Component& uiObject) {
     Injected<UI_ConfirmFightWindow>()->SetChapterId(chapter->GetID());
     ShowOverlay(ViewPages::ConfirmFight);
   };
-  if (chapters.IsShowFinalEventChapter()) offer(chapters.GetEventChapter(ChapterManager::endlessEventChapterId));
-  else offer(chapters.GetLastMainChapter());
+  if (chapters.IsShowFinalEventChapter())
+    offer(chapters.GetEventChapter(ChapterManager::endlessEventChapterId));
+  else
+    offer(chapters.GetLastMainChapter());
 }
 
 void UIManager::OnLeaderboardBtnClick() {
   GameService& service = Platform::Get<GameService>();
-  if (service.IsAuthenticated()) service.ShowLeaderboardUI();
-  else ServiceAPI::SignInSocialPlatform(true);
+  if (service.IsAuthenticated())
+    service.ShowLeaderboardUI();
+  else
+    ServiceAPI::SignInSocialPlatform(true);
 }
 
 void UIManager::NavSettingBtn() {

@@ -44,7 +44,9 @@ bool CanCurrentCharacterLevelUp() {
 
 }  // namespace
 
-void UI_Notify::Describe(Type<UI_Notify>& t) { t.Base<ViewElementLifeCycle>().Field("notifyType", &UI_Notify::notifyType); }
+void UI_Notify::Describe(Type<UI_Notify>& t) {
+  t.Base<ViewElementLifeCycle>().Field("notifyType", &UI_Notify::notifyType);
+}
 
 void UI_Notify::Refresh() {
   std::vector<Ref<UI_Notify>>& live = PerGame<Notifiers>().avaliableNotify;
@@ -81,7 +83,8 @@ bool UI_Notify::CheckNotify(NotifyType type) {
     case AnyCharacterLevel: return GameDataManager::IsAnyCharacterCanLevelUp();
     case CurrentCharacterLevel: return CanCurrentCharacterLevelUp();
     case Achievement:
-      return AchievementSystem::Instance().IsAchievementWaitForReward() || ChapterPrizeSystem::Instance().IsAnyChapterPrizeAvaliable();
+      return AchievementSystem::Instance().IsAchievementWaitForReward() ||
+             ChapterPrizeSystem::Instance().IsAnyChapterPrizeAvaliable();
     case AchievementDaily: return AchievementSystem::Instance().IsAchievementDailyWaitForReward();
     case AchievementTab: return AnyOf({AchievementDaily, Achievement});
     case AchievementEvent:
@@ -92,16 +95,19 @@ bool UI_Notify::CheckNotify(NotifyType type) {
     case AnyChestAvaliableUnlock: return ChestSystem::Instance().AnyChestAvaliableToUnlock();
     case BattelPass: return BattlePassSystem::Instance().IsAnyReward();
     case HeroRoad:
-      return HeroRoadSystem::Instance().IsAnyRewardAvailable() && !ViewController::Instance().IsOverPageLive(ViewPages::ConfirmFight);
+      return HeroRoadSystem::Instance().IsAnyRewardAvailable() &&
+             !ViewController::Instance().IsOverPageLive(ViewPages::ConfirmFight);
     case Trophy: return TrophyManager::Instance().IsAnyNotify();
-    case FoldBtn: return (UI_FoldBtns::IsFold() && CheckNotify(HeroRoad)) || AnyOf({Mail, Achievement, BattelPass, Trophy});
+    case FoldBtn:
+      return (UI_FoldBtns::IsFold() && CheckNotify(HeroRoad)) || AnyOf({Mail, Achievement, BattelPass, Trophy});
 
     case NavStore: return Bar::IsPageAvailable(Bar::kStore) && AnyOf({StoreTab1, StoreTab2});
     case NavCharacter: return Bar::IsPageAvailable(Bar::kCharacter) && AnyOf({Talent, CurrentCharacterLevel});
     case NavFight: return AnyOf({Mail, Achievement, BattelPass, StartDust, AnyChestAvaliableUnlock, HeroRoad, Trophy});
     case NavStone: {
       const StoneSystem& stones = StoneSystem::Instance();
-      return !stones.GetAllOwnedStones().empty() && (stones.IsAnyInstalledStoneCanLevelUp() || CheckNotify(StoneInstall) || stones.IsAnyNewStone());
+      return !stones.GetAllOwnedStones().empty() &&
+             (stones.IsAnyInstalledStoneCanLevelUp() || CheckNotify(StoneInstall) || stones.IsAnyNewStone());
     }
     case NavNoticeBoard: return Bar::IsPageAvailable(Bar::kEvents) && CheckNotify(AchievementEvent);
     default: return false;

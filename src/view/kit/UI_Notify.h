@@ -7,7 +7,10 @@
 
 namespace lf {
 
-LF_ENUM(NotifyType, None = 0, Mail, StartDust, Talent, AnyCharacterLevel, NavNoticeBoard, NavCharacter, NavFight, NavStone, NavStore, Achievement, AchievementDaily, AchievementWeekly, AchievementEvent, StoneLevelUp, StoneRankUp, StoreTab1, StoreTab2, CurrentCharacterLevel, StoneInstall, AchievementEvent_2, AnyChestAvaliableUnlock = 22, AchievementTab, BattelPass, HeroRoad, FoldBtn, Trophy);
+LF_ENUM(NotifyType, None = 0, Mail, StartDust, Talent, AnyCharacterLevel, NavNoticeBoard, NavCharacter, NavFight,
+        NavStone, NavStore, Achievement, AchievementDaily, AchievementWeekly, AchievementEvent, StoneLevelUp,
+        StoneRankUp, StoreTab1, StoreTab2, CurrentCharacterLevel, StoneInstall, AchievementEvent_2,
+        AnyChestAvaliableUnlock = 22, AchievementTab, BattelPass, HeroRoad, FoldBtn, Trophy);
 
 class UI_Notify : public ViewElementLifeCycle {
  public:

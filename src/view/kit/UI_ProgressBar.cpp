@@ -31,9 +31,12 @@ std::string ColorTag(Color color) {
 }  // namespace
 
 void UI_ProgressBar::Describe(Type<UI_ProgressBar>& t) {
-  t.Field("progressSlider", &UI_ProgressBar::progressSlider).Field("localizeText", &UI_ProgressBar::localizeText)
-      .Field("localizationParams", &UI_ProgressBar::localizationParams).Field("icon", &UI_ProgressBar::icon)
-      .Field("fullParticle", &UI_ProgressBar::fullParticle).Field("button", &UI_ProgressBar::button)
+  t.Field("progressSlider", &UI_ProgressBar::progressSlider)
+      .Field("localizeText", &UI_ProgressBar::localizeText)
+      .Field("localizationParams", &UI_ProgressBar::localizationParams)
+      .Field("icon", &UI_ProgressBar::icon)
+      .Field("fullParticle", &UI_ProgressBar::fullParticle)
+      .Field("button", &UI_ProgressBar::button)
       .Field("plusObject", &UI_ProgressBar::plusObject);
 }
 
@@ -49,15 +52,18 @@ void UI_ProgressBar::SetProgressText(const std::string& text) { LocalizeExtensio
 void UI_ProgressBar::SetProgressText(const TermText& text) {
   localizeText->prefix = text.prefix;
   localizeText->SetTerm(text.term);
-  if (localizationParams) localizationParams->SetParameter(text.parameterName, text.parameterValue);
-  else localizeText->SetParameter(text.parameterName, text.parameterValue);
+  if (localizationParams)
+    localizationParams->SetParameter(text.parameterName, text.parameterValue);
+  else
+    localizeText->SetParameter(text.parameterName, text.parameterValue);
 }
 
 void UI_ProgressBar::SetProgressValue(float progress) {
   progressSlider->SetValue(Lerp(progressSlider->MinValue(), progressSlider->MaxValue(), progress));
 }
 
-void UI_ProgressBar::SetProgress(const std::string& text, float progress, std::shared_ptr<Sprite> sprite, bool showPlus) {
+void UI_ProgressBar::SetProgress(const std::string& text, float progress, std::shared_ptr<Sprite> sprite,
+                                 bool showPlus) {
   SetIcon(std::move(sprite), showPlus);
   SetProgressText(text);
   SetProgressValue(progress);
@@ -80,7 +86,8 @@ void UI_ProgressBar::SetCurrency(CurrencyUsageData price, bool /*showUniversalHi
   });
 
   const std::string glyph = useTextIcon ? fmt::format("<sprite={}> ", held->TextSpriteIndex()) : "";
-  const std::string color = ledger.VerifyCurrencyEnough(price) ? "white" : ColorTag(GlobalGameSetting::Instance().currencyNotEnouthColor);
+  const std::string color =
+      ledger.VerifyCurrencyEnough(price) ? "white" : ColorTag(GlobalGameSetting::Instance().currencyNotEnouthColor);
   SetProgress(fmt::format("{}<color={}>{}</color> / {}", glyph, color, held->amount, price.amount),
               Share(held->amount, price.amount), useTextIcon ? nullptr : held->Icon());
 }

@@ -28,7 +28,11 @@ void Quarter(RectTransform& piece, bool isRight, bool isTop, Vec2 inset) {
 
 void UI_CrownCollectBtn::Describe(Type<UI_CrownCollectBtn>& t) {
   using Self = UI_CrownCollectBtn;
-  t.Base<ViewElementLifeCycle>().Field("progressBar", &Self::progressBar).Field("btnBackground", &Self::btnBackground).Field("shineMaterial", &Self::shineMaterial).Field("button", &Self::button);
+  t.Base<ViewElementLifeCycle>()
+      .Field("progressBar", &Self::progressBar)
+      .Field("btnBackground", &Self::btnBackground)
+      .Field("shineMaterial", &Self::shineMaterial)
+      .Field("button", &Self::button);
 }
 
 void UI_CrownCollectBtn::OnCreated() {
@@ -42,13 +46,23 @@ void UI_CrownCollectBtn::OnCreated() {
 
 void UI_CrownCollectBtn::RefreshView() {
   const CrownCollectSystem& crown = CrownCollectSystem::Instance();
-  progressBar->SetProgress(fmt::format("{}/{}", crown.CurrentStar, CrownCollectSystem::maxStar), static_cast<float>(crown.CurrentStar) / CrownCollectSystem::maxStar, nullptr);
+  progressBar->SetProgress(fmt::format("{}/{}", crown.CurrentStar, CrownCollectSystem::maxStar),
+                           static_cast<float>(crown.CurrentStar) / CrownCollectSystem::maxStar, nullptr);
   btnBackground->material = crown.IsAvaliableCollect() ? shineMaterial : Material{};
 }
 
 void UI_WelcomBoarder::Describe(Type<UI_WelcomBoarder>& t) {
   using Self = UI_WelcomBoarder;
-  t.Base<ViewElementLifeCycle>().Field("flower_LB", &Self::flower_LB).Field("flower_RB", &Self::flower_RB).Field("flower_LT", &Self::flower_LT).Field("flower_RT", &Self::flower_RT).Field("WelcomBoarderBG_LB", &Self::WelcomBoarderBG_LB).Field("WelcomBoarderBG_RB", &Self::WelcomBoarderBG_RB).Field("WelcomBoarderBG_LT", &Self::WelcomBoarderBG_LT).Field("WelcomBoarderBG_RT", &Self::WelcomBoarderBG_RT).Field("colorImgs", &Self::colorImgs);
+  t.Base<ViewElementLifeCycle>()
+      .Field("flower_LB", &Self::flower_LB)
+      .Field("flower_RB", &Self::flower_RB)
+      .Field("flower_LT", &Self::flower_LT)
+      .Field("flower_RT", &Self::flower_RT)
+      .Field("WelcomBoarderBG_LB", &Self::WelcomBoarderBG_LB)
+      .Field("WelcomBoarderBG_RB", &Self::WelcomBoarderBG_RB)
+      .Field("WelcomBoarderBG_LT", &Self::WelcomBoarderBG_LT)
+      .Field("WelcomBoarderBG_RT", &Self::WelcomBoarderBG_RT)
+      .Field("colorImgs", &Self::colorImgs);
 }
 
 void UI_WelcomBoarder::OnStartShow() {

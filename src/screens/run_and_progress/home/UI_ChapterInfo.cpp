@@ -33,10 +33,16 @@ bool IsAtHome() { return ViewController::Instance().currentViewPage->name == Vie
 
 void WelcomChapterDot::Describe(Type<WelcomChapterDot>& t) {
   using Self = WelcomChapterDot;
-  t.Field("bubble", &Self::bubble).Field("image", &Self::image).Field("contentImage", &Self::contentImage).Field("normalColor", &Self::normalColor).Field("unlockColor", &Self::unlockColor);
+  t.Field("bubble", &Self::bubble)
+      .Field("image", &Self::image)
+      .Field("contentImage", &Self::contentImage)
+      .Field("normalColor", &Self::normalColor)
+      .Field("unlockColor", &Self::unlockColor);
 }
 
-void WelcomChapterDot::SetView(int area, int levelIndex) { SetView(ChapterManager::GetMainChapterIDByIntInt(area - 1, levelIndex)); }
+void WelcomChapterDot::SetView(int area, int levelIndex) {
+  SetView(ChapterManager::GetMainChapterIDByIntInt(area - 1, levelIndex));
+}
 
 void WelcomChapterDot::SetView(const std::string& chapterId) {
   HeroRoadSystem& road = HeroRoadSystem::Instance();
@@ -49,7 +55,20 @@ void WelcomChapterDot::SetImage(std::shared_ptr<Sprite> sprite) { image->SetSpri
 
 void UI_ChapterInfo::Describe(Type<UI_ChapterInfo>& t) {
   using Self = UI_ChapterInfo;
-  t.Base<ViewElementLifeCycle>().Field("dotRoot", &Self::dotRoot).Field("dotTemplate", &Self::dotTemplate).Field("slider", &Self::slider).Field("playerIcon", &Self::playerIcon).Field("passedNode", &Self::passedNode).Field("normalNode", &Self::normalNode).Field("shineMaterial", &Self::shineMaterial).Field("titleText", &Self::titleText).Field("chapterText", &Self::chapterText).Field("progressLine", &Self::progressLine).Field("heroRoadBtn", &Self::heroRoadBtn).Field("firstPoint", &Self::firstPoint).Field("lastPoint", &Self::lastPoint);
+  t.Base<ViewElementLifeCycle>()
+      .Field("dotRoot", &Self::dotRoot)
+      .Field("dotTemplate", &Self::dotTemplate)
+      .Field("slider", &Self::slider)
+      .Field("playerIcon", &Self::playerIcon)
+      .Field("passedNode", &Self::passedNode)
+      .Field("normalNode", &Self::normalNode)
+      .Field("shineMaterial", &Self::shineMaterial)
+      .Field("titleText", &Self::titleText)
+      .Field("chapterText", &Self::chapterText)
+      .Field("progressLine", &Self::progressLine)
+      .Field("heroRoadBtn", &Self::heroRoadBtn)
+      .Field("firstPoint", &Self::firstPoint)
+      .Field("lastPoint", &Self::lastPoint);
 }
 
 void UI_ChapterInfo::OnCreated() {
@@ -102,10 +121,13 @@ void UI_ChapterInfo::PrepareDots() {
 WelcomChapterDot& UI_ChapterInfo::Generate() { return *dots.emplace_back(Instantiate(*dotTemplate, dotRoot.Get())); }
 
 void UI_ChapterInfo::MoveSlider(int position, int count) {
-  const float target = Lerp(kRoadStart, kRoadEnd, InverseLerp(1.f, static_cast<float>(count), static_cast<float>(position)));
+  const float target =
+      Lerp(kRoadStart, kRoadEnd, InverseLerp(1.f, static_cast<float>(count), static_cast<float>(position)));
   KillTweens(slider);
   if (slider->Value() > target) return slider->SetValue(target);
-  TweenValue(slider, slider->Value(), target, kWalkSeconds, [bar = slider](float value) { bar->SetValue(value); }).SetDelay(kWalkDelay);
+  TweenValue(slider, slider->Value(), target, kWalkSeconds, [bar = slider](float value) {
+    bar->SetValue(value);
+  }).SetDelay(kWalkDelay);
 }
 
 }  // namespace lf

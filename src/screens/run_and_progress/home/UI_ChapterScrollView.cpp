@@ -14,7 +14,9 @@ const RegisterTypes<UI_ChapterScrollView> registered;
 
 void UI_ChapterScrollView::Describe(Type<UI_ChapterScrollView>& t) {
   using Self = UI_ChapterScrollView;
-  t.Base<ViewElementLifeCycle>().Field("tabControl", &Self::tabControl).Field("eventChapterScrollView", &Self::eventChapterScrollView);
+  t.Base<ViewElementLifeCycle>()
+      .Field("tabControl", &Self::tabControl)
+      .Field("eventChapterScrollView", &Self::eventChapterScrollView);
 }
 
 void UI_ChapterScrollView::OnCreated() {
@@ -27,8 +29,10 @@ void UI_ChapterScrollView::OnBeforeShow() { ChapterPrizeSystem::Instance().Refre
 void UI_ChapterScrollView::OnStartShow() { RefreshView(tabControl->defaultSelectToggle); }
 
 void UI_ChapterScrollView::RefreshView(int tab) {
-  if (tab == 0) eventChapterScrollView->OnShow(false);
-  else eventChapterScrollView->OnLeave(false, true);
+  if (tab == 0)
+    eventChapterScrollView->OnShow(false);
+  else
+    eventChapterScrollView->OnLeave(false, true);
 }
 
 }  // namespace lf

@@ -31,7 +31,19 @@ constexpr char EName[] = "equip";
 
 void UI_ConfirmFightWindow::Describe(Type<UI_ConfirmFightWindow>& t) {
   using Self = UI_ConfirmFightWindow;
-  t.Base<ViewElementLifeCycle>().Field("leaveBtn", &Self::leaveBtn).Field("goBtn", &Self::goBtn).Field("stoneBoxTemplate", &Self::stoneBoxTemplate).Field("installSlotTemplate", &Self::installSlotTemplate).Field("stoneBoxRoot", &Self::stoneBoxRoot).Field("chestStackFullHint", &Self::chestStackFullHint).Field("continueHint", &Self::continueHint).Field("stoneGroup", &Self::stoneGroup).Field("characterIcon", &Self::characterIcon).Field("characterName", &Self::characterName).Field("characterLevel", &Self::characterLevel).Field("meditationPointText", &Self::meditationPointText);
+  t.Base<ViewElementLifeCycle>()
+      .Field("leaveBtn", &Self::leaveBtn)
+      .Field("goBtn", &Self::goBtn)
+      .Field("stoneBoxTemplate", &Self::stoneBoxTemplate)
+      .Field("installSlotTemplate", &Self::installSlotTemplate)
+      .Field("stoneBoxRoot", &Self::stoneBoxRoot)
+      .Field("chestStackFullHint", &Self::chestStackFullHint)
+      .Field("continueHint", &Self::continueHint)
+      .Field("stoneGroup", &Self::stoneGroup)
+      .Field("characterIcon", &Self::characterIcon)
+      .Field("characterName", &Self::characterName)
+      .Field("characterLevel", &Self::characterLevel)
+      .Field("meditationPointText", &Self::meditationPointText);
 }
 
 bool UI_ConfirmFightWindow::isFake(const StoneList& stones) {
@@ -71,7 +83,8 @@ void UI_ConfirmFightWindow::ShowCharacter() {
   LocalizeExtensions::SetText(*characterName, character->LocalizeName());
   characterIcon->SetSprite(character->viewRoundIcon);
   characterLevel->SetText(fmt::format("Lv. {}", record.level));
-  meditationPointText->SetText(fmt::format("<pos=-25><voffset=5><size=95%><sprite=0></size> </voffset> <size=150%>{}</size>", player.GetMeditationPoint()));
+  meditationPointText->SetText(fmt::format(
+      "<pos=-25><voffset=5><size=95%><sprite=0></size> </voffset> <size=150%>{}</size>", player.GetMeditationPoint()));
 }
 
 void UI_ConfirmFightWindow::AddSlot(const std::shared_ptr<StoneStatus>& stone) {

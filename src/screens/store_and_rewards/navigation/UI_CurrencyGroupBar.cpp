@@ -32,7 +32,21 @@ void FollowBalance(CurrencyType kind, JuicyText& text, int& shown) {
 
 void UI_CurrencyGroupBar::Describe(Type<UI_CurrencyGroupBar>& t) {
   using Self = UI_CurrencyGroupBar;
-  t.Base<ViewElementLifeCycle>().Field("showWhich", &Self::showWhich).Field("iapBar", &Self::iapBar).Field("starDustBar", &Self::starDustBar).Field("coinBar", &Self::coinBar).Field("currencyIAPText", &Self::currencyIAPText).Field("currencyStarDustText", &Self::currencyStarDustText).Field("currencyCoinText", &Self::currencyCoinText).Field("currencyIAPBtn", &Self::currencyIAPBtn).Field("currencyStarDustBtn", &Self::currencyStarDustBtn).Field("btn_CurrencyListOpen", &Self::btn_CurrencyListOpen).Field("isMessageBubbleDown", &Self::isMessageBubbleDown).Field("iapTarget", &Self::iapTarget).Field("coinTarget", &Self::coinTarget).Field("elseTarget", &Self::elseTarget);
+  t.Base<ViewElementLifeCycle>()
+      .Field("showWhich", &Self::showWhich)
+      .Field("iapBar", &Self::iapBar)
+      .Field("starDustBar", &Self::starDustBar)
+      .Field("coinBar", &Self::coinBar)
+      .Field("currencyIAPText", &Self::currencyIAPText)
+      .Field("currencyStarDustText", &Self::currencyStarDustText)
+      .Field("currencyCoinText", &Self::currencyCoinText)
+      .Field("currencyIAPBtn", &Self::currencyIAPBtn)
+      .Field("currencyStarDustBtn", &Self::currencyStarDustBtn)
+      .Field("btn_CurrencyListOpen", &Self::btn_CurrencyListOpen)
+      .Field("isMessageBubbleDown", &Self::isMessageBubbleDown)
+      .Field("iapTarget", &Self::iapTarget)
+      .Field("coinTarget", &Self::coinTarget)
+      .Field("elseTarget", &Self::elseTarget);
 }
 
 void UI_CurrencyGroupBar::OnCreated() {
@@ -53,8 +67,10 @@ Vec3 UI_CurrencyGroupBar::GetCurrencyPosition(CurrencyType type) const {
 
 void UI_CurrencyGroupBar::OnStartShow() {
   const auto showIf = [this](ViewElement& bar, CurrencyShow flag) {
-    if ((showWhich & flag) != CurrencyShow::None) bar.OnShow(true);
-    else bar.OnLeave(false, true);
+    if ((showWhich & flag) != CurrencyShow::None)
+      bar.OnShow(true);
+    else
+      bar.OnLeave(false, true);
   };
   showIf(*iapBar, CurrencyShow::IAP);
   showIf(*starDustBar, CurrencyShow::STARDUST);

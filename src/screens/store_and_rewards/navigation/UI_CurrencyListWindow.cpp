@@ -17,7 +17,9 @@ const RegisterTypes<UI_CurrencyListWindow> registered;
 }  // namespace
 
 void UI_CurrencyListWindow::Describe(Type<UI_CurrencyListWindow>& t) {
-  t.Base<ViewElementLifeCycle>().Field("source", &UI_CurrencyListWindow::source).Field("root", &UI_CurrencyListWindow::root);
+  t.Base<ViewElementLifeCycle>()
+      .Field("source", &UI_CurrencyListWindow::source)
+      .Field("root", &UI_CurrencyListWindow::root);
 }
 
 void UI_CurrencyListWindow::OnBeforeShow() {
@@ -34,9 +36,8 @@ void UI_CurrencyListWindow::AddRow(const CurrencyStatus& currency) {
   ReferenceLinker& row = Instantiate(*source, root.Get())->RequireComponent<ReferenceLinker>();
   Image& icon = row.Require<Image>("Icon");
   icon.SetSprite(currency.Icon());
-  row.Require<Button>("Button").onClick.Add(&icon, [&icon, data = currency.currencyData] {
-    UI_MessageBubble::Show(data->DisplayName(), icon.GetRect());
-  });
+  row.Require<Button>("Button").onClick.Add(
+      &icon, [&icon, data = currency.currencyData] { UI_MessageBubble::Show(data->DisplayName(), icon.GetRect()); });
   cl.push_back({currency.currencyData->type, &row.Require<Text>("Text")});
 }
 

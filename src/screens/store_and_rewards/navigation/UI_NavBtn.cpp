@@ -20,14 +20,19 @@ constexpr Color kLockedColor{0.2f, 0.2f, 0.2f, 0.4f};
 }  // namespace
 
 void UI_NavBtn::Describe(Type<UI_NavBtn>& t) {
-  t.Field("Image", &UI_NavBtn::image).Field("Text", &UI_NavBtn::text).Field("Button", &UI_NavBtn::button).Field("selectedScale", &UI_NavBtn::selectedScale);
+  t.Field("Image", &UI_NavBtn::image)
+      .Field("Text", &UI_NavBtn::text)
+      .Field("Button", &UI_NavBtn::button)
+      .Field("selectedScale", &UI_NavBtn::selectedScale);
 }
 
 void UI_NavBtn::Init(UI_NavigationBar& bar, int tab) {
   index = tab;
   button->onClick.Add(&bar, [this, &bar] {
-    if (IsUnlock()) bar.GoToPage(index);
-    else ShowUnlockHint();
+    if (IsUnlock())
+      bar.GoToPage(index);
+    else
+      ShowUnlockHint();
   });
 }
 
@@ -44,7 +49,9 @@ void UI_NavBtn::ApplyLook() {
 }
 
 Sequence UI_NavBtn::TweenToSelected(Color iconColor, float seconds) {
-  return Sequence(this).Append(TweenColor(image, iconColor, seconds)).Join(TweenAlpha(text, 0.f, seconds))
+  return Sequence(this)
+      .Append(TweenColor(image, iconColor, seconds))
+      .Join(TweenAlpha(text, 0.f, seconds))
       .Join(TweenScale(image->GetTransform(), selectedScale, seconds).SetEase(Ease::OutBack));
 }
 

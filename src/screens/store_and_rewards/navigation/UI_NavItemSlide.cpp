@@ -41,7 +41,11 @@ void UI_NavSlideDetecter::OnDisabled() {
 
 void UI_NavItemSlide::Describe(Type<UI_NavItemSlide>& t) {
   using Self = UI_NavItemSlide;
-  t.Field("slideItems", &Self::slideItems).Field("duration", &Self::duration).Field("navItemSlideOffset", &Self::navItemSlideOffset).Field("startTransitionGap", &Self::startTransitionGap).Field("transitionGap", &Self::transitionGap);
+  t.Field("slideItems", &Self::slideItems)
+      .Field("duration", &Self::duration)
+      .Field("navItemSlideOffset", &Self::navItemSlideOffset)
+      .Field("startTransitionGap", &Self::startTransitionGap)
+      .Field("transitionGap", &Self::transitionGap);
 }
 
 void UI_NavItemSlide::RegisterDetecter(UI_NavSlideDetecter& detecter) { detecters.emplace_back(&detecter); }
@@ -89,8 +93,10 @@ void UI_NavItemSlide::Release() {
   const float distance = ClampedDelta();
   if (std::abs(distance) <= GapInPixels(transitionGap)) return CancelDrag();
   EndDrag();
-  if (distance > 0.f) navigationBar->MoveToPerious();
-  else navigationBar->MoveToNext();
+  if (distance > 0.f)
+    navigationBar->MoveToPerious();
+  else
+    navigationBar->MoveToNext();
 }
 
 void UI_NavItemSlide::CancelDrag() {
@@ -127,7 +133,9 @@ void UI_NavItemSlide::MoveItem(int target) {
   CenterItems();
   const float ahead = GetRect().Size().x * (target > lastIndex ? 1.f : -1.f);
   SetX(*slideItems.at(target), ahead);
-  sequence = Sequence(this).Append(TweenAnchoredX(slideItems.at(lastIndex), -ahead, duration)).Join(TweenAnchoredX(slideItems.at(target), 0.f, duration));
+  sequence = Sequence(this)
+                 .Append(TweenAnchoredX(slideItems.at(lastIndex), -ahead, duration))
+                 .Join(TweenAnchoredX(slideItems.at(target), 0.f, duration));
   // The page that slid out has left by then, and its layer must be in place for a request that passes the bar by.
   sequence.OnComplete({this, [this] { CenterItems(); }});
   lastIndex = target;

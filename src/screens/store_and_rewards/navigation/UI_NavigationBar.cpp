@@ -6,11 +6,11 @@
 #include "app/audio/AudioDefine.h"
 #include "app/tutorial/TutorialManager.h"
 #include "engine/app/Input.h"
-#include "persistence/PrefsProvider.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 #include "engine/text/Localization.h"
 #include "engine/tween/Tweens.h"
+#include "persistence/PrefsProvider.h"
 #include "progression/chapters/ChapterManager.h"
 #include "screens/run_and_progress/home/UI_ChapterScrollView.h"
 #include "screens/store_and_rewards/navigation/UI_NavBtn.h"
@@ -31,15 +31,39 @@ struct TabPage {
   const char* page;
   const char* unlockChapter;
 };
-constexpr TabPage kTabPages[UI_NavigationBar::kTabCount] = {
-    {ViewPages::Store, "CH01_05"}, {ViewPages::CharacterInfoPower, "CH00_02"}, {ViewPages::Welcome, "CH00_01"},
-    {ViewPages::Goddess, "CH00_01"}, {ViewPages::Achievement, "CH02_05"}};
+constexpr TabPage kTabPages[UI_NavigationBar::kTabCount] = {{ViewPages::Store, "CH01_05"},
+                                                            {ViewPages::CharacterInfoPower, "CH00_02"},
+                                                            {ViewPages::Welcome, "CH00_01"},
+                                                            {ViewPages::Goddess, "CH00_01"},
+                                                            {ViewPages::Achievement, "CH02_05"}};
 
-constexpr const char* leaveStateIfNavigationChange[] = {ViewStates::PurchaseConfirm, ViewStates::GetReward, ViewStates::Chest, ViewStates::Stone};
-constexpr const char* leaveIfNavigationChange[] = {ViewPages::CurrencyList, ViewPages::ConfirmFight, ViewPages::CollectorDialog, ViewPages::DailyRewardDialog, ViewPages::EventInfoDialog, ViewPages::PurchaseChestUnlockPack};
-constexpr const char* hideNavigationPage[] = {ViewPages::StoneInfo, ViewPages::StoneAD, ViewPages::StoneNotOwned, ViewPages::StoneAlreadyLevelUp, ViewPages::StoneScrollView, ViewPages::StarDustAD3, ViewPages::StarDustAD2, ViewPages::StarDustAD, ViewPages::StarDustLevelUp, ViewPages::PurchaseChestUnlockPack, ViewPages::PurchaseConfirm, ViewPages::CharacterTalenSPReset, ViewPages::CharacterTalentLevelUpConfirm};
+constexpr const char* leaveStateIfNavigationChange[] = {ViewStates::PurchaseConfirm, ViewStates::GetReward,
+                                                        ViewStates::Chest, ViewStates::Stone};
+constexpr const char* leaveIfNavigationChange[] = {ViewPages::CurrencyList,    ViewPages::ConfirmFight,
+                                                   ViewPages::CollectorDialog, ViewPages::DailyRewardDialog,
+                                                   ViewPages::EventInfoDialog, ViewPages::PurchaseChestUnlockPack};
+constexpr const char* hideNavigationPage[] = {ViewPages::StoneInfo,
+                                              ViewPages::StoneAD,
+                                              ViewPages::StoneNotOwned,
+                                              ViewPages::StoneAlreadyLevelUp,
+                                              ViewPages::StoneScrollView,
+                                              ViewPages::StarDustAD3,
+                                              ViewPages::StarDustAD2,
+                                              ViewPages::StarDustAD,
+                                              ViewPages::StarDustLevelUp,
+                                              ViewPages::PurchaseChestUnlockPack,
+                                              ViewPages::PurchaseConfirm,
+                                              ViewPages::CharacterTalenSPReset,
+                                              ViewPages::CharacterTalentLevelUpConfirm};
 // Reached from home without moving the bar.
-constexpr std::string_view kPagesBelowHome[] = {ViewPages::Mail, ViewPages::Setting, ViewPages::Mission, ViewPages::BattlePass, ViewPages::MonthlyPassRewardDialog, ViewPages::DailyRewardDialog, ViewPages::HeroRoad, ViewPages::TrophyCabinet};
+constexpr std::string_view kPagesBelowHome[] = {ViewPages::Mail,
+                                                ViewPages::Setting,
+                                                ViewPages::Mission,
+                                                ViewPages::BattlePass,
+                                                ViewPages::MonthlyPassRewardDialog,
+                                                ViewPages::DailyRewardDialog,
+                                                ViewPages::HeroRoad,
+                                                ViewPages::TrophyCabinet};
 
 constexpr float kMoveSeconds = 0.4f;
 // The share of its way that the highlight has left after a sixtieth of a second.
@@ -77,14 +101,25 @@ void SetWidth(RectTransform& rect, float width) { rect.SetSizeDelta({std::max(wi
 
 void UI_NavigationBar::Describe(Type<UI_NavigationBar>& t) {
   using Self = UI_NavigationBar;
-  t.Base<ViewElementLifeCycle>().Field("NavBtnRoot", &Self::NavBtnRoot).Field("NavBtns", &Self::NavBtns).Field("ui_PageSlideHint", &Self::ui_PageSlideHint).Field("IconColorSelected", &Self::IconColorSelected).Field("navBgCenterRect", &Self::navBgCenterRect).Field("navBgLRect", &Self::navBgLRect).Field("navBgRRect", &Self::navBgRRect);
+  t.Base<ViewElementLifeCycle>()
+      .Field("NavBtnRoot", &Self::NavBtnRoot)
+      .Field("NavBtns", &Self::NavBtns)
+      .Field("ui_PageSlideHint", &Self::ui_PageSlideHint)
+      .Field("IconColorSelected", &Self::IconColorSelected)
+      .Field("navBgCenterRect", &Self::navBgCenterRect)
+      .Field("navBgLRect", &Self::navBgLRect)
+      .Field("navBgRRect", &Self::navBgRRect);
 }
 
-std::string UI_NavigationBar::NavPageName(int page) { return page == kHome ? UIManager::GetWelcomeByTutorial() : kTabPages[page].page; }
+std::string UI_NavigationBar::NavPageName(int page) {
+  return page == kHome ? UIManager::GetWelcomeByTutorial() : kTabPages[page].page;
+}
 
 const char* UI_NavigationBar::PageUnlockChapter(int page) { return kTabPages[page].unlockChapter; }
 
-bool UI_NavigationBar::IsPageAvailable(int page) { return ChapterManager::Instance().IsChapterPassed(PageUnlockChapter(page)); }
+bool UI_NavigationBar::IsPageAvailable(int page) {
+  return ChapterManager::Instance().IsChapterPassed(PageUnlockChapter(page));
+}
 
 bool UI_NavigationBar::IsOnBareTabPage() { return TabOfCurrentPage() && OverlaysToClose().empty(); }
 
@@ -99,7 +134,8 @@ void UI_NavigationBar::OnCreated() {
   ViewElementLifeCycle::OnCreated();
   for (int tab = 0; tab < kTabCount; ++tab) NavBtns.at(tab)->Init(*this, tab);
   UI_NavItemSlide::Instance().navigationBar = this;
-  TutorialManager::Instance().OnTutorialFlagChanged.Add(this, [this](TutorialFlag) { StartRoutineFor(this, RefreshNavButtons()); });
+  TutorialManager::Instance().OnTutorialFlagChanged.Add(
+      this, [this](TutorialFlag) { StartRoutineFor(this, RefreshNavButtons()); });
 }
 
 void UI_NavigationBar::OnStartShow() { PaintButtons(); }
@@ -191,7 +227,8 @@ Routine UI_NavigationBar::Announce(int page, std::string key, std::string term) 
   const auto isBoxUp = [] { return Pages().IsOverPageLive(ViewPages::MessageBox, true); };
   co_await While(isBoxUp);
   const auto show = [this, page] { GoToPage(page); };
-  UI_MessageBox::Show("Title_Info", Localization::Translate(term), {{"Cabin/Show_Me", {this, show}, UI_MessageBox::BtnColor::Yellow}});
+  UI_MessageBox::Show("Title_Info", Localization::Translate(term),
+                      {{"Cabin/Show_Me", {this, show}, UI_MessageBox::BtnColor::Yellow}});
   // The back key closes the box as well as its button does.
   co_await Until(isBoxUp);
   co_await While(isBoxUp);

@@ -18,7 +18,20 @@ bool IsFarEnough(float ratio) { return Approximately(std::abs(ratio), 1.f); }
 
 void UI_PageSlideHint::Describe(Type<UI_PageSlideHint>& t) {
   using Self = UI_PageSlideHint;
-  t.Field("hintBG_Left", &Self::hintBG_Left).Field("hintBG_Right", &Self::hintBG_Right).Field("hintArrows_Left", &Self::hintArrows_Left).Field("hintArrows_Right", &Self::hintArrows_Right).Field("hintBGColorFrom", &Self::hintBGColorFrom).Field("hintBGColorTo", &Self::hintBGColorTo).Field("hintArrowColorFrom", &Self::hintArrowColorFrom).Field("hintArrowColorTo", &Self::hintArrowColorTo).Field("hintArrowColorEnd", &Self::hintArrowColorEnd).Field("scrollDistance", &Self::scrollDistance).Field("tweenBackDuration", &Self::tweenBackDuration).Field("tweenOutDuration", &Self::tweenOutDuration).Field("tweenOutOffset", &Self::tweenOutOffset).Field("tweenOutPar", &Self::tweenOutPar);
+  t.Field("hintBG_Left", &Self::hintBG_Left)
+      .Field("hintBG_Right", &Self::hintBG_Right)
+      .Field("hintArrows_Left", &Self::hintArrows_Left)
+      .Field("hintArrows_Right", &Self::hintArrows_Right)
+      .Field("hintBGColorFrom", &Self::hintBGColorFrom)
+      .Field("hintBGColorTo", &Self::hintBGColorTo)
+      .Field("hintArrowColorFrom", &Self::hintArrowColorFrom)
+      .Field("hintArrowColorTo", &Self::hintArrowColorTo)
+      .Field("hintArrowColorEnd", &Self::hintArrowColorEnd)
+      .Field("scrollDistance", &Self::scrollDistance)
+      .Field("tweenBackDuration", &Self::tweenBackDuration)
+      .Field("tweenOutDuration", &Self::tweenOutDuration)
+      .Field("tweenOutOffset", &Self::tweenOutOffset)
+      .Field("tweenOutPar", &Self::tweenOutPar);
 }
 
 void UI_PageSlideHint::ShowRatio(float ratio) {
@@ -26,7 +39,8 @@ void UI_PageSlideHint::ShowRatio(float ratio) {
   const float eased = Eased(Ease::OutCirc, std::abs(ratio));
   const bool leadsOn = slideState == SlideState::Normal;
   GetRect().SetAnchoredPosition({scrollDistance * eased * Sign(ratio), 0.f});
-  for (const Ref<Image>& side : Backgrounds()) side->SetColor(Lerp(hintBGColorFrom, leadsOn ? hintBGColorTo : hintArrowColorEnd, eased));
+  for (const Ref<Image>& side : Backgrounds())
+    side->SetColor(Lerp(hintBGColorFrom, leadsOn ? hintBGColorTo : hintArrowColorEnd, eased));
 
   const bool wasFarEnough = IsFarEnough(std::exchange(lastNormalizedRatio, ratio));
   if (IsFarEnough(ratio) == wasFarEnough) return;
@@ -46,11 +60,14 @@ void UI_PageSlideHint::PopArrows() {
   }
 }
 
-void UI_PageSlideHint::TweenBack() { Settle(0.f, hintBGColorFrom, hintArrowColorFrom, tweenBackDuration, Ease::OutCubic); }
+void UI_PageSlideHint::TweenBack() {
+  Settle(0.f, hintBGColorFrom, hintArrowColorFrom, tweenBackDuration, Ease::OutCubic);
+}
 
 void UI_PageSlideHint::TweenOut(float direction) {
   if (tweenOutPar) tweenOutPar->Play();
-  Settle(Sign(direction) * tweenOutOffset, hintBGColorFrom.WithAlpha(0.f), hintArrowColorTo.WithAlpha(0.f), tweenOutDuration, Ease::InCubic);
+  Settle(Sign(direction) * tweenOutOffset, hintBGColorFrom.WithAlpha(0.f), hintArrowColorTo.WithAlpha(0.f),
+         tweenOutDuration, Ease::InCubic);
 }
 
 void UI_PageSlideHint::Settle(float x, Color background, Color arrow, float seconds, Ease fade) {
