@@ -1,5 +1,7 @@
-// The fork after a node with several successors. The walk makes a new one each time.
+// The fork after a node with several successors. The walk makes a new one each time, and runs it without preparation.
 #pragma once
+
+#include <memory>
 
 #include "stage/StagePatternBase.h"
 
@@ -10,9 +12,9 @@ class StagePatternSelectNextNodeStage : public StagePatternBase {
   std::shared_ptr<NodeStage> nextNodeStage;  // the choice
 
   bool IsDataValid() const override { return true; }
-
- protected:
+  // Ends once the player has chosen and the run's page is back.
   Routine GetEnumerator(NodeStage& node) override;
+  void SetNextNodeStage(int index);
 };
 
 }  // namespace lf

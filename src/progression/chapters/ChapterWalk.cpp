@@ -62,7 +62,7 @@ Routine NormalChapterData::MoveToNextStage() {
   }
   const auto fork = std::make_shared<StagePatternSelectNextNodeStage>();
   GamePlayController::Instance().currentLogicPattern = fork;
-  co_await fork->GetCompleteEnumerator(*currentStage);
+  co_await fork->GetEnumerator(*currentStage);
   currentStage = fork->nextNodeStage;
 }
 

@@ -32,8 +32,10 @@ void StageItemPowerUp::Init(Items items) {
   for (int i = 0; i < count; ++i) {
     const float x = LaneWidth(count) * (static_cast<float>(i) + 0.5f) - GamePlayController::GameSize().x;
     const Vec3 place = viewerRoot->GetTransform().Position() + Vec3(x, 0.f, 0.f);
-    const SceneObject& look = *powerUpItems[i]->meditationItemData->viewObject;
-    viewers.emplace_back(Instantiate(look, place, FromEuler(Vec3(0.f)), viewerRoot.Get()));
+    const SceneObject& look = *powerUpItems[i]->GetMeditationItemData().viewObject;
+    SceneObject* viewer = Instantiate(look, place, FromEuler(Vec3(0.f)), viewerRoot.Get());
+    if (auto* card = viewer->GetComponent<BlessingCard>()) card->Show(*powerUpItems[i], LaneWidth(count));
+    viewers.emplace_back(viewer);
   }
 }
 
@@ -56,7 +58,7 @@ void StageItemPowerUp::OnTriggerChoose() {
     const auto chosen = powerUpItems[LaneAt(hero.x, static_cast<int>(powerUpItems.size()))];
     station.AddMeditation({chosen});
     PlaySFX(PlaySoundOn::Pick);
-    ParticleManager::Instance().PlayOneShot(chosen->meditationItemData->pickParticleType, hero + kParticleOffset);
+    ParticleManager::Instance().PlayOneShot(chosen->GetMeditationItemData().pickParticleType, hero + kParticleOffset);
   }
   station.SetInStation(false);
 }

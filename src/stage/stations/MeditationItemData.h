@@ -1,26 +1,44 @@
-// A blessing that the power-up, meditation and extra-bonus stations offer.
+// The blessings that the power-up, meditation and extra-bonus stations offer.
 #pragma once
 
-#include <memory>
-
-#include "data/QueryableData.h"
 #include "run/visuals/ParticleType.h"
+#include "stage/stations/StageStationItemData.h"
 
 namespace lf {
 
 class SceneObject;
 
-// TODO: its id, texts, icon and the effects of each level.
-class MeditationItemData : public QueryableData {
+class MeditationItemData : public StageStationItemDataBase {
  public:
+  using MeditationItemLevelData = StageStationItemLevelData;
+
   Ref<SceneObject> viewObject;  // stands for it in the power-up row
   ParticleType pickParticleType = ParticleType::None;
+  std::shared_ptr<Sprite> effectTexture;  // the big icon, once it is taken
+  bool isShowDescription = true;          // at the meditation station
+  bool isShowInBlessInfo = true;
+  std::vector<MeditationItemLevelData> levelData;
+
+  static void Describe(Type<MeditationItemData>& t);
 };
 
-// TODO: the level at which it is offered.
-class MeditationItemDataUsage {
+class MeditationItemDataUsage : public StageStationItemDataUsageBase {
  public:
-  std::shared_ptr<MeditationItemData> meditationItemData;
+  const MeditationItemData& GetMeditationItemData() const { return static_cast<MeditationItemData&>(*itemData); }
+  const MeditationItemData::MeditationItemLevelData& GetLevelData() const override;
+
+ protected:
+  const char* TermPrefix() const override { return "Meditation/"; }
+};
+
+using Blessings = std::vector<std::shared_ptr<MeditationItemDataUsage>>;
+
+class MeditationItemDataGroup : public StageStationItemDataGroupBase {
+ public:
+  // A new offer for each row.
+  Blessings GetDataUsage(int difficultyLevel) const {
+    return UsagesAt<MeditationItemDataUsage, MeditationItemData>(difficultyLevel);
+  }
 };
 
 }  // namespace lf

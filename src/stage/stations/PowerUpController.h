@@ -1,22 +1,41 @@
 // The station at which a row of blessings rises towards the hero, who takes the one in its lane.
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "foundation/SceneSingleton.h"
+#include "stage/stations/MeditationItemData.h"
+#include "stage/stations/StageStationBase.h"
 
 namespace lf {
 
-class MeditationItemDataUsage;
+class ObjectPool;
+class SpriteRenderer;
+class StageObject;
+class WorldText;
 
-// TODO: the visit, the draw of blessings, spawning the row and granting the blessing.
-class PowerUpController : public SceneSingleton<PowerUpController> {
+class PowerUpController : public StageStationBase<PowerUpController> {
  public:
-  bool isInStation = false;
+  std::shared_ptr<MeditationItemDataGroup> itemData;  // from the pattern
 
-  void SetInStation(bool value) { isInStation = value; }
-  void AddMeditation(const std::vector<std::shared_ptr<MeditationItemDataUsage>>& /*itemList*/) {}
+  static void Describe(Type<PowerUpController>& t);
+
+  // Draws the offer and starts its row below the screen. Enter must follow in the same step, or the row clears itself.
+  StageObject* SpawnPowerUp();
+  void AddMeditation(const Blessings& blessings);
+
+ private:
+  Ref<ObjectPool> powerUpPool;
+};
+
+// Shows one blessing of the row: its picture, its name and what it does at its level.
+class BlessingCard : public Component {
+ public:
+  static void Describe(Type<BlessingCard>& t);
+  void Show(const MeditationItemDataUsage& blessing, float laneWidth);
+
+ private:
+  Ref<SpriteRenderer> icon;
+  Ref<WorldText> title;
+  Ref<WorldText> description;
+  float width = 2.1f;  // in a narrower lane the card shrinks
 };
 
 }  // namespace lf

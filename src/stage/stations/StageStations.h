@@ -3,10 +3,10 @@
 
 namespace lf::StageStations {
 
-// TODO: whether the shop, meditation, milestone or extra-bonus station has its view in place.
-inline bool IsAnyInStationView() { return false; }
+// A station that takes the steering away has its view in place. At the power-up station the player steers on.
+bool IsAnyInStationView();
 
-// TODO: forget the blessings and shop items of the last run.
-inline void ClearOwnedItems() {}
+// Forgets the blessings and shop items of the last run.
+void ClearOwnedItems();
 
 }  // namespace lf::StageStations
