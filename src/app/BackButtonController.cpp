@@ -53,6 +53,7 @@ void BackButtonController::OnFrame() {
   if (GamePlayController::Instance().isGaming) {
     // Closing the pause menu under its own question would leave that over a run that goes on.
     if (pages.IsOverPageLive(ViewPages::ConfirmBox)) return ClickBtn();
+    if (pages.IsOverPageLive(ViewPages::MessageBox)) return UI_MessageBox::Close();
     TogglePause();
   } else if (!currentBtns.empty() && TutorialManager::IsLastTutorialFinish()) {
     ClickBtn();

@@ -5,6 +5,9 @@
 #include "progression/stones/StoneDetail.h"
 #include "progression/stones/StoneSystem.h"
 #include "progression/trophies/TrophyData.h"
+#include "stage/patterns/StationPatterns.h"
+#include "stage/stations/MeditationItemData.h"
+#include "stage/stations/ShopItemData.h"
 
 namespace lf {
 namespace {
@@ -79,6 +82,17 @@ std::vector<std::pair<std::string, std::string>> DescriptionsInContent() {
     for (const auto& text : EffectManager::GetDefaultEffectsDescriptions(trophy.effects))
       texts.emplace_back(trophy.id, text);
   }
+  const auto describeOffers = [&](const auto& group, int topLevel) {
+    for (const int level : {1, topLevel}) {
+      for (const auto& offer : group.GetDataUsage(level)) {
+        texts.emplace_back(offer->GetID(), offer->LocalizedTitle());
+        texts.emplace_back(offer->GetID(), offer->LocalizedDescription());
+      }
+    }
+  };
+  describeOffers(*Assets::Load<MeditationItemDataGroup>("design/MeditationItemDataGroup_All"), 200);
+  const auto shop = Assets::Load<StagePatternShop>("design/stations/shop");
+  for (const auto& wares : shop->ItemGroupData) describeOffers(*wares, 50);
   return texts;
 }
 

@@ -8,6 +8,7 @@
 #include "progression/chapters/ChapterManager.h"
 #include "progression/characters/CharacterManager.h"
 #include "run/camera/CameraController.h"
+#include "stage/stations/MileStoneController.h"
 #include "support/RunTest.h"
 
 namespace lf {
@@ -39,6 +40,7 @@ class RunLifeTest : public RunTest {
     TheHero().SetAuto(true);
     for (float time = 0.f; time < 300.f && Controller().isGaming && !Controller().isFailed; time += frameSeconds) {
       engine->RunFrame(frameSeconds);
+      if (CurrentPage() == "ChooseChest") MileStoneController::Instance().Confirm();
     }
   }
 

@@ -1,9 +1,10 @@
-// A player who never tires: it looks at the field and steers the hero with the pointer, and does nothing else.
+// A player who never tires: it looks at the field and steers the hero with the pointer. It also answers the stations.
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
+#include "playtest/StationVisitor.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
 #include "run/objects/MonsterBase.h"
@@ -52,30 +53,35 @@ class Steering {
  public:
   using Style = float (*)(const Hero&);
 
-  explicit Steering(Style chooseX) : chooseX(chooseX) {}
+  Steering(Style chooseX, bool answersStations) : chooseX(chooseX), answersStations(answersStations) {}
 
   void operator()() {
     const GamePlayController* run = GamePlayController::Existing();
-    const bool isPlaying = run && run->isGaming && !run->isPause && run->hero && run->hero->IsCanMoving();
+    const bool isPlaying = run && run->isGaming && !run->isPause && run->hero && run->hero->IsCanMoving() && !StationVisitor::IsStationPageUp();
     if (isPlaying) {
       const float unitsAcross =
           run->hero->MoveSensitivity() * Screen::Size().x / Screen::Size().y / Hero::kReferenceRatio;
       Input::PostPointerMove({0.5f + chooseX(*run->hero) / unitsAcross, kPointerY});
     }
     if (std::exchange(isHeld, isPlaying) != isPlaying) Input::PostPointerButton(isPlaying);
+    if (answersStations) visitor.Step();
   }
 
  private:
   Style chooseX;
+  bool answersStations;
+  StationVisitor visitor;
   bool isHeld = false;
 };
 
 void Autoplay(Playtest& game, Arguments& arguments) {
   const std::string word = arguments.Word();
-  if (word != "on" && word != "off" && word != "reckless") Throw("autoplay takes on, off or reckless");
+  if (word != "on" && word != "off" && word != "reckless" && word != "steer") {
+    Throw("autoplay takes on, off, steer or reckless");
+  }
   game.beforeFrame = nullptr;
   game.Release();
-  if (word != "off") game.beforeFrame = Steering(word == "on" ? PlayWell : PlayRecklessly);
+  if (word != "off") game.beforeFrame = Steering(word == "reckless" ? PlayRecklessly : PlayWell, word != "steer");
 }
 
 const RegisterCommands registered = {{"autoplay", Autoplay}};

@@ -11,6 +11,7 @@
 #include "engine/text/Localize.h"
 #include "engine/ui/graphics/Image.h"
 #include "progression/achievements/AchievementSystem.h"
+#include "progression/chapters/ChapterDataBase.h"
 #include "progression/chapters/ChapterManager.h"
 #include "run/camera/CameraController.h"
 #include "run/hero/Hero.h"
@@ -98,7 +99,7 @@ std::shared_ptr<MeditationItemDataUsage> ExtraBonusController::PickItemData() co
 
 void ExtraBonusController::OnPageStart() {
   BindButton(kPage.Part<Button>("ExtraBonusIAP", "Button"), Visit(), [this] {
-    if (buyableExtraBonus) buyableExtraBonus->GetBuyableConfirm()->DoConfirm();
+    if (buyableExtraBonus) buyableExtraBonus->DoConfirm();
   });
   gainItemData = PickItemData();
   UI_ExtraBonusBox& box = Box();

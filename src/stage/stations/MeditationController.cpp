@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/controls/Toggle.h"
 #include "progression/achievements/AchievementSystem.h"
+#include "progression/chapters/ChapterDataBase.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/characters/PlayerParametersManager.h"
 #include "run/hero/Hero.h"

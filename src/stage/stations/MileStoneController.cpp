@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "progression/achievements/AchievementSystem.h"
+#include "progression/chapters/ChapterDataBase.h"
 #include "progression/chapters/ChapterManager.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"

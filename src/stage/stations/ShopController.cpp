@@ -13,6 +13,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterDifficultySetting.h"
+#include "progression/chapters/ChapterDataBase.h"
 #include "progression/chapters/ChapterManager.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "progression/chapters/ChapterDifficultySetting.h"
+#include "progression/chapters/ChapterDataBase.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/characters/PlayerParametersManager.h"
 #include "run/GamePlayController.h"

@@ -12,6 +12,8 @@
 #include "screens/run_and_progress/home/UI_ConfirmFightWindow.h"
 #include "screens/run_and_progress/hud/UI_PauseMenu.h"
 #include "services/ServiceAPI.h"
+#include "screens/run_and_progress/stations/UI_ChooseDirectionItemList.h"
+#include "stage/stations/MonsterAltarController.h"
 #include "view/ViewController.h"
 #include "view/kit/dialogs/UI_ConfimrBox.h"
 #include "view/kit/dialogs/UI_MessageBubble.h"
@@ -36,6 +38,9 @@ bool IsPauseMenuOpen() {
 
 void UIManager::Describe(Type<UIManager>& t) {
   t.Method("OnWelcomeMenu", &UIManager::OnWelcomeMenu)
+      .Method("OnClickChooseDirectionOKButton", &UIManager::OnClickChooseDirectionOKButton)
+      .Method("OnClickMonsterAltarYesButton", &UIManager::OnClickMonsterAltarYesButton)
+      .Method("OnClickMonsterAltarNoButton", &UIManager::OnClickMonsterAltarNoButton)
       .Method("OnPlayButton", &UIManager::OnPlayButton)
       .Method("OnLeaderboardBtnClick", &UIManager::OnLeaderboardBtnClick)
       .Method("OnChapterSelectBackClick", &UIManager::OnChapterSelectBackClick)
@@ -202,5 +207,13 @@ void UIManager::OnUseHeroSkill() {
 }
 
 void UIManager::OnClickGamePlayResultOKButton() { GamePlayController::Instance().isInGamePlayResult = false; }
+
+void UIManager::OnClickChooseDirectionOKButton() {
+  ViewController::Instance().GetInjectionInstance<UI_ChooseDirectionItemList>()->OnClickOKButton();
+}
+
+void UIManager::OnClickMonsterAltarYesButton() { MonsterAltarController::Instance().ClickBtn(true); }
+
+void UIManager::OnClickMonsterAltarNoButton() { MonsterAltarController::Instance().ClickBtn(false); }
 
 }  // namespace lf

@@ -4,7 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/text/Text.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "stage/stations/ShopController.h"

@@ -1,0 +1,277 @@
+#include <set>
+
+#include "economy/chests/ChestSystem.h"
+#include "economy/passes/VIPFunctionManager.h"
+#include "engine/assets/Assets.h"
+#include "progression/chapters/ChapterManager.h"
+#include "progression/chapters/MainChapter.h"
+#include "engine/text/WorldText.h"
+#include "stage/NodeStage.h"
+#include "stage/patterns/EventPatterns.h"
+#include "stage/patterns/StationPatterns.h"
+#include "stage/stations/BlessingDraw.h"
+#include "stage/stations/ExtraBonusController.h"
+#include "stage/stations/MeditationController.h"
+#include "stage/stations/MonsterAltarController.h"
+#include "stage/stations/PowerUpController.h"
+#include "stage/stations/ShopController.h"
+#include "stage/stations/StageStations.h"
+#include "support/RunTest.h"
+#include "view/ViewController.h"
+
+namespace lf {
+namespace {
+
+constexpr const char* kShop = R"("design/stations/shop")";
+constexpr const char* kRow = R"({ "type": "StagePatternMeditation", "itemDataAddress": "MeditationItemDataGroup_All" })";
+constexpr const char* kShrine = R"({ "type": "StagePatternExtraBonus", "itemDataAddress": "MeditationItemDataGroup_All" })";
+constexpr const char* kTake = R"({ "type": "StagePatternMileStone", "chestSettingId": "Stone_S", "chooseItem": "Take" })";
+constexpr const char* kOpen =
+    R"({ "type": "StagePatternMileStone", "chestSettingId": "Coin_S", "chooseItem": "InstantOpen", "isShowVictory": false })";
+constexpr const char* kLongWait = R"({ "type": "StagePatternEmpty", "delayMargin": [600, 0] })";
+
+class StationsTest : public RunTest {
+ protected:
+  void SetUp() override { Boot(3); }
+
+  // Starts a run of a chapter with these nodes, of which "A" is the first.
+  void PlayNodes(const std::string& nodes) {
+    const std::string address = Format("chapter{}", ++chapterCount);
+    AddContent(address, Format(R"({{ "base": "design/areas/CH00", "id": "CH00_03", "difficultyId": "CH00_03",
+                                     "enterStageId": "A", "stages": [{}] }})",
+                               nodes));
+    ChapterManager::Instance().SetChapter(std::shared_ptr<IMainChapterData>(Assets::Load<MainChapter>(address)));
+    StartRun();
+  }
+  void Play(const std::vector<std::string>& patterns) {
+    PlayNodes(Format(R"({{ "id": "A", "stagePatterns": [{}] }})", Strings::Join(patterns, ",")));
+  }
+
+  void EnterShop(int coins) {
+    Play({kShop, kLongWait});
+    Controller().AddCoin(coins);
+    ASSERT_TRUE(Reaches("GameShop"));
+    ASSERT_TRUE(RunUntil([] { return Shop().isEnterEnd; }));
+  }
+
+  static ShopController& Shop() { return ShopController::Instance(); }
+  static const ShopItemDataUsage& Offer(int slot) {
+    return static_cast<ShopItemDataUsage&>(*Shop().currentDisplayData.at(slot));
+  }
+  static const Blessings& OwnedBlessings() { return MeditationController::Instance().ownedMeditationItem; }
+  static auto AllBlessings() { return Assets::Load<MeditationItemDataGroup>("design/MeditationItemDataGroup_All"); }
+  static float Sum(EffectType type) { return EffectManager::Instance().GetEffectSum(TheHero(), type); }
+  static bool IsHeroBack() {
+    return TheHero().IsCanMoving() && TheHero().BodyMeshRenderer().IsEnabled() &&
+           TheHero().GetTransform().Position().y == 1.8f;
+  }
+
+  int chapterCount = 0;
+};
+
+TEST_F(StationsTest, AWareIsPaidForTakesEffectAndItsSlotIsRefilledAtAHigherPrice) {
+  EnterShop(500);
+  TheHero().SetCurrentHp(5.f);
+  const EffectInfo effect = Offer(1).GetLevelData().effects.front();
+  const int price = Offer(1).GetLevelData().price;
+  const float before = Sum(effect.type);
+  Tap("Ware01");
+  Tap("Ware01/Buy");
+  Shop().ClickBtnBuy(1);
+  EXPECT_EQ(Controller().GetCurrentCoin(), 500 - price);
+  EXPECT_GT(Sum(effect.type), before);
+  EXPECT_EQ(Shop().ownedShopItem.size(), 1u);
+
+  RunSeconds(1.1f);
+  EXPECT_FALSE(Shop().CheckItemIsSoldOut(1));
+  EXPECT_GT(Shop().GetCalcedPrice(1, Offer(1)), Offer(1).GetLevelData().price);
+  EXPECT_EQ(Shop().GetCalcedPrice(0, Offer(0)), Offer(0).GetLevelData().price);
+  Give(EffectType::ShopDiscountRatio, 150);
+  EXPECT_EQ(Shop().GetCalcedPrice(0, Offer(0)), 0);
+
+  Tap("Exit");
+  EXPECT_TRUE(RunUntil([] { return !Shop().isInStationView && IsHeroBack(); }));
+  EXPECT_EQ(TheHero().GetHpRatio(), 1.f);
+}
+
+TEST_F(StationsTest, TheCoinChestPaysOnlyForAWatchedAdvertisementAndOnlyOnce) {
+  EnterShop(0);
+  Shop().ClickBtnBuy(0);
+  EXPECT_TRUE(Shop().ownedShopItem.empty());
+  for (const char* answer : {"Skip", "Finish"}) {
+    EXPECT_EQ(Controller().GetCurrentCoin(), 0);
+    Tap("coin_chest_button");
+    EXPECT_TRUE(Controller().isPause);
+    TapStandIn(answer);
+    ASSERT_TRUE(RunUntil([] { return !Controller().isPause; }));
+  }
+  EXPECT_EQ(Controller().GetCurrentCoin(), Shop().adChestCoin);
+  Shop().OnClickCoinChest();
+  EXPECT_FALSE(Controller().isPause);
+}
+
+TEST_F(StationsTest, TheCoinChestExpires) {
+  EnterShop(0);
+  RunSeconds(ShopController::adChestDisapearTime);
+  Shop().OnClickCoinChest();
+  EXPECT_FALSE(Controller().isPause);
+}
+
+TEST_F(StationsTest, TheDrawLeavesOutWhatIsFullOrExcludedAndRepeatsNothing) {
+  Play({kLongWait});
+  EXPECT_EQ(DrawBlessings(*AllBlessings()).size(), 2u);
+  Give(EffectType::OneMoreMeditationItem, 1);
+  EXPECT_EQ(DrawBlessings(*AllBlessings()).size(), 3u);
+
+  Give(EffectType::Defend, 100);
+  std::set<std::string> ids;
+  const Blessings drawn = DrawBlessings(*AllBlessings(), 99, {"Sunburst"});
+  for (const auto& blessing : drawn) ids.insert(blessing->GetID());
+  EXPECT_EQ(ids.size(), drawn.size());
+  EXPECT_EQ(std::ssize(ids), AllBlessings()->Count() - 2);
+  EXPECT_FALSE(ids.contains("AcornShell") || ids.contains("Sunburst"));
+  EXPECT_TRUE(ids.contains("Crossroads")) << "one of its two effects still has room";
+}
+
+TEST_F(StationsTest, EveryBlessingAndWareWorksInAFight) {
+  Play({kLongWait});
+  TakeBlessings(AllBlessings()->GetDataUsage(1), "Meditation");
+  for (const auto& group : Assets::Load<StagePatternShop>("design/stations/shop")->ItemGroupData) {
+    for (const auto& ware : group->GetDataUsage(1)) {
+      EffectManager::Instance().AddRequestedEffects(TheHero(), ware->GetLevelData().effects);
+    }
+  }
+  RunSeconds(1.5f);
+  for (int i = 0; i < 12; ++i) {
+    StageObject& dummy = PlaceDummy(0.f, 0.f);
+    TheHero().AttackStageObject(dummy);
+    dummy.SetCurrentHp(1.f);
+    TheHero().AttackStageObject(dummy);
+    RunSeconds(0.2f);
+  }
+  const Ref<StageObject> bystander = &PlaceDummy(1.f, 1.8f);
+  RunSeconds(2.f);
+  EXPECT_LT(bystander->GetHpRatio(), 1.f);
+}
+
+TEST_F(StationsTest, ABlessingFromTheRowAndOneTakenDuringTheShrinesEntryAreKept) {
+  VIPFunctionManager::Instance().isExtraBonus = true;
+  Play({kRow, kShrine, kLongWait});
+  ASSERT_TRUE(RunUntil([] { return CurrentPage() == "MaditationEX"; }, 30.f));
+  EXPECT_EQ(OwnedBlessings().size(), 1u);
+  ExtraBonusController& shrine = ExtraBonusController::Instance();
+  ASSERT_FALSE(shrine.isEnterEnd);
+  shrine.ChooseFree();
+  shrine.ChooseFree();
+  EXPECT_EQ(OwnedBlessings().size(), 2u);
+  EXPECT_TRUE(Reaches("PlayEmpty"));
+  EXPECT_TRUE(RunUntil(IsHeroBack));
+}
+
+TEST_F(StationsTest, OneChestIsOpenedOnceAndTheNextIsBroughtHome) {
+  Play({kOpen, kTake});
+  ASSERT_TRUE(Reaches("ChooseChest"));
+  const auto& chests = ChestSystem::Instance().chestSystemStatus;
+  MileStoneController::Instance().Confirm();
+  RunSeconds(0.6f);
+  MileStoneController::Instance().Confirm();
+  ASSERT_TRUE(Reaches("GetReward"));
+  TapText("Skip");
+  Tap("LeaveBtn");
+  EXPECT_EQ(chests.alreadyOpenedChestId.size(), 1u);
+
+  ASSERT_TRUE(RunUntil([] { return Shows("Carry this chest home"); }));
+  Tap("BtnConfirm");
+  ASSERT_TRUE(RunUntil([] { return !Controller().hero; }));
+  EXPECT_EQ(chests.currentStackingChestId.front(), "Stone_S");
+}
+
+TEST_F(StationsTest, TheChosenRoadOfAForkIsTaken) {
+  PlayNodes(Format(R"({{ "id": "A", "nextNodeInfos": ["B", {{ "stageId": "C", "title": "Road_Market" }}] }},
+                      {{ "id": "B", "stagePatterns": [{0}] }}, {{ "id": "C", "stagePatterns": [{0}] }})",
+                   kLongWait));
+  ASSERT_TRUE(Reaches("ChooseDirection"));
+  RunSeconds(0.3f);
+  TapText("Market Road");
+  Tap("Go");
+  EXPECT_TRUE(RunUntil([] { return ChapterManager::Instance().currentChapter->currentStage->id == "C"; }));
+}
+
+TEST_F(StationsTest, TheMeditationMenuOffersMoreForAnAdvertisementAndGivesTheChosenOne) {
+  Play({kLongWait});
+  MeditationController& station = MeditationController::Instance();
+  station.itemData = AllBlessings();
+  station.Enter();
+  ASSERT_TRUE(Reaches("Meditation"));
+  Tap("AdRefreshReward");
+  TapStandIn("Finish");
+  Tap("Blessing03");
+  Tap("Exit");
+  ASSERT_TRUE(RunUntil([&] { return !station.isInStation; }));
+  EXPECT_EQ(OwnedBlessings().at(0), station.currentDisplayData.at(3));
+}
+
+TEST_F(StationsTest, TheAltarTakesAnAnswerOnlyOnceItIsInView) {
+  Play({R"({ "type": "StagePatternMonsterAltar" })", kLongWait});
+  MonsterAltarController& altar = MonsterAltarController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return altar.isInStation; }));
+  altar.ClickBtn(true);
+  ASSERT_TRUE(Reaches("MonsterAltar"));
+  Tap("Answer");
+  EXPECT_TRUE(RunUntil([&] { return !altar.isInStationView && IsHeroBack(); }));
+}
+
+TEST_F(StationsTest, GivingUpAtAnyMomentOfAVisitLeavesHomeAndTheNextRunSound) {
+  const std::pair<const char*, StageStation*> visits[] = {{kShop, &Shop()},
+                                                          {kRow, &PowerUpController::Instance()},
+                                                          {kShrine, &ExtraBonusController::Instance()},
+                                                          {kTake, &MileStoneController::Instance()}};
+  for (const auto& visit : visits) {
+    StageStation& station = *visit.second;
+    // During the arrival, while the page comes in, with the page up, and during the departure.
+    for (const float moment : {0.1f, 0.4f, 1.4f, 2.2f}) {
+      SCOPED_TRACE(Format("{} at {} s", station.Object().name, moment));
+      Play({visit.first, kLongWait});
+      ASSERT_TRUE(RunUntil([&] { return station.isInStation; }));
+      RunSeconds(std::min(moment, 1.9f));
+      if (moment > 1.9f) {
+        station.SetInStation(false);
+        RunSeconds(moment - 1.9f);
+      }
+      Controller().ExitGamePlay();
+      ASSERT_TRUE(Reaches("Welcome"));
+      RunSeconds(1.5f);
+      EXPECT_EQ(CurrentPage(), "Welcome");
+      EXPECT_FALSE(station.isInStation || station.isInStationView || station.stationRoot->IsActive());
+      AwaitHome();
+    }
+  }
+}
+
+TEST_F(StationsTest, AReloadInTheShopLeavesTheNextVisitSound) {
+  EnterShop(500);
+  Shop().ClickBtnBuy(0);
+  Reload();
+  Boot();
+  EXPECT_FALSE(StageStations::IsAnyInStationView());
+  EnterShop(500);
+  EXPECT_TRUE(Shop().ownedShopItem.empty());
+}
+
+TEST_F(StationsTest, TheShortStepsHealSpeakAndNoteTheirFinds) {
+  Play({R"({ "type": "StagePatternRecover" })",
+        R"({ "type": "StagePatternFoundOwnedChest", "chestSettingId": "Stone_M" })",
+        R"({ "type": "StagePatternFoundRedeemeChest" })", R"({ "type": "StagePatternSpendEventPlayTime" })",
+        R"({ "type": "StagePatternTimeConvert" })",
+        R"({ "type": "StagePatternText", "text": "Stage\\nClear", "during": [0.1, 1, 0.1] })", kLongWait});
+  TheHero().SetCurrentHp(5.f);
+  ASSERT_TRUE(RunUntil([] { return Controller().whiteHintText->GetText() == "Stage\nClear"; }));
+  EXPECT_EQ(TheHero().GetHpRatio(), 1.f);
+  EXPECT_EQ(Controller().ownedChestIdInGameplay, "Stone_M");
+  EXPECT_TRUE(Controller().isRedeemeEnable);
+  EXPECT_FALSE(Controller().isAddedPlayTime) << "a main chapter has no plays to spend";
+  EXPECT_EQ(StagePatternTimeConvert::TimeText(75.5f), "<mspace=0.6em>01:15.500");
+}
+
+}  // namespace
+}  // namespace lf
