@@ -9,6 +9,7 @@
 #include "progression/characters/CharacterManager.h"
 #include "run/camera/CameraController.h"
 #include "stage/stations/MileStoneController.h"
+#include "stage/stations/ShopController.h"
 #include "support/RunTest.h"
 
 namespace lf {
@@ -41,6 +42,7 @@ class RunLifeTest : public RunTest {
     for (float time = 0.f; time < 300.f && Controller().isGaming && !Controller().isFailed; time += frameSeconds) {
       engine->RunFrame(frameSeconds);
       if (CurrentPage() == "ChooseChest") MileStoneController::Instance().Confirm();
+      if (ShopController::Instance().isEnterEnd) ShopController::Instance().SetInStation(false);
     }
   }
 

@@ -2,10 +2,11 @@
 
 #include "economy/chests/ChestSystem.h"
 #include "economy/passes/VIPFunctionManager.h"
+#include "engine/app/Input.h"
 #include "engine/assets/Assets.h"
+#include "engine/text/WorldText.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/chapters/MainChapter.h"
-#include "engine/text/WorldText.h"
 #include "stage/NodeStage.h"
 #include "stage/patterns/EventPatterns.h"
 #include "stage/patterns/StationPatterns.h"
@@ -23,9 +24,12 @@ namespace lf {
 namespace {
 
 constexpr const char* kShop = R"("design/stations/shop")";
-constexpr const char* kRow = R"({ "type": "StagePatternMeditation", "itemDataAddress": "MeditationItemDataGroup_All" })";
-constexpr const char* kShrine = R"({ "type": "StagePatternExtraBonus", "itemDataAddress": "MeditationItemDataGroup_All" })";
-constexpr const char* kTake = R"({ "type": "StagePatternMileStone", "chestSettingId": "Stone_S", "chooseItem": "Take" })";
+constexpr const char* kRow =
+    R"({ "type": "StagePatternMeditation", "itemDataAddress": "MeditationItemDataGroup_All" })";
+constexpr const char* kShrine =
+    R"({ "type": "StagePatternExtraBonus", "itemDataAddress": "MeditationItemDataGroup_All" })";
+constexpr const char* kTake =
+    R"({ "type": "StagePatternMileStone", "chestSettingId": "Stone_S", "chooseItem": "Take" })";
 constexpr const char* kOpen =
     R"({ "type": "StagePatternMileStone", "chestSettingId": "Coin_S", "chooseItem": "InstantOpen", "isShowVictory": false })";
 constexpr const char* kLongWait = R"({ "type": "StagePatternEmpty", "delayMargin": [600, 0] })";
@@ -176,7 +180,9 @@ TEST_F(StationsTest, OneChestIsOpenedOnceAndTheNextIsBroughtHome) {
   RunSeconds(0.6f);
   MileStoneController::Instance().Confirm();
   ASSERT_TRUE(Reaches("GetReward"));
-  TapText("Skip");
+  Input::PostPointerButton(true);
+  ASSERT_TRUE(Reaches("GetReward_Result"));
+  Input::PostPointerButton(false);
   Tap("LeaveBtn");
   EXPECT_EQ(chests.alreadyOpenedChestId.size(), 1u);
 
