@@ -14,7 +14,8 @@ constexpr float kTransitionSeconds = 0.4f;
 Routine StagePatternSelectNextNodeStage::GetEnumerator(NodeStage& node) {
   stage = &node;
   GamePlayController::Instance().LockPauseButton(false);
-  const Ref<UI_ChooseDirectionItemList> list = ViewController::Instance().GetInjectionInstance<UI_ChooseDirectionItemList>();
+  const Ref<UI_ChooseDirectionItemList> list =
+      ViewController::Instance().GetInjectionInstance<UI_ChooseDirectionItemList>();
 
   // The wait is here rather than in the request, so that quitting the run leaves no request behind.
   co_await While([] { return ViewController::Instance().IsPageTransition(); });

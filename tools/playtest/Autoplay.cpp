@@ -57,7 +57,8 @@ class Steering {
 
   void operator()() {
     const GamePlayController* run = GamePlayController::Existing();
-    const bool isPlaying = run && run->isGaming && !run->isPause && run->hero && run->hero->IsCanMoving() && !StationVisitor::IsStationPageUp();
+    const bool isPlaying = run && run->isGaming && !run->isPause && run->hero && run->hero->IsCanMoving() &&
+                           !StationVisitor::IsStationPageUp();
     if (isPlaying) {
       const float unitsAcross =
           run->hero->MoveSensitivity() * Screen::Size().x / Screen::Size().y / Hero::kReferenceRatio;

@@ -31,7 +31,8 @@ struct ScoreCount {
     constexpr StationPage kPage{ViewPages::ConvertScore};
     const float share = Clamp01(kPace * progress);
     kPage.Part<Text>("ScoreConvert", "TimeText").SetText(StagePatternTimeConvert::TimeText(Lerp(leftTime, 0.f, share)));
-    kPage.Part<Text>("ScoreConvert", "ScoreText").SetText(std::to_string(TruncateToInt(Lerp(startScore, endScore, share))));
+    kPage.Part<Text>("ScoreConvert", "ScoreText")
+        .SetText(std::to_string(TruncateToInt(Lerp(startScore, endScore, share))));
   }
 };
 

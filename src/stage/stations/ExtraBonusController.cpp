@@ -191,9 +191,9 @@ Routine ExtraBonusController::PlayImpact() {
 
 void ExtraBonusController::LogChoice(bool isWatchAd) {
   using namespace AnalysicDefine::EventParameters;
-  AnalyticsManager::Instance().LogCustomEvent(
-      AnalysicDefine::Event::ExtraBonus,
-      {{IsWatchAd, isWatchAd ? "True" : "False"}, {StageId, ChapterManager::Instance().currentChapter->currentStage->id}});
+  AnalyticsManager::Instance().LogCustomEvent(AnalysicDefine::Event::ExtraBonus,
+                                              {{IsWatchAd, isWatchAd ? "True" : "False"},
+                                               {StageId, ChapterManager::Instance().currentChapter->currentStage->id}});
 }
 
 }  // namespace lf

@@ -31,7 +31,9 @@ constexpr float kHeroLeaveSeconds = 0.4f;
 constexpr float kHeroBackSeconds = 0.6f;
 
 UI_TitleContentTextBinder& Dialog() { return kPage.Element<UI_TitleContentTextBinder>("DialogBox"); }
-UI_CharacterInfoValueList& PowerInfoList() { return kPage.Part<UI_CharacterInfoValueList>("DialogBox", "PowerInfoList"); }
+UI_CharacterInfoValueList& PowerInfoList() {
+  return kPage.Part<UI_CharacterInfoValueList>("DialogBox", "PowerInfoList");
+}
 
 }  // namespace
 

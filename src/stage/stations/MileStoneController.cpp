@@ -143,7 +143,8 @@ void MileStoneController::Bind() {
   // Also with a full chest stack: the player has to be able to go on.
   DelayedCall(kConfirmDelay, {Visit(), [this] { Part<Button>(kConfirm).SetInteractable(!isConfirmed); }});
   BindButton(confirm, Visit(), [this] { Confirm(); });
-  for (const char* key : {"BtnInfo", "BtnInfoOnChest"}) BindButton(Part<Button>(key), Visit(), [this] { ShowChestInfo(); });
+  for (const char* key : {"BtnInfo", "BtnInfoOnChest"})
+    BindButton(Part<Button>(key), Visit(), [this] { ShowChestInfo(); });
 }
 
 void MileStoneController::OnUIStartShow() {
@@ -233,8 +234,8 @@ Routine MileStoneController::OnInstantOpen() {
 
   const bool isDoubleable = adType == AdType::Reward || adType == AdType::Interstitial;
   const Callback<> doubleUp(this, [prizes = opened->prizes] { GrantCurrenciesAgain(prizes); });
-  co_await RewardViewManager::Instance().ShowGetRewardPage(opened->prizes, {}, {}, isDoubleable ? doubleUp : nullptr, adType,
-                                                           RewardViewManager::GetRewardTheme::Normal,
+  co_await RewardViewManager::Instance().ShowGetRewardPage(opened->prizes, {}, {}, isDoubleable ? doubleUp : nullptr,
+                                                           adType, RewardViewManager::GetRewardTheme::Normal,
                                                            "MileStoneChestDouble", false);
   if (isDoubleable) AnalyticsManager::Instance().LogCustomEvent(AnalysicDefine::Event::ChestDoubleable);
   SetInStation(false);

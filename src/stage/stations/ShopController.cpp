@@ -12,8 +12,8 @@
 #include "engine/text/Localize.h"
 #include "engine/ui/controls/Toggle.h"
 #include "progression/achievements/AchievementSystem.h"
-#include "progression/chapters/ChapterDifficultySetting.h"
 #include "progression/chapters/ChapterDataBase.h"
+#include "progression/chapters/ChapterDifficultySetting.h"
 #include "progression/chapters/ChapterManager.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
@@ -91,7 +91,8 @@ void ShopController::Enter() {
 void ShopController::ViewEnter() {
   TheHero().SetHPBarAvailable(false);
   StageStation::ViewEnter();
-  StartRoutine(ShowPage(ViewPages::GameShop, {Visit(), [this] { RefreshItem(); }}, {Visit(), [this] { BindButtons(); }}));
+  StartRoutine(
+      ShowPage(ViewPages::GameShop, {Visit(), [this] { RefreshItem(); }}, {Visit(), [this] { BindButtons(); }}));
   AchievementSystem::Instance().UpdateAchievement(AchievementType::CrashShopCeiling, 1,
                                                   AchievementProgressUpdateType::Addtive);
 }
@@ -264,7 +265,8 @@ void ShopController::LogVisit() const {
                             {LeaveMoney, GamePlayController::Instance().coinInGameplay},
                             {StageId, chapter.currentStage->id}});
   if (!isCoinChestAdAvailable) return;
-  analytics.LogCustomEvent(AnalysicDefine::Event::nInGameShopChest, {{IsWatchAd, isClickCoinChestAd ? "True" : "False"}});
+  analytics.LogCustomEvent(AnalysicDefine::Event::nInGameShopChest,
+                           {{IsWatchAd, isClickCoinChestAd ? "True" : "False"}});
 }
 
 }  // namespace lf

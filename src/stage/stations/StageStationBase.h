@@ -1,5 +1,6 @@
-// A stop in a run at which the player deals with one offer. It is driven from two sides: a stage pattern calls Enter and
-// Leave and waits on the flags, and the station's own timelines report how far its show has come. See docs/stations.md.
+// A stop in a run at which the player deals with one offer. It is driven from two sides: a stage pattern calls Enter
+// and Leave and waits on the flags, and the station's own timelines report how far its show has come. See
+// docs/stations.md.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,5 @@
-// How a station finds the parts of its page. Its elements are unique, and are there from the start of the page's change.
+// How a station finds the parts of its page. Its elements are unique, and are there from the start of the page's
+// change.
 #pragma once
 
 #include <string_view>
