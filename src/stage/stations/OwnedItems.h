@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "effects/EffectInfo.h"
+
 namespace lf {
 
 class Sprite;
@@ -13,13 +15,13 @@ struct OwnedItem {
   std::shared_ptr<Sprite> image;
   std::string description;  // translated, for the level that is owned
   bool hideInOwnedList = false;
+  std::vector<EffectInfo> effects;
 };
 
 namespace OwnedItems {
 
-// TODO: the meditation station's ownedMeditationItem and the shop's ownedShopItem.
-inline std::vector<OwnedItem> Blessings() { return {}; }
-inline std::vector<OwnedItem> ShopItems() { return {}; }
+std::vector<OwnedItem> Blessings();
+std::vector<OwnedItem> ShopItems();
 
 }  // namespace OwnedItems
 }  // namespace lf

@@ -11,8 +11,8 @@
 #include "run/hero/Hero.h"
 #include "screens/run_and_progress/home/UI_ConfirmFightWindow.h"
 #include "screens/run_and_progress/hud/UI_PauseMenu.h"
-#include "services/ServiceAPI.h"
 #include "screens/run_and_progress/stations/UI_ChooseDirectionItemList.h"
+#include "services/ServiceAPI.h"
 #include "stage/stations/MonsterAltarController.h"
 #include "view/ViewController.h"
 #include "view/kit/dialogs/UI_ConfimrBox.h"
@@ -38,9 +38,6 @@ bool IsPauseMenuOpen() {
 
 void UIManager::Describe(Type<UIManager>& t) {
   t.Method("OnWelcomeMenu", &UIManager::OnWelcomeMenu)
-      .Method("OnClickChooseDirectionOKButton", &UIManager::OnClickChooseDirectionOKButton)
-      .Method("OnClickMonsterAltarYesButton", &UIManager::OnClickMonsterAltarYesButton)
-      .Method("OnClickMonsterAltarNoButton", &UIManager::OnClickMonsterAltarNoButton)
       .Method("OnPlayButton", &UIManager::OnPlayButton)
       .Method("OnLeaderboardBtnClick", &UIManager::OnLeaderboardBtnClick)
       .Method("OnChapterSelectBackClick", &UIManager::OnChapterSelectBackClick)
@@ -161,11 +158,6 @@ void UIManager::OnCabinStoneAlreadyUpgradeGoInfoClick() {
   // TODO: give UI_StoneInfo the stone of StoneSystem::GetUpdatingStone().
   ShowOverlay(ViewPages::StoneInfo);
 }
-
-// TODO: MonsterAltarController::ClickBtn, and UI_ChooseDirectionItemList::OnClickOKButton.
-void UIManager::OnClickMonsterAltarYesButton() {}
-void UIManager::OnClickMonsterAltarNoButton() {}
-void UIManager::OnClickChooseDirectionOKButton() {}
 
 void UIManager::OnEnterGamePlayInfoButton() {
   if (GamePlayController::Instance().isLockPauseButton || ProactiveSkillController::Instance().isUsingSkill) return;

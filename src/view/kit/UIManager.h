@@ -80,10 +80,6 @@ class UIManager : public SceneSingleton<UIManager> {
   void OnClickProactiveSkill();
   void OnUseHeroSkill();
   void OnClickGamePlayResultOKButton();
-
-  void OnClickChooseDirectionOKButton();
-  void OnClickMonsterAltarYesButton();
-  void OnClickMonsterAltarNoButton();
 };
 
 }  // namespace lf
