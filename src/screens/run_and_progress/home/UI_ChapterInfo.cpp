@@ -83,7 +83,9 @@ std::shared_ptr<IChapterFactory> UI_ChapterInfo::ChooseChapter() {
   if (!IsAtHome()) return chapters.currentChapterFactory;
   const bool isAllPassed = chapters.IsShowFinalEventChapter();
   progressLine->SetActive(!isAllPassed);
-  if (isAllPassed) return chapters.GetEventChapter(ChapterManager::endlessEventChapterId);
+  const auto endless =
+      chapters.EventChapterGroup().TryQueryByID<IEventChapterData>(ChapterManager::endlessEventChapterId);
+  if (isAllPassed && endless) return endless;
   return chapters.GetMinUnPassedMainChapter();
 }
 
