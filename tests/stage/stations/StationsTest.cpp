@@ -5,6 +5,7 @@
 #include "engine/app/Input.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/WorldText.h"
+#include "progression/chapters/ChapterDifficultySetting.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/chapters/MainChapter.h"
 #include "stage/NodeStage.h"
@@ -262,6 +263,33 @@ TEST_F(StationsTest, AReloadInTheShopLeavesTheNextVisitSound) {
   EXPECT_FALSE(StageStations::IsAnyInStationView());
   EnterShop(500);
   EXPECT_TRUE(Shop().ownedShopItem.empty());
+}
+
+void CheckStation(const StagePatternBase& pattern, int difficultyLevel) {
+  if (const auto* shop = dynamic_cast<const StagePatternShop*>(&pattern)) {
+    for (const auto& group : shop->ItemGroupData) {
+      for (const auto& ware : group->GetDataUsage(difficultyLevel)) EXPECT_GT(ware->GetLevelData().price, 0);
+    }
+  } else if (const auto* offer = dynamic_cast<const StagePatternBlessing*>(&pattern)) {
+    ASSERT_TRUE(offer->ItemData());
+    for (const auto& blessing : offer->ItemData()->GetDataUsage(difficultyLevel)) {
+      EXPECT_FALSE(blessing->GetLevelData().effects.empty());
+    }
+  } else if (const auto* milestone = dynamic_cast<const StagePatternMileStone*>(&pattern)) {
+    EXPECT_TRUE(ChestSetting::Instance().IsChestSettingExsit(milestone->chestSettingId));
+    EXPECT_NE(milestone->chooseItem, MileStoneController::ChooseResult::None);
+  }
+}
+
+TEST_F(StationsTest, EveryStationOfTheMainChaptersHasSomethingToOffer) {
+  for (const auto& entry : ChapterManager::Instance().GetMainChapterGroup()) {
+    const auto chapter = entry->GetChapterData();
+    for (const auto& node : chapter->GetStageNodes()) {
+      SCOPED_TRACE(node->id);
+      for (const auto& pattern : node->stagePatterns)
+        CheckStation(*pattern, chapter->DifficultyDetail().difficultyLevel);
+    }
+  }
 }
 
 TEST_F(StationsTest, TheShortStepsHealSpeakAndNoteTheirFinds) {
