@@ -7,6 +7,7 @@
 #include "app/tutorial/TutorialManager.h"
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
+#include "engine/app/Settings.h"
 #include "engine/text/Text.h"
 #include "engine/ui/input/PointerEvent.h"
 #include "engine/ui/input/UiInput.h"
@@ -29,6 +30,7 @@ std::optional<Vec2> TappablePoint(const SceneObject& object) {
 }  // namespace
 
 void GameTest::Boot(int passedChapters) {
+  Settings::Override("home.promotions", "false");
   ServiceAPI::Instance();
   GameDataManager::SetHaveAutoBenchmark(true);
   if (!RunUntil(AssetManager::AssetManagerReady)) Throw("The design data did not load");

@@ -17,6 +17,7 @@ class GameTest : public ServicesTest {
   using ServicesTest::ServicesTest;
 
   // Loads the game scene on whatever the save holds, and runs until home is still. After Restart, call it again.
+  // It switches the setting "home.promotions" off, so that no daily gift or offer covers the page.
   void Boot(int passedChapters = 0);
   // Runs until the main loop waits at home: after a run, or through the splash after a reload.
   void AwaitHome();

@@ -25,6 +25,7 @@ void Give(const std::string& what, int amount) {
 }
 
 void Given(Playtest& game, Arguments& arguments) {
+  game.OverrideSetting("home.promotions", "false");
   const auto isStarted = [] {
     return ApplicationController::Existing() && ApplicationController::Existing()->IsInit();
   };

@@ -60,8 +60,8 @@ class Playtest : public Tracked {
   PlaytestOptions options;
   std::unique_ptr<Engine> engine;
   std::vector<std::pair<std::string, std::string>> settings;
-  // The frame-rate sample of a first run reports through the error log.
-  std::vector<std::string> tolerated = {"BenchMark ", "平均FPS"};
+  // The frame-rate sample of a first run and the store's promotions report through the error log.
+  std::vector<std::string> tolerated = {"BenchMark ", "平均FPS", "Start to promote ", " is not allow to buy."};
   std::vector<std::string> errors;
   std::deque<std::string> recentLog;
 };

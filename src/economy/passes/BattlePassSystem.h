@@ -1,17 +1,86 @@
-// The thirty-day battle pass.
+// The battle pass: a thirty-day season of prize steps, reached by gathering store tokens. Each step has a prize for
+// everyone and an extra one for holders of the special pass.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/prizes/Prize.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/DateTime.h"
 #include "foundation/SceneSingleton.h"
 
 namespace lf {
 
-// TODO: seasons, points and prizes.
+class BattlePassSetting : public Asset {
+ public:
+  struct BattlePassPrize {
+    MixedPrize defaultPrizes;
+    MixedPrize extraPrizes;
+
+    static void Describe(Type<BattlePassPrize>& t);
+  };
+
+  std::vector<BattlePassPrize> prizes;
+  int everyPrize = 100;  // tokens a step
+  int startIndex = 0;    // the first step that the window lists
+
+  static void Describe(Type<BattlePassSetting>& t);
+
+  int MaxPrize() const { return static_cast<int>(prizes.size()); }
+  const BattlePassPrize& GetPrizes(int index) const { return prizes.at(index); }
+};
+
+// One of a step's two prizes. Only whether it was taken is stored.
+struct BattlePassStatus {
+  std::string Id;
+  bool IsRewared = false;
+  bool IsExtra = false;
+  int step = 0;
+  MixedPrize prize;
+
+  static void Describe(Type<BattlePassStatus>& t);
+
+  bool IsPrizeAvailable() const;
+  // False when it is not available. Currencies fly from `spawnPos`, a point of the screen.
+  bool GetReward(Vec3 spawnPos);
+  void Save() const;
+};
+
 class BattlePassSystem : public SceneSingleton<BattlePassSystem> {
  public:
+  using BattlePassStatus = lf::BattlePassStatus;
+
+  static constexpr int battlePassCycleDays = 30;
+
+  DateTime endDate;  // the season's last day
   bool specialPass = false;
 
-  void Init() {}
-  bool IsAnyReward() const { return false; }
+  static void Describe(Type<BattlePassSystem>& t);
+  void Init();
+  static const BattlePassSetting& GetSetting();
+
+  // The steps reached, and the share of the way to the next.
+  float CurrentIndex() const;
+  bool IsSpecialPassAvailable() const { return specialPass; }
+  // Empty on the season's last day.
+  std::string GetLeftTime() const;
+  bool IsAnyReward() const;
+  // Null for a step that does not exist.
+  BattlePassStatus* GetStatusByIndex(int index, bool isExtra);
+
+  // Until the season ends.
+  void EnableSpecialPass();
+  // Only a start asks, so no season ends under the player's hands.
+  void CheckRequireReset();
+  void ResetProgress();
+
+ private:
+  void LoadStatus(int step, bool isExtra, const MixedPrize& prize);
+
+  bool isInit = false;
+  std::vector<BattlePassStatus> battlePrizeStatus;
 };
 
 }  // namespace lf

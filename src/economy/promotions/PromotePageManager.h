@@ -1,14 +1,57 @@
-// Decides when an offer is shown on the home page.
+// What the game puts before the player on each return to the home page, one thing at a time: the run's coins, its chest
+// and tips, the daily prizes, offers and invitations. Each promotion tests its own conditions. Leaving home interrupts
+// the sequence, and the next return takes it up at the same place.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
 #include "foundation/SceneSingleton.h"
 
 namespace lf {
 
-// TODO: the promotions.
+LF_ENUM(PromoteItem, CloudSave, RedeemChest, LoseTip, Buyable, SevenDayPrize, RateUs, MonthyPrize, HeroRoad, Generator,
+        NavUnlock);
+
 class PromotePageManager : public SceneSingleton<PromotePageManager> {
  public:
-  void Init() {}
+  using PromoteItem = lf::PromoteItem;
+
+  static void Describe(Type<PromotePageManager>& t);
+  void Init();
+
+  // The items added since the last return home take the place of the next default sequence.
+  void AddForcePromote(PromoteItem item) { OverridePromote.push_back(item); }
+  // A forced sequence runs on any page. `delay` is in seconds.
+  RoutineHandle ShowPromote(std::vector<PromoteItem> promoteItems, bool force = false, float delay = 0.f);
+  // The sequence of the latest return home has not ended.
+  bool IsPromoting() const { return homeSequence.IsRunning(); }
+
+  // The store items of the remote list, whose limited offers this starts, or else the default ones.
+  static std::vector<std::string> promoteBuyable();
+  static void ShowRateUsDialog();
+
+  // For developers. Like the promotion itself, these work once a day.
+  void TestBuyablePromote(const std::string& json);
+  void TestAllBuyablePromote();
+
+ private:
+  void OnPageChange(const std::string& page);
+  Routine RunSequence(std::vector<PromoteItem> items, bool force, float delay);
+  Routine DoPromote(PromoteItem item);
+  Routine PromoteBuyables(std::vector<std::string> ids);
+  Routine AskForRating();
+
+  bool IsElfSellPromote = false;  // only part of the record
+  DateTime lastBuyablePromoteDate;
+  int showRateHintCount = 0;
+
+  bool isInit = false;
+  std::vector<PromoteItem> OverridePromote;
+  size_t index = 0;  // shared by all sequences
+  int homeArrivals = 0;
+  RoutineHandle homeSequence;
 };
 
 }  // namespace lf

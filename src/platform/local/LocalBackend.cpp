@@ -1,4 +1,4 @@
-// The stand-ins of the cloud backend's core, remote configuration and push messaging.
+// The stand-ins of the cloud backend's core, remote configuration, coupon records and push messaging.
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
@@ -6,10 +6,23 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "platform/Backend.h"
+#include "platform/CouponDatabase.h"
 #include "platform/local/StandIn.h"
 
 namespace lf {
 namespace {
+
+// A JSON object from services/ in the data folder or, when it is not there, in the content.
+nlohmann::json ReadServiceFile(const std::string& fileName) {
+  std::optional<std::string> text = Files::Read(StandIn::FilePath(fileName));
+  for (const std::string& folder : Engine::Options().contentFolders) {
+    if (!text) text = Files::Read(Format("{}/services/{}", folder, fileName));
+  }
+  if (!text) Throw("there is no such file");
+  auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+  if (!json.is_object()) Throw("it is not a JSON object");
+  return json;
+}
 
 class LocalBackend : public Backend, StandIn {
  public:
@@ -21,7 +34,6 @@ class LocalBackend : public Backend, StandIn {
   }
 };
 
-// Fetches a JSON object from services/ in the data folder or, when it is not there, in the content.
 class LocalRemoteConfig : public RemoteConfig, StandIn {
  public:
   LocalRemoteConfig() : StandIn("remoteConfig") {}
@@ -50,7 +62,7 @@ class LocalRemoteConfig : public RemoteConfig, StandIn {
     try {
       ThrowIfFailing();
       if (IsOffline()) Throw("the service is offline");
-      fetched = Parse(ReadFile());
+      fetched = ToValues(ReadServiceFile(FileName()));
       lastFetch = {FetchStatus::Success, FailureReason::None, Clock::UtcNow(), {}};
       return RequestOutcome::Completed;
     } catch (const std::exception& error) {
@@ -63,18 +75,8 @@ class LocalRemoteConfig : public RemoteConfig, StandIn {
 
   std::string FileName() const { return Settings::GetString(SettingKey("file"), "remote_config.json"); }
 
-  std::string ReadFile() const {
-    if (auto text = Files::Read(FilePath(FileName()))) return *text;
-    for (const std::string& folder : Engine::Options().contentFolders) {
-      if (auto text = Files::Read(Format("{}/services/{}", folder, FileName()))) return *text;
-    }
-    Throw("there is no such file");
-  }
-
   // Lists and objects become their JSON text, so that nobody has to write JSON inside a string.
-  static Values Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    if (!json.is_object()) Throw("it is not a JSON object");
+  static Values ToValues(const nlohmann::json& json) {
     Values values;
     for (const auto& [key, value] : json.items()) {
       if (value.is_boolean()) {
@@ -89,6 +91,30 @@ class LocalRemoteConfig : public RemoteConfig, StandIn {
   Values defaults;
   Values fetched;
   FetchInfo lastFetch;
+};
+
+class LocalCouponDatabase : public CouponDatabase, StandIn {
+ public:
+  LocalCouponDatabase() : StandIn("coupons") {}
+
+  // A database that is offline keeps a request waiting.
+  std::shared_ptr<const Request> Find(const std::string& code) override {
+    const auto request = std::make_shared<Request>();
+    if (!IsOffline()) Later([this, request, code] { *request = Answer(code); });
+    return request;
+  }
+
+ private:
+  Request Answer(const std::string& code) const try {
+    ThrowIfFailing();
+    const nlohmann::json records = ReadServiceFile("coupons.json");
+    const auto found = records.find(code);
+    if (found == records.end() || found->is_null()) return {RequestOutcome::Completed, std::nullopt};
+    return {RequestOutcome::Completed, found->dump()};
+  } catch (const std::exception& error) {
+    Log::Warning("[Coupons] Cannot read coupons.json: {}", error.what());
+    return {RequestOutcome::Faulted, std::nullopt};
+  }
 };
 
 class LocalPushMessaging : public PushMessaging, StandIn {
@@ -108,6 +134,7 @@ class LocalPushMessaging : public PushMessaging, StandIn {
 
 std::unique_ptr<Backend> Backend::Create() { return std::make_unique<LocalBackend>(); }
 std::unique_ptr<RemoteConfig> RemoteConfig::Create() { return std::make_unique<LocalRemoteConfig>(); }
+std::unique_ptr<CouponDatabase> CouponDatabase::Create() { return std::make_unique<LocalCouponDatabase>(); }
 std::unique_ptr<PushMessaging> PushMessaging::Create() { return std::make_unique<LocalPushMessaging>(); }
 
 }  // namespace lf

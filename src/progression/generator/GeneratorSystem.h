@@ -11,6 +11,8 @@ class GeneratorSystem : public SceneSingleton<GeneratorSystem> {
   void Init() {}
   // From 0 to 1, which is full.
   float CurrentProgress() const { return 0.f; }
+  // TODO: offer a full generator's prize, and wait for the dialog.
+  Routine ShowPrompt() { return {}; }
 };
 
 }  // namespace lf

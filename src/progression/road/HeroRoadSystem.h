@@ -14,6 +14,8 @@ class HeroRoadSystem : public SceneSingleton<HeroRoadSystem> {
   MixedPrize GetPrizeByChapterId(const std::string& /*chapterId*/) const { return {}; }
   bool IsChapterPrizeRewarded(const std::string& /*chapterId*/) const { return false; }
   bool IsChapterPrizeUnlock(const std::string& /*chapterId*/) const { return false; }
+  // The road needs no introduction: this promotion ends at once.
+  Routine ShowUIForFirstTime() { return {}; }
 };
 
 }  // namespace lf

@@ -1,0 +1,86 @@
+// The promotion of store items: once a day their purchase confirmations come up, one after the other.
+#include "app/tutorial/TutorialManager.h"
+#include "economy/promotions/PromotePageManager.h"
+#include "economy/remote/RemoteRecords.h"
+#include "economy/store/Buyable.h"
+#include "economy/store/StoreSystem.h"
+#include "engine/core/Clock.h"
+#include "persistence/GameDataManager.h"
+#include "persistence/PrefsMapper.h"
+#include "screens/store_and_rewards/rewards/RewardViewManager.h"
+#include "view/ViewController.h"
+
+namespace lf {
+namespace {
+
+constexpr const char* kListName = "list of promoted store items";
+
+bool CanBeBought(Buyable& item) { return !item.GetVerifier() || item.GetVerifier()->IsAvailable(); }
+
+Until PagesAreStill() {
+  return Until([] { return ViewController::Instance().IsStill(); });
+}
+
+bool OpenConfirmation(Buyable& item) try {
+  if (!item.GetBuyableConfirm()) return false;
+  if (!CanBeBought(item)) {
+    Log::Info("Item cannot be bought");
+    return false;
+  }
+  item.GetBuyableConfirm()->DoConfirm();
+  return true;
+} catch (const std::exception& error) {
+  Log::Error("Try to promote buyable faild msg : {}", error.what());
+  Buyable::SetIsBuying(false);
+  return false;
+}
+
+Routine PromoteBuyable(std::string id) {
+  const Ref<Buyable> item = StoreSystem::Instance().GetBuyable(id);
+  if (!item) {
+    Log::Error("Try to promote buyable faild msg : buyable instance not found, please check the StoreSetting");
+    co_return;
+  }
+  if (!CanBeBought(*item)) {
+    Log::Error("Target buyable {} is not allow to buy.", id);
+    co_return;
+  }
+  co_await PagesAreStill();
+  Log::Error("Start to promote {}", id);
+  if (!OpenConfirmation(*item)) co_return;
+
+  co_await NextFrame();
+  co_await PagesAreStill();
+  co_await While([] { return UI_BuyableConfirmBox::IsBuyableConfirmWorking(); });
+  co_await NextFrame();
+  co_await PagesAreStill();
+  co_await While([] { return RewardViewManager::Instance().isGetRewardWorking; });
+}
+
+}  // namespace
+
+std::vector<std::string> PromotePageManager::promoteBuyable() {
+  const std::vector<std::string> ids = RemoteRecords::ReadIdList(GameDataManager::BuyablePromote(), kListName);
+  if (ids.empty()) return {"pack_coinelf_sale", "battle_pass", "pack_limit_tiny"};
+  for (const std::string& id : ids) StoreSystem::Instance().StartProvideLimitOffer(id);
+  return ids;
+}
+
+Routine PromotePageManager::PromoteBuyables(std::vector<std::string> ids) {
+  if (!TutorialManager::IsLastTutorialFinish() || lastBuyablePromoteDate >= Clock::Today()) co_return;
+  lastBuyablePromoteDate = Clock::Today();
+  PrefsMapper::Save(*this);
+
+  // Awaited, or with nothing to promote the leave would come before the backdrop is up, and miss it.
+  co_await ViewController::OverlayPageChanger().SetPage(ViewPages::BlackBG).Show();
+  for (const std::string& id : ids) co_await PromoteBuyable(id);
+  co_await ViewController::OverlayPageChanger().SetPage(ViewPages::BlackBG).Leave();
+}
+
+void PromotePageManager::TestBuyablePromote(const std::string& json) {
+  StartRoutine(PromoteBuyables(RemoteRecords::ReadIdList(json, kListName)));
+}
+
+void PromotePageManager::TestAllBuyablePromote() { StartRoutine(PromoteBuyables(StoreSystem::Instance().BuyableIds())); }
+
+}  // namespace lf

@@ -1,0 +1,152 @@
+#include "economy/remote/RemoteRecords.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Strings.h"
+
+namespace lf::RemoteRecords {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Copying a value recurses, so a bottomless one would overflow the stack.
+constexpr int kMaxDepth = 32;
+
+Json Parse(std::string_view text) {
+  return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
+    if (depth > kMaxDepth) Throw("it is nested too deeply");
+    return true;
+  });
+}
+
+template <class Read>
+auto Attempt(std::string_view what, Read read) -> std::optional<decltype(read())> {
+  try {
+    return read();
+  } catch (const std::exception& error) {
+    Log::Warning("Skipped a malformed {}: {}", what, error.what());
+    return std::nullopt;
+  }
+}
+
+// A member that is missing or null reads as an empty value of its type.
+Json MemberOf(const Json& record, const char* name, Json::value_t type) {
+  if (!record.is_object()) Throw("it is not an object");
+  const auto found = record.find(name);
+  if (found == record.end() || found->is_null()) return Json(type);
+  if (found->type() != type) Throw("\"{}\" is not of the type {}", name, Json(type).type_name());
+  return *found;
+}
+
+int ReadInt(const Json& value) {
+  using Limits = std::numeric_limits<int>;
+  if (!value.is_number_integer() || value.get<double>() < Limits::min() || value.get<double>() > Limits::max()) {
+    Throw("{} is not a whole number that fits", value.dump());
+  }
+  return value.get<int>();
+}
+
+DateTime ReadDate(const Json& record, const char* name) {
+  const std::string text = MemberOf(record, name, Json::value_t::string);
+  const std::optional<DateTime> date = text.empty() ? DateTime::MinValue() : DateTime::Parse(text);
+  if (!date) Throw("\"{}\" is not a date", text);
+  return *date;
+}
+
+LanguageTexts ReadTexts(const Json& record, const char* name) {
+  const Json map = MemberOf(record, name, Json::value_t::object);
+  LanguageTexts texts;
+  for (const auto& entry : map.items()) texts.emplace_back(entry.key(), entry.value().get<std::string>());
+  return texts;
+}
+
+std::optional<CurrencyType> FindKind(std::string_view name) {
+  for (const EnumTable::Entry& entry : EnumTableOf<CurrencyType>().Entries()) {
+    if (Strings::EqualsIgnoreCase(entry.name, name)) return static_cast<CurrencyType>(entry.value);
+  }
+  return std::nullopt;
+}
+
+// People write the map `byName`; the stored form lists the kinds by number.
+std::vector<CurrencyUsageData> ReadPrizes(const Json& record, const char* byName) {
+  std::vector<CurrencyUsageData> prizes;
+  const Json named = MemberOf(record, byName, Json::value_t::object);
+  for (const auto& entry : named.items()) {
+    if (const auto kind = FindKind(entry.key())) prizes.push_back({*kind, ReadInt(entry.value())});
+  }
+  if (!named.empty()) return prizes;
+  for (const Json& prize : MemberOf(record, "normalizePrizes", Json::value_t::array)) {
+    prizes.push_back({static_cast<CurrencyType>(ReadInt(prize.at("type"))), ReadInt(prize.at("amount"))});
+  }
+  return prizes;
+}
+
+Mails ReadMail(const Json& record) {
+  Mails mail;
+  mail.id = MemberOf(record, "id", Json::value_t::string);
+  // The save could not remember such a mail as opened, so it would pay again at every start.
+  if (mail.id.empty() || Strings::Contains(mail.id, ";")) Throw("\"{}\" cannot be a mail's id", mail.id);
+  mail.avaliableDate = ReadDate(record, "avaliableDate");
+  mail.title = ReadTexts(record, "title");
+  mail.des = ReadTexts(record, "des");
+  mail.btnText = ReadTexts(record, "btnText");
+  mail.shareText = ReadTexts(record, "shareText");
+  mail.normalizePrizes = ReadPrizes(record, "prizes");
+  return mail;
+}
+
+Json WriteTexts(const LanguageTexts& texts) {
+  Json map;
+  for (const auto& [code, text] : texts) map[code] = text;
+  return map;
+}
+
+Json WriteMail(const Mails& mail) {
+  Json prizes = Json::array();
+  for (const auto& [kind, amount] : mail.normalizePrizes) {
+    prizes.push_back({{"type", static_cast<int>(kind)}, {"amount", amount}});
+  }
+  return {{"id", mail.id},
+          {"avaliableDate", mail.avaliableDate.ToString()},
+          {"title", WriteTexts(mail.title)},
+          {"des", WriteTexts(mail.des)},
+          {"btnText", WriteTexts(mail.btnText)},
+          {"shareText", WriteTexts(mail.shareText)},
+          {"normalizePrizes", prizes},
+          {"OnClickMessageButton", nullptr}};
+}
+
+}  // namespace
+
+std::optional<MailObject> ReadMailList(std::string_view json) {
+  if (json.empty()) return std::nullopt;
+  return Attempt("mail list", [&] {
+    MailObject list;
+    for (const Json& record : MemberOf(Parse(json), "mail", Json::value_t::array)) {
+      if (auto mail = Attempt("mail", [&] { return ReadMail(record); })) list.mail.push_back(std::move(*mail));
+    }
+    return list;
+  });
+}
+
+std::string WriteMailList(const MailObject& list) {
+  Json mails = Json::array();
+  for (const Mails& mail : list.mail) mails.push_back(WriteMail(mail));
+  return Json{{"mail", mails}}.dump();
+}
+
+std::optional<Coupon> ReadCoupon(std::string_view json) {
+  return Attempt("coupon", [&] {
+    const Json record = Parse(json);
+    return Coupon{ReadDate(record, "avaliableDate"), ReadDate(record, "dueDate"), ReadPrizes(record, "prize")};
+  });
+}
+
+std::vector<std::string> ReadIdList(std::string_view json, std::string_view what) {
+  using Ids = std::vector<std::string>;
+  if (json.empty()) return {};
+  return Attempt(what, [&] { return Parse(json).get<Ids>(); }).value_or(Ids());
+}
+
+}  // namespace lf::RemoteRecords

@@ -1,0 +1,55 @@
+// The mails, coupons and id lists that reach the game as JSON from the outside services. Their readers never throw:
+// what is malformed is logged and left out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "economy/currency/CurrencyUsageData.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
+
+namespace lf {
+
+// Language codes with their texts. The first stands in for a language that is missing.
+using LanguageTexts = std::vector<std::pair<std::string, std::string>>;
+
+struct Mails {
+  std::string id;
+  DateTime avaliableDate;  // visible from the day after
+  LanguageTexts title;
+  LanguageTexts des;
+  LanguageTexts btnText;
+  LanguageTexts shareText;
+  std::vector<CurrencyUsageData> normalizePrizes;
+  Callback<> OnClickMessageButton;  // only built-in mails have one
+};
+
+struct MailObject {
+  std::vector<Mails> mail;
+};
+
+struct Coupon {
+  DateTime avaliableDate;
+  DateTime dueDate;
+  std::vector<CurrencyUsageData> normalizePrizes;
+
+  bool IsValidOn(DateTime day) const { return avaliableDate < day && day < dueDate; }
+};
+
+namespace RemoteRecords {
+
+// A malformed mail costs only itself. An empty text is no list, and no fault either.
+std::optional<MailObject> ReadMailList(std::string_view json);
+std::string WriteMailList(const MailObject& list);
+
+std::optional<Coupon> ReadCoupon(std::string_view json);
+
+// Empty unless the text is an array of texts. `what` names the list in the log.
+std::vector<std::string> ReadIdList(std::string_view json, std::string_view what);
+
+}  // namespace RemoteRecords
+}  // namespace lf

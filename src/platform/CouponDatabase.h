@@ -1,0 +1,26 @@
+// The cloud backend's coupon records, one for each code.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Backend.h"
+
+namespace lf {
+
+class CouponDatabase {
+ public:
+  struct Request {
+    std::optional<RequestOutcome> outcome;  // none while it is under way, which may be for ever
+    std::optional<std::string> record;      // JSON; none for an unknown code
+  };
+
+  static std::unique_ptr<CouponDatabase> Create();
+  virtual ~CouponDatabase() = default;
+
+  // The code is what a player typed. It is one exact key: an implementation must never make a path of it.
+  virtual std::shared_ptr<const Request> Find(const std::string& code) = 0;
+};
+
+}  // namespace lf
