@@ -1,5 +1,6 @@
 // The command that gets a player past whatever the home page raises: it takes the gifts and declines the rest.
 #include "economy/promotions/PromotePageManager.h"
+#include "engine/core/Strings.h"
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr int kMaxSteps = 400;
 constexpr float kStepSeconds = 0.3f;
 // The ways out of a dialog, best first.
-constexpr const char* kWaysOut[] = {"LeaveBtn", "BtnClaim", "Close", "BtnBack", "Cancel"};
+constexpr const char* kWaysOut[] = {"SystemDialog/Body/Panel/Third", "LeaveBtn", "BtnClaim", "Close", "BtnBack", "Cancel"};
 
 std::optional<Vec2> FindWayOut() {
   for (const char* name : kWaysOut) {
@@ -20,9 +21,7 @@ std::optional<Vec2> FindWayOut() {
   // The last button of a message.
   std::optional<Vec2> point;
   for (const Control& control : TappableControls()) {
-    if (control.path.find("essage") != std::string::npos || control.path.find("Rate") != std::string::npos) {
-      point = control.point;
-    }
+    if (Strings::Contains(control.path, "message_")) point = control.point;
   }
   return point;
 }

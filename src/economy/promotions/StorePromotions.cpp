@@ -8,6 +8,7 @@
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsMapper.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
+#include "screens/store_and_rewards/store/UI_PurchaseConfirmBoxes.h"
 #include "view/ViewController.h"
 
 namespace lf {
@@ -15,23 +16,17 @@ namespace {
 
 constexpr const char* kListName = "list of promoted store items";
 
-bool CanBeBought(Buyable& item) { return !item.GetVerifier() || item.GetVerifier()->IsAvailable(); }
-
 Until PagesAreStill() {
   return Until([] { return ViewController::Instance().IsStill(); });
 }
 
 bool OpenConfirmation(Buyable& item) try {
   if (!item.GetBuyableConfirm()) return false;
-  if (!CanBeBought(item)) {
-    Log::Info("Item cannot be bought");
-    return false;
-  }
-  item.GetBuyableConfirm()->DoConfirm();
+  item.DoConfirm();
   return true;
 } catch (const std::exception& error) {
   Log::Error("Try to promote buyable faild msg : {}", error.what());
-  Buyable::SetIsBuying(false);
+  Buyable::SetBuying(false);
   return false;
 }
 
@@ -41,7 +36,7 @@ Routine PromoteBuyable(std::string id) {
     Log::Error("Try to promote buyable faild msg : buyable instance not found, please check the StoreSetting");
     co_return;
   }
-  if (!CanBeBought(*item)) {
+  if (!item->IsAvailable()) {
     Log::Error("Target buyable {} is not allow to buy.", id);
     co_return;
   }
@@ -51,7 +46,7 @@ Routine PromoteBuyable(std::string id) {
 
   co_await NextFrame();
   co_await PagesAreStill();
-  co_await While([] { return UI_BuyableConfirmBox::IsBuyableConfirmWorking(); });
+  co_await While([] { return UI_PurchaseConfirmBoxGeneric::IsBuyableConfirmWorking(); });
   co_await NextFrame();
   co_await PagesAreStill();
   co_await While([] { return RewardViewManager::Instance().isGetRewardWorking; });
@@ -81,6 +76,6 @@ void PromotePageManager::TestBuyablePromote(const std::string& json) {
   StartRoutine(PromoteBuyables(RemoteRecords::ReadIdList(json, kListName)));
 }
 
-void PromotePageManager::TestAllBuyablePromote() { StartRoutine(PromoteBuyables(StoreSystem::Instance().BuyableIds())); }
+void PromotePageManager::TestAllBuyablePromote() { StartRoutine(PromoteBuyables(StoreSystem::Instance().GetAllBuyableId())); }
 
 }  // namespace lf

@@ -66,8 +66,8 @@ void UI_BattlePassWindow::SetupRow(int progress) {
 void UI_BattlePassWindow::ShowBuyWindow() {
   const Ref<Buyable> ticket = StoreSystem::Instance().GetBuyable("battle_pass");
   ticket->OnBuyResult.RemoveAllOf(this);
-  ticket->OnBuyResult.Add(this, [this](auto) { RefreshView(); });
-  Ref(ticket->GetBuyableConfirm())->DoConfirm();
+  ticket->OnBuyResult.Add(this, [this](bool) { RefreshView(); });
+  ticket->DoConfirm();
 }
 
 void UI_ShowBattlePassLeftTime::Describe(Type<UI_ShowBattlePassLeftTime>& t) {
