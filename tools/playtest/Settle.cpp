@@ -12,7 +12,8 @@ namespace {
 constexpr int kMaxSteps = 400;
 constexpr float kStepSeconds = 0.3f;
 // The ways out of a dialog, best first.
-constexpr const char* kWaysOut[] = {"SystemDialog/Body/Panel/Third", "LeaveBtn", "BtnClaim", "Close", "BtnBack", "Cancel"};
+constexpr const char* kWaysOut[] = {
+    "SystemDialog/Body/Panel/Third", "LeaveBtn", "BtnClaim", "Close", "BtnBack", "Cancel"};
 
 std::optional<Vec2> FindWayOut() {
   for (const char* name : kWaysOut) {
@@ -21,22 +22,27 @@ std::optional<Vec2> FindWayOut() {
   // The last button of a message.
   std::optional<Vec2> point;
   for (const Control& control : TappableControls()) {
-    if (Strings::Contains(control.path, "message_")) point = control.point;
+    if (Strings::Contains(control.path, "MessageBox/")) point = control.point;
   }
   return point;
 }
 
 void Settle(Playtest& game, Arguments&) {
+  std::string startPage = ViewController::Instance().currentViewPage->name;
   for (int step = 0; step < kMaxSteps; ++step) {
     game.RunSeconds(kStepSeconds);
     const ViewController* pages = ViewController::Existing();
-    if (!pages || !pages->IsStill() || pages->currentViewPage->name.empty()) continue;
+    if (!pages || !pages->IsStill()) continue;
     if (const std::optional<Vec2> wayOut = FindWayOut()) {
       game.Tap(*wayOut);
     } else if (pages->IsOverPageLive(ViewPages::GetReward)) {
       game.Tap({0.5f, 0.5f});
     } else if (!pages->HasOverlayPageLive() && !PromotePageManager::Instance().IsPromoting()) {
-      return;
+      // An announcement leads to its tab.
+      const std::vector<Control> home = TappableControls("NavHome");
+      if (pages->currentViewPage->name == startPage || home.empty()) return;
+      game.Tap(home.front().point);
+      startPage = ViewPages::Welcome;
     }
   }
   Throw("the dialogs did not end");

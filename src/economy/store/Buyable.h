@@ -14,6 +14,9 @@ class Buyable : public Component {
 
   // Asks the player to confirm the purchase.
   void DoConfirm() {}
+  Component* GetBuyableConfirm() const { return nullptr; }
+  bool IsAvailable() const { return true; }
+  static void SetBuying(bool) {}
 };
 
 }  // namespace lf

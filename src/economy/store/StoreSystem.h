@@ -11,6 +11,8 @@ class Buyable;
 class StoreSystem : public SceneSingleton<StoreSystem> {
  public:
   void Init() {}
+  void StartProvideLimitOffer(const std::string& /*id*/) {}
+  std::vector<std::string> GetAllBuyableId() const { return {}; }
   bool GetIsFreeItemAvaliable(const std::vector<std::string>& /*ids*/) const { return false; }
   Buyable* GetBuyable(const std::string& /*id*/) { return nullptr; }
   // Must answer before Init: characters are checked first.
