@@ -86,7 +86,8 @@ void MailSystem::Init() {
 void MailSystem::RefreshMail() {
   if (!isInit) return;
   std::vector<Mails> mails = Load(ServiceAPI::PersistentDataPath()).mail;
-  if (std::ranges::count(mails, SecretCouponMailId, &Mails::id) == 0) mails.insert(mails.begin(), GetSecretCouponMail());
+  if (std::ranges::count(mails, SecretCouponMailId, &Mails::id) == 0)
+    mails.insert(mails.begin(), GetSecretCouponMail());
   const std::set<std::string> liveIds = LiveMailIds();
   std::erase_if(mails, [&](const Mails& mail) { return !liveIds.contains(mail.id) || mail.avaliableDate >= today; });
   visibleMails = std::move(mails);

@@ -23,11 +23,14 @@ constexpr const char* kSource = "BattlePass";
 
 std::string StatusId(int step, bool isExtra) { return Format("{}_{}", isExtra ? "extra" : "normal", step); }
 int HeldTokens() { return CurrencyManager::Instance().GetCurrency(CurrencyType::StoreToken)->amount; }
-std::string WithUnit(int count, const char* unitTerm) { return std::to_string(count) + Localization::Translate(unitTerm); }
+std::string WithUnit(int count, const char* unitTerm) {
+  return std::to_string(count) + Localization::Translate(unitTerm);
+}
 
 void GrantChest(const ChestPrize& chest) {
-  const ChestResult result =
-      ChestSystem::Instance().OpenChestDirectly(chest.chestSettingId, ChestSystem::GenerateChestInstanceId(kSource)).value();
+  const ChestResult result = ChestSystem::Instance()
+                                 .OpenChestDirectly(chest.chestSettingId, ChestSystem::GenerateChestInstanceId(kSource))
+                                 .value();
   RewardViewManager::Instance().ShowGetRewardPage({}, {result}, {}, PrizeManager::DoubleAction(result.prizes),
                                                   AdType::Reward);
 }

@@ -46,7 +46,10 @@ void MonthPrizeSystem::GetPrize() {
 Routine MonthPrizeSystem::CheckShowDialog() {
   isDialogShowFinish = false;
   if (!CheckPrize() || !TutorialManager::IsLastTutorialFinish()) co_return;
-  ViewController::OverlayPageChanger().SetPage(ViewPages::MonthlyPassRewardDialog).SetWaitPreviousPageFinish(true).Show();
+  ViewController::OverlayPageChanger()
+      .SetPage(ViewPages::MonthlyPassRewardDialog)
+      .SetWaitPreviousPageFinish(true)
+      .Show();
   co_await Until([this] { return isDialogShowFinish; });
 }
 

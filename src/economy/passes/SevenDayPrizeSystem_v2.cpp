@@ -79,7 +79,8 @@ SevenDayPrizeSystem_v2::Claimed SevenDayPrizeSystem_v2::GetPrize(DateTime target
     const DayState day = GetPrizeStateByIndex(index, targetDate);
     if (!day.IsDue()) continue;
     if (day.prize.IsChest()) {
-      claimed.chests.push_back(ChestSystem::Instance().OpenChestDirectly(day.prize.chestPrize.chestSettingId, kSource).value());
+      claimed.chests.push_back(
+          ChestSystem::Instance().OpenChestDirectly(day.prize.chestPrize.chestSettingId, kSource).value());
     } else {
       const std::vector<PrizeResult> results = day.prize.GetPrize();
       CurrencyManager::Instance().BatchAddCurrency(PrizeManager::GetAllCurrencies(results), kSource);

@@ -28,7 +28,8 @@ constexpr const char* kRatingChapterId = "CH01_02";
 std::vector<PromoteItem> DefaultPromote() {
   using enum PromoteItem;
   if (!Settings::GetBool("home.promotions", true)) return {RedeemChest, LoseTip};
-  return {RedeemChest, LoseTip, NavUnlock, SevenDayPrize, MonthyPrize, Buyable, CloudSave, Generator, NavUnlock, RateUs};
+  return {RedeemChest, LoseTip,   NavUnlock, SevenDayPrize, MonthyPrize,
+          Buyable,     CloudSave, Generator, NavUnlock,     RateUs};
 }
 
 bool ChecksTheDate(const std::string& page) {

@@ -76,6 +76,8 @@ void PromotePageManager::TestBuyablePromote(const std::string& json) {
   StartRoutine(PromoteBuyables(RemoteRecords::ReadIdList(json, kListName)));
 }
 
-void PromotePageManager::TestAllBuyablePromote() { StartRoutine(PromoteBuyables(StoreSystem::Instance().GetAllBuyableId())); }
+void PromotePageManager::TestAllBuyablePromote() {
+  StartRoutine(PromoteBuyables(StoreSystem::Instance().GetAllBuyableId()));
+}
 
 }  // namespace lf

@@ -25,9 +25,7 @@ void UI_CouponDialog::OnCreated() {
     CouponSystem::Instance().RedeemCoupon(inputField->GetText());
     inputField->SetText({});
   });
-  cancelBtn->onClick.Add(this, [] {
-    UIManager::LeaveOverlay(ViewPages::CouponDialog);
-  });
+  cancelBtn->onClick.Add(this, [] { UIManager::LeaveOverlay(ViewPages::CouponDialog); });
 }
 
 void UI_CouponDialog::Refresh() {

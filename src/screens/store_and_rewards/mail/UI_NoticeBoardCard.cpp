@@ -57,7 +57,9 @@ void UI_NoticeBoardCard::SetCard(bool opened) {
 
 void UI_NoticeBoardCard::SetTitle(std::string text) { LocalizeExtensions::SetText(*titleText, std::move(text)); }
 
-void UI_NoticeBoardCard::SetMsgButtonText(std::string text) { LocalizeExtensions::SetText(*buttonText, std::move(text)); }
+void UI_NoticeBoardCard::SetMsgButtonText(std::string text) {
+  LocalizeExtensions::SetText(*buttonText, std::move(text));
+}
 
 void UI_NoticeBoardCard::SetPrize(const std::vector<CurrencyUsageData>& currencyPrizes,
                                   const std::vector<ChestPrize>& chestPrizes) {

@@ -12,7 +12,9 @@ const RegisterTypes<DayStamp> registered;
 }
 
 void DayStamp::Describe(Type<DayStamp>& t) {
-  t.Field("cover", &DayStamp::cover).Field("popParticle", &DayStamp::popParticle).Field("checkMark", &DayStamp::checkMark);
+  t.Field("cover", &DayStamp::cover)
+      .Field("popParticle", &DayStamp::popParticle)
+      .Field("checkMark", &DayStamp::checkMark);
 }
 
 void DayStamp::SetStamped(bool isStamped) {

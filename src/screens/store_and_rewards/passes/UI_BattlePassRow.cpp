@@ -90,7 +90,8 @@ void UI_BattlePassRewardBox::OnClick() {
     if (status.GetReward(button->GetTransform().Position())) Refresh();
     return;
   }
-  if (isExtra && !BattlePassSystem::Instance().specialPass) Ref(GetComponentInParent<UI_BattlePassWindow>())->ShowBuyWindow();
+  if (isExtra && !BattlePassSystem::Instance().specialPass)
+    Ref(GetComponentInParent<UI_BattlePassWindow>())->ShowBuyWindow();
   if (!isExtra || !row->isGoalAchieved) row->HintProgress();
 }
 

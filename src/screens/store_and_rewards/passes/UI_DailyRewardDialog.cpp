@@ -38,9 +38,7 @@ void UI_DailyRewardDialog::OnCreated() {
   claimBtn->onClick.Add(this, [this] { StartRoutine(Claim()); });
 }
 
-void UI_DailyRewardDialog::ClosePage() {
-  UIManager::LeaveOverlay(ViewPages::DailyRewardDialog);
-}
+void UI_DailyRewardDialog::ClosePage() { UIManager::LeaveOverlay(ViewPages::DailyRewardDialog); }
 
 void UI_DailyRewardDialog::OnBeforeShow() {
   for (int index = 0; index < SevenDayPrizeSystem_v2::cycleDuringDays; ++index) FillDay(index);
@@ -57,7 +55,8 @@ void UI_DailyRewardDialog::FillDay(int index) {
 
   Button& button = box.Require<Button>("Btn");
   button.onClick.RemoveAllListeners();
-  button.onClick.Add(&button, [&button, prize = day.prize] { UI_MessageBubble::Show(prize.GetDisplayName(), button.GetRect()); });
+  button.onClick.Add(
+      &button, [&button, prize = day.prize] { UI_MessageBubble::Show(prize.GetDisplayName(), button.GetRect()); });
 }
 
 void UI_DailyRewardDialog::OnStartShow() {
@@ -83,7 +82,8 @@ Routine UI_DailyRewardDialog::Claim() {
 
   const SevenDayPrizeSystem_v2::Claimed claimed = Calendar().GetPrize(targetDate);
   ClosePage();
-  RewardViewManager::Instance().ShowGetRewardPage(claimed.prizes, claimed.chests, {this, MarkFinished}, {}, AdType::Reward);
+  RewardViewManager::Instance().ShowGetRewardPage(claimed.prizes, claimed.chests, {this, MarkFinished}, {},
+                                                  AdType::Reward);
 }
 
 }  // namespace lf

@@ -35,13 +35,12 @@ void UI_MonthyPrizeDialog::OnCreated() {
   claimBtn->onClick.Add(this, [this] { Clame(); });
 }
 
-void UI_MonthyPrizeDialog::ClosePage() {
-  UIManager::LeaveOverlay(ViewPages::MonthlyPassRewardDialog);
-}
+void UI_MonthyPrizeDialog::ClosePage() { UIManager::LeaveOverlay(ViewPages::MonthlyPassRewardDialog); }
 
 void UI_MonthyPrizeDialog::OnStartShow() {
   const MonthPrizeSystem& pass = MonthPrizeSystem::Instance();
-  availableDateText->SetParameter("time", pass.startDate.ToString(kDatePattern) + "~" + pass.endDate.ToString(kDatePattern));
+  availableDateText->SetParameter("time",
+                                  pass.startDate.ToString(kDatePattern) + "~" + pass.endDate.ToString(kDatePattern));
   amountText->SetText(Format("x{}", pass.CurrentPrizeAmount()));
   dayText->SetParameter("amount", Format("{}/{}", pass.GetDayCount(), MonthPrizeSystem::kDaysShown));
 
