@@ -7,7 +7,8 @@
 #include "foundation/RoutineManager.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/events/EventLeaderboard.h"
-#include "view/ViewController.h"
+#include "view/ViewPages.h"
+#include "view/kit/UIManager.h"
 
 namespace lf {
 namespace {
@@ -39,10 +40,7 @@ EventChapterPlayStatus CarnivalChapter::GetPlayStatus() const {
   return canPay ? EventChapterPlayStatus::Allow : EventChapterPlayStatus::Limited;
 }
 
-void CarnivalChapter::OnLimitedAction() {
-  if (ViewController::Instance().IsOverPageLive(ViewPages::PurchaseChestUnlockPack)) return;
-  ViewController::OverlayPageChanger().SetPage(ViewPages::PurchaseChestUnlockPack).Show();
-}
+void CarnivalChapter::OnLimitedAction() { UIManager::ShowOverlay(ViewPages::PurchaseChestUnlockPack); }
 
 void CarnivalChapter::OnEnterChapterFactory(ChapterDataBase& chapter) {
   finalScore = dynamic_cast<CarnivalChapter&>(chapter).finalScore = 0;

@@ -1,14 +1,18 @@
 #include <set>
 
 #include "engine/assets/Assets.h"
+#include "engine/text/Localization.h"
 #include "progression/chapters/ChapterDifficultySetting.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/chapters/NormalChapterData.h"
+#include "progression/events/CarnivalChapter.h"
+#include "progression/events/Tower_EventChapter.h"
 #include "run/objects/StageObjectTypeData.h"
 #include "stage/NodeStage.h"
 #include "stage/StagePatternMonster.h"
 #include "stage/StageSpawnData.h"
 #include "stage/environment/EnvironmentSet.h"
+#include "stage/patterns/EventPatterns.h"
 #include "support/SaveTest.h"
 
 namespace lf {
@@ -77,6 +81,44 @@ TEST_F(ChapterContentTest, EveryMainChapterIsSoundAndFollowsTheOneBefore) {
     headings.insert(entry->GetLocalizedIndexText());
     EXPECT_EQ(std::ssize(headings), group) << "each area has one heading of its own";
     CheckChapter(dynamic_cast<NormalChapterData&>(*entry->GetChapterData()));
+  }
+}
+
+bool SpendsAPlay(const NodeStage& node) { return !node.GetData<StagePatternSpendEventPlayTime>().empty(); }
+
+// One run of the entry, as it would be drawn now.
+void CheckEventRun(IEventChapterData& entry) {
+  const auto chapter = std::dynamic_pointer_cast<NormalChapterData>(entry.GetChapterData()->CreateInstance());
+  chapter->ChangeDifficultyId(chapter->GetDifficultyId());
+  EXPECT_NE(chapter->GetLocalizedName(), "");
+  if (const auto* endless = dynamic_cast<InfiniteStage_EventChapter*>(chapter.get())) {
+    for (const auto& node : endless->appearStages) {
+      const auto waves = node->GetData<StagePatternMonster>();
+      EXPECT_FALSE(waves.empty() || SpendsAPlay(*node));
+      for (const auto& wave : waves) CheckWave(*wave);
+    }
+    return;
+  }
+  chapter->OnEnterChapter();
+  CheckChapter(*chapter);
+  EXPECT_EQ(SpendsAPlay(*chapter->EnterStage()), entry.GetPlayTimeLimit() != EventPlayTimeLimit::Infinite);
+}
+
+TEST_F(ChapterContentTest, EveryEventIsSoundAtEveryLevelAndInEveryDraw) {
+  constexpr int kDraws = 30;
+  ASSERT_GE(ChapterManager::Instance().GetEventChapterGroup().size(), 8u);
+  for (const auto& entry : ChapterManager::Instance().GetEventChapterGroup()) {
+    SCOPED_TRACE(entry->GetID());
+    EXPECT_FALSE(dynamic_cast<ScheduledEvent&>(*entry).IsDateDataListError());
+    auto* tower = dynamic_cast<Tower_EventChapter*>(entry.get());
+    for (int round = 0; round <= (tower ? tower->MaxIndex() : kDraws); ++round) {
+      if (tower) tower->SetCurrentLevelIndex(round);
+      CheckEventRun(*entry);
+      if (entry->GetID() == "CharacterDemo") break;
+      EXPECT_TRUE(entry->GetEventPicture());
+      EXPECT_TRUE(Localization::HasTerm(entry->GetEventPictureLocalizeTerm()));
+      EXPECT_TRUE(Localization::HasTerm(entry->GetInfoDescriptionTerm()));
+    }
   }
 }
 
