@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentNode.h"
 #include "engine/reflect/Type.h"
 
 namespace lf {

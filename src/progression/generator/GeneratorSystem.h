@@ -4,6 +4,7 @@
 
 #include "economy/prizes/Prize.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 #include "foundation/SceneSingleton.h"
 
 namespace lf {

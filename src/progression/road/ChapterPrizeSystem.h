@@ -6,6 +6,7 @@
 
 #include "economy/prizes/FixedPrizes.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/Event.h"
 #include "foundation/SceneSingleton.h"
 
 namespace lf {

@@ -3,6 +3,7 @@
 
 #include "economy/prizes/Prize.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/Event.h"
 #include "foundation/SceneSingleton.h"
 
 namespace lf {
