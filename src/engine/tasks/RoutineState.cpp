@@ -26,6 +26,8 @@ bool Wait::await_suspend(Routine::Handle caller) {
   RoutineState& state = *caller.promise().state;
   if (IsOverAtOnce(state.isTask)) return false;
   state.wait = this;
+  state.phase = Phase();
+  if (state.phase != WaitPhase::Frame) PerGame<RoutineScheduler>().Expect(state.phase);
   state.waitingSinceFrame = Time::Frame();
   return true;
 }
@@ -75,9 +77,9 @@ void RoutineState::Stop() {
   root = Routine();
 }
 
-bool RoutineState::IsDueIn(WaitPhase phase) const {
+bool RoutineState::IsDueIn(WaitPhase passing) const {
   // A routine that began to wait earlier in this frame must not see the same frame twice.
-  return wait && wait->Phase() == phase && (phase != WaitPhase::Frame || waitingSinceFrame != Time::Frame());
+  return wait && phase == passing && (phase != WaitPhase::Frame || waitingSinceFrame != Time::Frame());
 }
 
 void RoutineState::Enter(Routine::Handle routine) {
@@ -110,12 +112,17 @@ RoutineHandle RoutineScheduler::Start(std::shared_ptr<RoutineState> routine) {
 }
 
 void RoutineScheduler::Resume(WaitPhase phase) {
+  if (phase != WaitPhase::Frame && !std::exchange(isExpected[static_cast<int>(phase)], false)) return;
+
   const float delta = phase == WaitPhase::FixedStep ? Time::kFixedStep : Time::Delta();
+  bool isAnyDone = false;
   for (size_t i = 0, count = routines.size(); i < count; ++i) {
     RoutineState& routine = *routines[i];
     if (routine.IsDone() || routine.IsDueIn(phase)) routine.Resume(delta);
+    isAnyDone |= routine.IsDone();
   }
-  std::erase_if(routines, [](const std::shared_ptr<RoutineState>& routine) { return routine->IsDone(); });
+  if (isAnyDone)
+    std::erase_if(routines, [](const std::shared_ptr<RoutineState>& routine) { return routine->IsDone(); });
 }
 
 void RoutineScheduler::StopAll() {

@@ -17,7 +17,7 @@ class RoutineState {
   // Only marks a routine that is running; its frame is freed when it has returned.
   void Stop();
   bool IsDone() const { return isDone || !owner.IsAlive(); }
-  bool IsDueIn(WaitPhase phase) const;
+  bool IsDueIn(WaitPhase passing) const;
 
  private:
   friend class Routine;
@@ -32,6 +32,7 @@ class RoutineState {
   // The root and the routines nested in it, innermost last.
   std::vector<Routine::Handle> stack;
   Wait* wait = nullptr;
+  WaitPhase phase = WaitPhase::Frame;
   int64_t waitingSinceFrame = -1;
   float delta = 0.f;
   bool isTask;
@@ -46,8 +47,12 @@ class RoutineScheduler {
   RoutineHandle Start(std::shared_ptr<RoutineState> routine);
   void Resume(WaitPhase phase);
   void StopAll();
+  // A routine has begun to wait for that phase.
+  void Expect(WaitPhase phase) { isExpected[static_cast<int>(phase)] = true; }
 
  private:
+  // Few routines ever wait for a fixed step or the frame's end, so those passes are mostly skipped.
+  bool isExpected[3] = {};
   std::vector<std::shared_ptr<RoutineState>> routines;
 };
 
