@@ -5,6 +5,7 @@
 #include "app/audio/AudioController.h"
 #include "app/splash/LoadingManager.h"
 #include "app/splash/OpeningAnimation.h"
+#include "economy/purchase/IAPController.h"
 #include "engine/app/EngineOptions.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
@@ -101,6 +102,7 @@ void ApplicationController::ApplicationVersion::CheckVersion(bool forceCheck) {
 
 void ApplicationController::OnCreated() {
   ServiceAPI::Instance();
+  IAPController::InitializeIAPControllerOnLoad();
   MainThreadQueue::Instance();
   GlobalTimer::Instance();
   // A reload may have cut short whatever had switched it off.

@@ -9,6 +9,7 @@ struct StoreProduct {
   std::string id;
   std::string isoCurrencyCode;
   double localizedPrice = 0;
+  std::string localizedPriceString = {};
 };
 
 }  // namespace lf

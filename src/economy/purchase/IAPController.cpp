@@ -1,23 +1,166 @@
 #include "economy/purchase/IAPController.h"
 
+#include "economy/purchase/IAPSetting.h"
+#include "economy/store/StoreSystem.h"
+#include "economy/store/parts/BuyablePayments.h"
 #include "persistence/PrefsProvider.h"
 #include "platform/AnalyticsSinks.h"
 #include "platform/Platform.h"
-#include "platform/StoreProduct.h"
+#include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "services/ServiceIds.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "view/ViewController.h"
 
 namespace lf {
 namespace {
 
-constexpr const char* kFirstPurchaseKey = "Key_FirstPU";
+constexpr const char* kBigSpenderProduct = "diamond_supergiant";
+
+const IAPSetting::Catalog& Catalog() { return IAPSetting::Instance().catalog; }
+
+bool Sells(const Buyable* item, const std::string& productId) {
+  const auto* payment = item ? item->GetComponent<BuyableImplIAP>() : nullptr;
+  return payment && payment->productId == productId;
+}
+
+bool CanShowPrizes() {
+  const ViewController& pages = ViewController::Instance();
+  return !pages.currentViewPage->name.empty() && pages.IsStill() && !RewardViewManager::Instance().isGetRewardWorking;
+}
 
 }  // namespace
 
+IAPController& IAPController::Instance() {
+  IAPController& instance = PerGame<IAPController>();
+  if (!std::exchange(instance.purchasingInitialized, true)) {
+    Log::Info("Initializing purchasing");
+    Platform::Get<PurchaseService>().Initialize(Catalog().Definitions(), &instance);
+  }
+  return instance;
+}
+
+void IAPController::InitializeIAPControllerOnLoad() {
+  if (Catalog().enableAutoInitialization && !Catalog().products.empty()) Instance();
+}
+
+void IAPController::ClearAllBuyable() {
+  IAPController& instance = PerGame<IAPController>();
+  instance.activeImpls.clear();
+  instance.store = nullptr;
+}
+
+void IAPController::OnStoreBuilt(StoreSystem& builtStore) {
+  store = &builtStore;
+  StartRoutineFor(store, DeliverPostponed());
+}
+
+// One at a time, as the reward pages show one sequence.
+Routine IAPController::DeliverPostponed() {
+  while (true) {
+    co_await Until([this] { return store && !postponed.empty() && CanShowPrizes(); });
+    const StoreProduct product = postponed.front();
+    postponed.erase(postponed.begin());
+    Grant(product);
+    Platform::Get<PurchaseService>().ConfirmPendingPurchase(product.id);
+    co_await NextFrame();
+  }
+}
+
+PurchaseService* IAPController::StoreController() const {
+  return initializationComplete ? &Platform::Get<PurchaseService>() : nullptr;
+}
+
+bool IAPController::HasProductInCatalog(const std::string& productID) const { return Catalog().Find(productID); }
+
+bool IAPController::IsProductNonConsumeableItem(const std::string& productID) const {
+  const IAPSetting::Product* product = Catalog().Find(productID);
+  return product && product->type == ProductType::NonConsumable;
+}
+
+const StoreProduct* IAPController::GetProduct(const std::string& productID) const {
+  if (StoreController() && !productID.empty()) return StoreController()->FindProduct(productID);
+  Log::Error("IAPController attempted to get unknown product {}", productID);
+  return nullptr;
+}
+
+void IAPController::AddBuyable(BuyableImplIAP& listener) {
+  lastBuyableId = listener.ItemId();
+  activeImpls[listener.productId] = &listener;
+}
+
+void IAPController::RemoveBuyable(const BuyableImplIAP& listener) { activeImpls.erase(listener.productId); }
+
+BuyableImplIAP* IAPController::FindWaiting(const std::string& productId) const {
+  const auto found = activeImpls.find(productId);
+  return found == activeImpls.end() ? nullptr : found->second.Get();
+}
+
+Buyable* IAPController::FindSeller(const std::string& productId) const {
+  if (Buyable* last = store->FindBuyable(lastBuyableId); Sells(last, productId)) return last;
+  for (Buyable* item : store->GetAllBuyables()) {
+    if (Sells(item, productId)) return item;
+  }
+  return nullptr;
+}
+
+void IAPController::InitiatePurchase(const std::string& productID) {
+  if (StoreController()) return StoreController()->InitiatePurchase(productID);
+  Log::Error("Purchase failed because Purchasing was not initialized correctly");
+  if (BuyableImplIAP* waiting = FindWaiting(productID)) return waiting->OnPurchaseFailed(PurchaseFailureReason::PurchasingUnavailable);
+  Log::Info("No fit item for {} found.", productID);
+}
+
+void IAPController::Restore() {
+  const Callback<bool> onRestored(this, [this](bool success) { OnTransactionsRestored(success); });
+  if (!Platform::Get<PurchaseService>().RestoreTransactions(onRestored)) {
+    Log::Warning("Linux is not a platform on which restoring purchases is supported");
+  }
+}
+
+void IAPController::OnTransactionsRestored(bool success) { Log::Info("Transactions restored: {}", success ? "True" : "False"); }
+
+void IAPController::OnInitialized() {
+  initializationComplete = true;
+  for (const auto& [productId, waiting] : activeImpls) {
+    if (waiting) waiting->UpdatePriceText();
+  }
+}
+
+void IAPController::OnInitializeFailed(InitializationFailureReason error) {
+  Log::Error("Purchasing failed to initialize. Reason: {}", error);
+}
+
+PurchaseProcessingResult IAPController::ProcessPurchase(const StoreProduct& product) {
+  if (!FindWaiting(product.id) && !(store && CanShowPrizes())) {
+    postponed.push_back(product);
+    return PurchaseProcessingResult::Pending;
+  }
+  Grant(product);
+  return PurchaseProcessingResult::Complete;
+}
+
+void IAPController::Grant(const StoreProduct& product) {
+  ReportFirstPurchaseAndRevenue(product);
+  ReportPurchaseRevenue(product);
+  if (product.id == kBigSpenderProduct) {
+    AnalyticsManager::Instance().LogUserProperties(AnalysicDefine::Property::BigSpender, "True");
+  }
+  if (BuyableImplIAP* waiting = FindWaiting(product.id)) return waiting->ProcessPurchase();
+
+  Log::Info("Try to fix losing purchase");
+  if (Buyable* seller = FindSeller(product.id)) return seller->BuyResult(true);
+  Log::Error("The purchase of {} was not processed, because no payment part waits for it", product.id);
+}
+
+void IAPController::OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason) {
+  if (BuyableImplIAP* waiting = FindWaiting(productId)) return waiting->OnPurchaseFailed(reason);
+  Log::Error("The failed purchase of {} was not handled, because no payment part waits for it", productId);
+}
+
 void IAPController::ReportFirstPurchaseAndRevenue(const StoreProduct& purchase) {
   try {
-    if (PrefsProvider::GetInt(kFirstPurchaseKey, 0) != 0) return;
-    PrefsProvider::SetInt(kFirstPurchaseKey, 1);
+    if (PrefsProvider::GetInt(Key_FirstPU, 0) != 0) return;
+    PrefsProvider::SetInt(Key_FirstPU, 1);
     AnalyticsManager::Instance().LogUnique_PU();
   } catch (const std::exception& error) {
     Log::Error("Cannot report {} as the first purchase: {}", purchase.id, error.what());

@@ -1,11 +1,160 @@
 #include "economy/store/StoreSystem.h"
 
-#include "engine/reflect/Type.h"
+#include <algorithm>
+
+#include "economy/store/StoreSetting.h"
+#include "economy/store/parts/BuyablePayments.h"
+#include "economy/store/parts/BuyablePlugins.h"
+#include "engine/assets/Assets.h"
+#include "persistence/PrefsMapper.h"
+#include "view/ViewController.h"
 
 namespace lf {
 namespace {
 
 const RegisterTypes<StoreSystem> registered;
 
+template <class Status>
+Status* Find(std::map<std::string, Status>& cache, const std::string& id) {
+  const auto found = cache.find(id);
+  return found == cache.end() ? nullptr : &found->second;
+}
+
+template <class Status>
+Status& LoadInto(std::map<std::string, Status>& cache, const std::string& id) {
+  return cache.emplace(id, PrefsMapper::Load<Status>(id)).first->second;
+}
+
 }  // namespace
+
+void StoreSystem::Describe(Type<StoreSystem>& t) {
+  t.Stored("limitOfferProvideList", &StoreSystem::limitOfferProvideList);
+}
+
+void StoreSystem::Init() {
+  if (std::exchange(isInit, true)) return;
+  PrefsMapper::Load(*this);
+  // A purchase whose confirmation was taken away must not block the next one.
+  ViewController::Instance().OnViewPageChange.Add(this, [this](const ViewController::ViewPageEventArgs&) {
+    if (!ViewController::Instance().IsOverPageStateLive(ViewStates::PurchaseConfirm)) isBuying = false;
+  });
+}
+
+StoreSetting& StoreSystem::Setting() { return *Assets::Load<StoreSetting>("design/StoreSetting"); }
+
+void StoreSystem::AddBuyable(Buyable& buyable) {
+  buyables.emplace_back(&buyable);
+  std::erase_if(buyables, [](const Ref<Buyable>& item) { return !item; });
+}
+
+std::vector<Buyable*> StoreSystem::GetAllBuyables() const {
+  std::vector<Buyable*> live;
+  for (const Ref<Buyable>& item : buyables) {
+    if (item) live.push_back(item.Get());
+  }
+  return live;
+}
+
+// Newest first: a rebuilt slot's predecessor lives until the frame's end.
+Buyable* StoreSystem::FindBuyable(const std::string& id) const {
+  const auto found =
+      std::find_if(buyables.rbegin(), buyables.rend(), [&](const Ref<Buyable>& item) { return item && item->id == id; });
+  return found == buyables.rend() ? nullptr : found->Get();
+}
+
+Buyable* StoreSystem::GetBuyable(const std::string& id) const {
+  Buyable* item = FindBuyable(id);
+  if (!item) Log::Error("target buyable with id {} not found, make sure you add the buyable in StoreSetting", id);
+  return item;
+}
+
+std::vector<std::string> StoreSystem::GetAllBuyableId() const {
+  std::vector<std::string> ids;
+  for (const Buyable* item : GetAllBuyables()) ids.push_back(item->id);
+  return ids;
+}
+
+bool StoreSystem::GetIsFreeItemAvaliable(const std::vector<std::string>& ids) const {
+  return std::ranges::any_of(ids, [this](const std::string& id) {
+    const Buyable* item = FindBuyable(id);
+    return item && item->GetVerifier() && item->IsAvailable();
+  });
+}
+
+bool StoreSystem::IsBuyableLimitOffer(const std::string& id) const {
+  const Buyable* item = FindBuyable(id);
+  return item && item->GetComponent<BuyableLimitOfferPackPlugin>();
+}
+
+std::string StoreSystem::GetPriceText(const std::string& id) const {
+  const Buyable* item = FindBuyable(id);
+  return item ? item->GetBuyableImplement()->GetPriceText() : std::string();
+}
+
+StoreItemStatus* StoreSystem::FindLoadedStatus(const std::string& id) {
+  if (StoreItemStatus* status = Find(timeBasedStatuses, id)) return status;
+  if (StoreItemStatus* status = Find(tokenStatuses, id)) return status;
+  if (StoreItemStatus* status = Find(limitStatuses, id)) return status;
+  return Find(storeStatuses, id);
+}
+
+bool StoreSystem::CheckProductIsBaught(const std::string& id) {
+  if (const StoreItemStatus* status = FindLoadedStatus(id)) return status->IsBaught;
+  return PrefsMapper::Exists<StoreItemStatus>(id) && LoadInto(storeStatuses, id).IsBaught;
+}
+
+void StoreSystem::SetProductBaught(const std::string& id) {
+  StoreItemStatus* status = FindLoadedStatus(id);
+  (status ? *status : LoadInto(storeStatuses, id)).SetProductBaught();
+}
+
+bool StoreSystem::IsAllProductBaught(const std::vector<std::string>& ids) {
+  return std::ranges::all_of(ids, [this](const std::string& id) { return CheckProductIsBaught(id); });
+}
+
+TimeBasedStatus& StoreSystem::GetTimeBasedItem(const std::string& id) {
+  TimeBasedStatus* status = Find(timeBasedStatuses, id);
+  return status ? *status : LoadInto(timeBasedStatuses, id);
+}
+
+template <class Status>
+Status& StoreSystem::GetRefreshable(Cache<Status>& cache, const std::string& id, const std::string& groupName) {
+  if (Status* status = Find(cache, id)) return *status;
+  Status& status = LoadInto(cache, id);
+  GetRefreshStatus(groupName, 1).OnRefreshComplete.Add(this, [&status] { status.RefreshItems(); });
+  status.Init();
+  return status;
+}
+
+MutilTimesItemStatus& StoreSystem::GetMutilTimesItem(const std::string& id, int maxBaughtTimes) {
+  const bool isFirstRequest = !mutilTimesItemStatus.contains(id);
+  MutilTimesItemStatus& status = GetRefreshable(mutilTimesItemStatus, id, "unlockkey");
+  if (isFirstRequest) status.MaxBaughtTimes = maxBaughtTimes;
+  return status;
+}
+
+TokenItemStatus& StoreSystem::GetTokenItem(const std::string& id) { return GetRefreshable(tokenStatuses, id, "token"); }
+
+LimitItemStatus& StoreSystem::GetLimitItem(const std::string& id) {
+  return GetRefreshable(limitStatuses, id, kLimitGroup);
+}
+
+RefreshStatus& StoreSystem::GetRefreshStatus(const std::string& groupName, int limitTimes) {
+  if (RefreshStatus* status = Find(refreshStatuses, groupName)) return *status;
+  RefreshStatus& status = LoadInto(refreshStatuses, groupName);
+  status.Setup(limitTimes);
+  return status;
+}
+
+void StoreSystem::StartProvideLimitOffer(const std::string& id) {
+  if (!IsBuyableLimitOffer(id)) return Log::Error("Buyable {} is not a LimitOffer", id);
+  if (!IsLimitOfferProvides(id)) limitOfferProvideList.push_back(id);
+  FindBuyable(id)->GetComponent<BuyableLimitOfferPackPlugin>()->CheckProductNeedsToProvide();
+  PrefsMapper::Save(*this);
+}
+
+bool StoreSystem::IsLimitOfferProvides(const std::string& id) const {
+  return std::ranges::count(limitOfferProvideList, id) > 0;
+}
+
 }  // namespace lf

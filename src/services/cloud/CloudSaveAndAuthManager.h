@@ -9,6 +9,8 @@ namespace lf {
 class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
  public:
   void Init() {}
+  bool ShowStoreHint() const { return false; }
+  void SetStoreHintDisable() {}
   // TODO: invite the player to sign in, and wait for the answer.
   Routine nCloudSaveHint() { return {}; }
 };

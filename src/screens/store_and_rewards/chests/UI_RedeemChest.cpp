@@ -38,7 +38,7 @@ void UI_RedeemChest::Describe(Type<UI_RedeemChest>& t) {
 void UI_RedeemChest::OnCreated() {
   confirmBtn->onClick.Add(this, [this] { OnClick(); });
   leaveBtn->onClick.Add(this, [this] { Finish(false); });
-  buyable->fallbackToLocalizationKey = true;
+  buyable->SetFallbackToLocalizationKey(true);
 }
 
 void UI_RedeemChest::SetRedeem(AdType adType, const ChestSetting::ChestSettingDetail& offered,

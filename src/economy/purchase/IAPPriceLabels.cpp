@@ -1,0 +1,41 @@
+#include "economy/purchase/IAPPriceLabels.h"
+
+#include "economy/purchase/IAPController.h"
+#include "engine/reflect/Type.h"
+#include "engine/text/Text.h"
+#include "foundation/helpers/NumberTexts.h"
+
+namespace lf {
+namespace {
+
+const RegisterTypes<IAPPriceGetSetter, IAPPriceSaleGetSetter> registered;
+
+}  // namespace
+
+void IAPPriceGetSetter::Describe(Type<IAPPriceGetSetter>& t) {
+  t.Field("productId", &IAPPriceGetSetter::productId);
+}
+
+std::string IAPPriceGetSetter::GetDeletePrice(const std::string& productId) {
+  const StoreProduct* product = IAPController::Instance().GetProduct(productId);
+  return product ? product->localizedPriceString : std::string();
+}
+
+void IAPPriceGetSetter::SetPrice() {
+  if (Text* label = GetComponent<Text>()) label->SetText(GetDeletePrice());
+}
+
+void IAPPriceSaleGetSetter::Describe(Type<IAPPriceSaleGetSetter>& t) {
+  t.Field("originTimesValue", &IAPPriceSaleGetSetter::originTimesValue);
+}
+
+std::string IAPPriceSaleGetSetter::GetDeletePrice(const std::string& priceText) const {
+  return PriceHelper::GetTimesStringResultByPriceText(priceText, originTimesValue);
+}
+
+void IAPPriceSaleGetSetter::SetPrice(const std::string& priceText) {
+  textCache = GetDeletePrice(priceText);
+  if (Text* label = GetComponent<Text>()) label->SetText(textCache);
+}
+
+}  // namespace lf

@@ -1,0 +1,214 @@
+#include "economy/currency/CurrencyManager.h"
+#include "economy/purchase/IAPController.h"
+#include "economy/purchase/IAPSetting.h"
+#include "economy/store/StoreSetting.h"
+#include "economy/store/StoreSystem.h"
+#include "economy/store/parts/BuyablePayments.h"
+#include "economy/store/parts/BuyablePlugins.h"
+#include "economy/store/parts/BuyablePrizes.h"
+#include "engine/app/Input.h"
+#include "engine/app/Settings.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
+#include "screens/store_and_rewards/rewards/RewardViewManager.h"
+#include "screens/store_and_rewards/store/UI_PurchaseConfirmBoxes.h"
+#include "screens/store_and_rewards/store/UI_StoreScrollRect.h"
+#include "support/GameTest.h"
+#include "view/ViewController.h"
+
+namespace lf {
+namespace {
+
+class StoreTest : public GameTest {
+ protected:
+  StoreTest() { Boot(); }
+
+  static StoreSystem& Store() { return StoreSystem::Instance(); }
+  static Buyable& Item(const std::string& id) { return *Ref(Store().GetBuyable(id)); }
+  static int Held(CurrencyType kind) { return CurrencyManager::Instance().GetCurrency(kind)->amount; }
+  static int Gems() { return Held(CurrencyType::IAP); }
+  static void GiveGems(int amount) { CurrencyManager::Instance().AddCurrency(CurrencyType::IAP, amount, "Test"); }
+  static bool IsUp(const char* overlay) { return ViewController::Instance().IsOverPageLive(overlay, true); }
+
+  void StartAgain(double hoursLater = 0) {
+    const DateTime then = Clock::UtcNow().AddHours(hoursLater);
+    Restart();
+    Clock::Fix(then);
+    Boot();
+  }
+
+  void CollectPrizes() {
+    ASSERT_TRUE(Reaches(ViewPages::GetReward));
+    Input::PostPointerMove({0.5f, 0.6f});
+    Input::PostPointerButton(true);
+    ASSERT_TRUE(Reaches(ViewPages::GetReward_Result));
+    Input::PostPointerButton(false);
+    Tap("LeaveBtn");
+    RunSeconds(1.f);
+  }
+};
+
+TEST_F(StoreTest, EveryItemHasATitleAPriceAndASaleableProduct) {
+  for (Buyable* item : Store().GetAllBuyables()) {
+    EXPECT_NE(item->GetTitle(), "") << item->id;
+    EXPECT_NE(Store().GetPriceText(item->id), "") << item->id;
+    EXPECT_EQ(Store().FindBuyable(item->id), item) << item->id << " is listed twice";
+  }
+  for (const IAPSetting::Product& product : IAPSetting::Instance().catalog.products) {
+    EXPECT_TRUE(IAPSetting::Product::ValidateTier(product.tier)) << product.id;
+  }
+  EXPECT_EQ(Store().GetPriceText("diamond_supergiant"), "$99.99");
+}
+
+TEST_F(StoreTest, CurrencyIsTakenOnlyWhenThePlayerConfirmsAndCanPay) {
+  Buyable& keys = Item("keys_small");
+  const int keysBefore = Held(CurrencyType::ChestKey);
+  keys.DoBuy();
+  ASSERT_TRUE(Reaches(ViewPages::PurchaseConfirm_Simple));
+  EXPECT_FALSE(keys.GetBuyableImplement()->IsConsumeEnough());
+  Tap("Close");
+  RunSeconds(1.f);
+  EXPECT_FALSE(Buyable::IsBuying());
+  EXPECT_EQ(Held(CurrencyType::ChestKey), keysBefore);
+
+  GiveGems(35);
+  keys.DoBuy();
+  ASSERT_TRUE(Reaches(ViewPages::PurchaseConfirm_Simple));
+  ExpectError("Last buy action is not finish");
+  Item("daily_gems").DoBuy();
+  Tap("BtnBuy");
+  CollectPrizes();
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_EQ(Held(CurrencyType::ChestKey), keysBefore + 6);
+  EXPECT_FALSE(IsUp(ViewPages::PurchaseConfirm_Simple));
+}
+
+TEST_F(StoreTest, DailyGiftsComeBackAtMidnightAndNotAtARestart) {
+  for (const char* id : {"daily_gems", "daily_dust"}) {
+    Item(id).DoBuy();
+    CollectPrizes();
+  }
+  StartAgain();
+  EXPECT_EQ(Gems(), 10);
+  EXPECT_FALSE(Item("daily_gems").IsAvailable());
+  EXPECT_EQ(Store().GetPriceText("daily_dust"), "<sprite=1>10");
+  StartAgain((Clock::Today().AddDays(1) - Clock::Now()).TotalHours());
+  EXPECT_TRUE(Item("daily_gems").IsAvailable());
+  EXPECT_EQ(Store().GetPriceText("daily_dust"), "Free");
+}
+
+TEST_F(StoreTest, OnlyAWatchedAdvertisementPaysAndItsBoxThenCloses) {
+  Item("welcome_ad").DoConfirm();
+  Tap("BtnBuy");
+  TapStandIn("Skip");
+  RunSeconds(1.f);
+  EXPECT_EQ(Gems(), 0);
+  Tap("BtnBuy");
+  TapStandIn("Finish");
+  CollectPrizes();
+  EXPECT_EQ(Gems(), 15);
+  EXPECT_FALSE(IsUp(ViewPages::PurchaseConfirm));
+}
+
+TEST_F(StoreTest, AnItemForSeveralAdvertisementsSellsOutForTheDay) {
+  Settings::Override("standIns.ads.seconds", "0.1");
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(Item("keys_ad").IsAvailable());
+    Item("keys_ad").DoBuy();
+    TapStandIn("Finish");
+    CollectPrizes();
+  }
+  StartAgain();
+  EXPECT_FALSE(Item("keys_ad").IsAvailable());
+  StartAgain(24);
+  EXPECT_EQ(Store().GetMutilTimesItem("keys_ad", 3).LeftBaughtTimes(), 3);
+}
+
+TEST_F(StoreTest, RealMoneyGrantsOnlyWhenPaidAndTheBonusOnlyOnce) {
+  const auto buy = [this](const char* answer) {
+    Item("diamond_tiny").DoBuy();
+    TapStandIn(answer);
+    RunSeconds(1.f);
+  };
+  buy("Cancel");
+  Settings::Override("standIns.purchases.fail", "true");
+  buy("Pay");
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_FALSE(IsUp(ViewPages::Loading));
+
+  Settings::Override("standIns.purchases.fail", "false");
+  for (const int total : {160, 240}) {
+    buy("Pay");
+    CollectPrizes();
+    EXPECT_EQ(Gems(), total);
+  }
+}
+
+TEST_F(StoreTest, APurchaseThatCompletesAfterARestartIsGrantedOnceToItsItem) {
+  Settings::Override("standIns.purchases.hold", "true");
+  Item("function_coinelf").DoBuy();
+  TapStandIn("Pay");
+  RunSeconds(1.f);
+  EXPECT_FALSE(VIPFunctionManager::Instance().isCoinElf);
+  for (int start = 0; start < 2; ++start) {
+    StartAgain();
+    RunSeconds(1.f);
+    EXPECT_TRUE(VIPFunctionManager::Instance().isCoinElf);
+    EXPECT_EQ(Held(CurrencyType::Function_CoinElf), 1);
+  }
+}
+
+TEST_F(StoreTest, TheDailySlotsKeepTheirPrizesAndAllowFiveRefreshesADay) {
+  const auto refreshes = []() -> RefreshStatus& { return Store().GetRefreshStatus(StoreSystem::kLimitGroup, 1); };
+  const auto prize = [] { return Item("slot_free").GetComponent<Buyable_CurrencyPrize>()->currency; };
+  const auto drawn = prize();
+  Item("slot_free").DoBuy();
+  CollectPrizes();
+  StartAgain();
+  EXPECT_EQ(prize(), drawn);
+  EXPECT_FALSE(Item("slot_free").IsAvailable());
+
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(refreshes().IsRefreshAvailable());
+    ViewController::Instance().GetInjectionInstance<UI_StoreScrollRect>()->ForceRefreshLimit();
+  }
+  EXPECT_TRUE(Item("slot_free").IsAvailable());
+  StartAgain();
+  EXPECT_FALSE(refreshes().IsRefreshAvailable());
+  StartAgain(24);
+  EXPECT_EQ(refreshes().alreadyRefreshTime, 0);
+}
+
+TEST_F(StoreTest, ALimitedOfferRunsOnceFromWhenItIsProvidedAndFollowsItsDependency) {
+  EXPECT_FALSE(Item("pack_limit_tiny").IsAvailable());
+  for (const char* id : {"pack_limit_tiny", "pack_coinelf_sale"}) Store().StartProvideLimitOffer(id);
+  StartAgain(47);
+  EXPECT_TRUE(Item("pack_limit_tiny").IsAvailable());
+  StartAgain(2);
+  Store().StartProvideLimitOffer("pack_limit_tiny");
+  EXPECT_FALSE(Item("pack_limit_tiny").IsAvailable());
+
+  EXPECT_TRUE(Item("pack_coinelf_sale").IsAvailable());
+  VIPFunctionManager::Instance().EnableFunction(VIPFunction::CoinElf);
+  EXPECT_FALSE(Item("pack_coinelf_sale").IsAvailable());
+}
+
+TEST_F(StoreTest, ATokenSlotSellsItsDrawnPrizeAtTheEntrysPrice) {
+  ExpectError("User doesn't have any stone");
+  SceneObject& slot = *Instantiate(*StoreSystem::Setting().tokenItemGroup.tokenItems.front().itemTemplate);
+  TokenItemStatus& status = Store().GetTokenItem("slot_token");
+  slot.RequireComponent<BuyableTokenPlugin>().SetPrize(status.Price(), status.GetPrize());
+  EXPECT_EQ(slot.RequireComponent<BuyableImplCurrency>().GetPriceText(), "<sprite=2>50");
+  EXPECT_EQ(slot.RequireComponent<Buyable>().GetFormatedPrize(), "HeroMedal,");
+}
+
+TEST_F(StoreTest, LeftTimesAndPackTitlesAreLaidOutForReading) {
+  EXPECT_EQ(FormatLeftTime(TimeSpan::FromHours(27)), "1d 3h");
+  EXPECT_EQ(FormatLeftTime(TimeSpan::FromMinutes(2)), "2m 0s");
+  EXPECT_EQ(FormatLeftTime(TimeSpan::FromSeconds(59)), "59s");
+  EXPECT_EQ(UI_PurchaseConfirmBoxGiftPack::SplitTitle("限時：小袋"), "<size=70%>限時</size><br>小袋");
+  EXPECT_EQ(UI_PurchaseConfirmBoxGiftPack::SplitTitle("Pouch"), "Pouch");
+}
+
+}  // namespace
+}  // namespace lf
