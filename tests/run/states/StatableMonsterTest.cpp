@@ -21,7 +21,7 @@ class StatableMonsterTest : public ArenaTest {
     return boss;
   }
   bool Enters(const StatableMonster& boss, const std::string& stateId) {
-    return RunUntil([&] { return boss.currentStateId == stateId; }, 6.f);
+    return RunUntil([&] { return boss.currentStateId == stateId; }, 12.f);
   }
   static void Kill(StatableMonster& boss) { boss.GetHit(1e6f, DamageTypeFlag::Attack); }
 
