@@ -106,7 +106,8 @@ Buyable* IAPController::FindSeller(const std::string& productId) const {
 void IAPController::InitiatePurchase(const std::string& productID) {
   if (StoreController()) return StoreController()->InitiatePurchase(productID);
   Log::Error("Purchase failed because Purchasing was not initialized correctly");
-  if (BuyableImplIAP* waiting = FindWaiting(productID)) return waiting->OnPurchaseFailed(PurchaseFailureReason::PurchasingUnavailable);
+  if (BuyableImplIAP* waiting = FindWaiting(productID))
+    return waiting->OnPurchaseFailed(PurchaseFailureReason::PurchasingUnavailable);
   Log::Info("No fit item for {} found.", productID);
 }
 
@@ -117,7 +118,9 @@ void IAPController::Restore() {
   }
 }
 
-void IAPController::OnTransactionsRestored(bool success) { Log::Info("Transactions restored: {}", success ? "True" : "False"); }
+void IAPController::OnTransactionsRestored(bool success) {
+  Log::Info("Transactions restored: {}", success ? "True" : "False");
+}
 
 void IAPController::OnInitialized() {
   initializationComplete = true;

@@ -12,9 +12,7 @@ const RegisterTypes<IAPPriceGetSetter, IAPPriceSaleGetSetter> registered;
 
 }  // namespace
 
-void IAPPriceGetSetter::Describe(Type<IAPPriceGetSetter>& t) {
-  t.Field("productId", &IAPPriceGetSetter::productId);
-}
+void IAPPriceGetSetter::Describe(Type<IAPPriceGetSetter>& t) { t.Field("productId", &IAPPriceGetSetter::productId); }
 
 std::string IAPPriceGetSetter::GetDeletePrice(const std::string& productId) {
   const StoreProduct* product = IAPController::Instance().GetProduct(productId);

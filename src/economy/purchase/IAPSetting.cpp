@@ -25,24 +25,36 @@ Language LanguageOf(const std::string& locale) {
 }  // namespace
 
 void IAPSetting::Description::Describe(Type<Description>& t) {
-  t.Field("googleLocale", &Description::googleLocale).Field("title", &Description::title).Field("description", &Description::description);
+  t.Field("googleLocale", &Description::googleLocale)
+      .Field("title", &Description::title)
+      .Field("description", &Description::description);
 }
 
 void IAPSetting::Product::Describe(Type<Product>& t) {
-  t.Field("id", &Product::id).Field("type", &Product::type).Field("tier", &Product::tier).Field("storeIDs", &Product::storeIDs).Field("defaultDescription", &Product::defaultDescription).Field("descriptions", &Product::descriptions);
+  t.Field("id", &Product::id)
+      .Field("type", &Product::type)
+      .Field("tier", &Product::tier)
+      .Field("storeIDs", &Product::storeIDs)
+      .Field("defaultDescription", &Product::defaultDescription)
+      .Field("descriptions", &Product::descriptions);
 }
 
 void IAPSetting::Catalog::Describe(Type<Catalog>& t) {
-  t.Field("appleSKU", &Catalog::appleSKU).Field("appleTeamID", &Catalog::appleTeamID).Field("enableAutoInitialization", &Catalog::enableAutoInitialization).Field("products", &Catalog::products);
+  t.Field("appleSKU", &Catalog::appleSKU)
+      .Field("appleTeamID", &Catalog::appleTeamID)
+      .Field("enableAutoInitialization", &Catalog::enableAutoInitialization)
+      .Field("products", &Catalog::products);
 }
 
-void IAPSetting::Describe(Type<IAPSetting>& t) {
-  t.Field("catalog", &IAPSetting::catalog);
+void IAPSetting::Describe(Type<IAPSetting>& t) { t.Field("catalog", &IAPSetting::catalog); }
+
+std::string IAPSetting::GetTemplateIdFromTier(Tier tier) {
+  return Settings::GetString("services.pricingTemplates." + EnumName(tier));
 }
 
-std::string IAPSetting::GetTemplateIdFromTier(Tier tier) { return Settings::GetString("services.pricingTemplates." + EnumName(tier)); }
-
-std::string IAPSetting::Product::TryGetLanguage(const std::string& locale) { return std::string(InfoOf(LanguageOf(locale)).name); }
+std::string IAPSetting::Product::TryGetLanguage(const std::string& locale) {
+  return std::string(InfoOf(LanguageOf(locale)).name);
+}
 
 void IAPSetting::Product::SetLocalize() {
   const auto fill = [this](Description& listing) {

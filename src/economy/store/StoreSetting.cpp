@@ -63,15 +63,22 @@ void RandomStoreItem::Describe(Type<RandomStoreItem>& t) {
 }
 
 void StorePrizeCandidates::Describe(Type<StorePrizeCandidates>& t) {
-  t.Field("itemTemplate", &StorePrizeCandidates::itemTemplate).Field("currencyPrize", &StorePrizeCandidates::currencyPrize).Field("randomStoreItem", &StorePrizeCandidates::randomStoreItem).Field("chestPrize", &StorePrizeCandidates::chestPrize);
+  t.Field("itemTemplate", &StorePrizeCandidates::itemTemplate)
+      .Field("currencyPrize", &StorePrizeCandidates::currencyPrize)
+      .Field("randomStoreItem", &StorePrizeCandidates::randomStoreItem)
+      .Field("chestPrize", &StorePrizeCandidates::chestPrize);
 }
 
 void StoreSetting::ColorPreset::Describe(Type<ColorPreset>& t) {
-  t.Field("colorType", &ColorPreset::colorType).Field("Vertex1", &ColorPreset::Vertex1).Field("Vertex2", &ColorPreset::Vertex2);
+  t.Field("colorType", &ColorPreset::colorType)
+      .Field("Vertex1", &ColorPreset::Vertex1)
+      .Field("Vertex2", &ColorPreset::Vertex2);
 }
 
 void StoreSetting::ImageColorPreset::Describe(Type<ImageColorPreset>& t) {
-  t.Field("colorType", &ImageColorPreset::colorType).Field("sprite", &ImageColorPreset::sprite).Field("glowColor", &ImageColorPreset::glowColor);
+  t.Field("colorType", &ImageColorPreset::colorType)
+      .Field("sprite", &ImageColorPreset::sprite)
+      .Field("glowColor", &ImageColorPreset::glowColor);
 }
 
 void StoreSetting::BtnPaletteColorPreset::Describe(Type<BtnPaletteColorPreset>& t) {
@@ -87,11 +94,21 @@ void StoreSetting::LimitItem::Describe(Type<LimitItem>& t) {
 }
 
 void StoreSetting::GiftPackItem::Describe(Type<GiftPackItem>& t) {
-  t.Field("condition", &GiftPackItem::condition).Field("chapterCondition", &GiftPackItem::chapterCondition).Field("preRequireProductId", &GiftPackItem::preRequireProductId).Field("itemTemplate", &GiftPackItem::itemTemplate);
+  t.Field("condition", &GiftPackItem::condition)
+      .Field("chapterCondition", &GiftPackItem::chapterCondition)
+      .Field("preRequireProductId", &GiftPackItem::preRequireProductId)
+      .Field("itemTemplate", &GiftPackItem::itemTemplate);
 }
 
 void StoreSetting::StoreGroupBase::Describe(Type<StoreGroupBase>& t) {
-  t.Field("fallbackTitleToLocalization", &StoreGroupBase::fallbackTitleToLocalization).Field("titleColorType", &StoreGroupBase::titleColorType).Field("itemColorType", &StoreGroupBase::itemColorType).Field("Hint", &StoreGroupBase::Hint).Field("GroupTitleTerm", &StoreGroupBase::GroupTitleTerm).Field("page", &StoreGroupBase::page).Field("maxItemsPerColumn", &StoreGroupBase::maxItemsPerColumn).Field("ShowRefreshBtn", &StoreGroupBase::ShowRefreshBtn);
+  t.Field("fallbackTitleToLocalization", &StoreGroupBase::fallbackTitleToLocalization)
+      .Field("titleColorType", &StoreGroupBase::titleColorType)
+      .Field("itemColorType", &StoreGroupBase::itemColorType)
+      .Field("Hint", &StoreGroupBase::Hint)
+      .Field("GroupTitleTerm", &StoreGroupBase::GroupTitleTerm)
+      .Field("page", &StoreGroupBase::page)
+      .Field("maxItemsPerColumn", &StoreGroupBase::maxItemsPerColumn)
+      .Field("ShowRefreshBtn", &StoreGroupBase::ShowRefreshBtn);
 }
 
 void StoreSetting::StoreGroup::Describe(Type<StoreGroup>& t) {
@@ -107,22 +124,46 @@ void StoreSetting::LimitItemGroup::Describe(Type<LimitItemGroup>& t) {
 }
 
 void StoreSetting::GiftPackItemGroup::Describe(Type<GiftPackItemGroup>& t) {
-  t.Base<StoreGroupBase>().Field("giftPackColumnTemplate", &GiftPackItemGroup::giftPackColumnTemplate).Field("packItems", &GiftPackItemGroup::packItems);
+  t.Base<StoreGroupBase>()
+      .Field("giftPackColumnTemplate", &GiftPackItemGroup::giftPackColumnTemplate)
+      .Field("packItems", &GiftPackItemGroup::packItems);
 }
 
 void StoreSetting::Describe(Type<StoreSetting>& t) {
-  t.Field("defaultStoreItemGroupTemplate", &StoreSetting::defaultStoreItemGroupTemplate).Field("defaultStoreItemColumnTemplate", &StoreSetting::defaultStoreItemColumnTemplate).Field("storeGroups", &StoreSetting::storeGroups).Field("tokenItemGroup", &StoreSetting::tokenItemGroup).Field("refreshRatio", &StoreSetting::refreshRatio).Field("limitItemGroup", &StoreSetting::limitItemGroup).Field("packItemGroup", &StoreSetting::packItemGroup).Field("invisableStoreGroup", &StoreSetting::invisableStoreGroup).Field("titleColors", &StoreSetting::titleColors).Field("priceColors", &StoreSetting::priceColors).Field("groupColors", &StoreSetting::groupColors).Field("itemBackgrouColors", &StoreSetting::itemBackgrouColors).Field("btnPaletteColors", &StoreSetting::btnPaletteColors);
+  t.Field("defaultStoreItemGroupTemplate", &StoreSetting::defaultStoreItemGroupTemplate)
+      .Field("defaultStoreItemColumnTemplate", &StoreSetting::defaultStoreItemColumnTemplate)
+      .Field("storeGroups", &StoreSetting::storeGroups)
+      .Field("tokenItemGroup", &StoreSetting::tokenItemGroup)
+      .Field("refreshRatio", &StoreSetting::refreshRatio)
+      .Field("limitItemGroup", &StoreSetting::limitItemGroup)
+      .Field("packItemGroup", &StoreSetting::packItemGroup)
+      .Field("invisableStoreGroup", &StoreSetting::invisableStoreGroup)
+      .Field("titleColors", &StoreSetting::titleColors)
+      .Field("priceColors", &StoreSetting::priceColors)
+      .Field("groupColors", &StoreSetting::groupColors)
+      .Field("itemBackgrouColors", &StoreSetting::itemBackgrouColors)
+      .Field("btnPaletteColors", &StoreSetting::btnPaletteColors);
 }
 
-StoreSetting::ColorPreset StoreSetting::GetTitleColor(ColorType colorType) const { return PresetOf(titleColors, colorType); }
+StoreSetting::ColorPreset StoreSetting::GetTitleColor(ColorType colorType) const {
+  return PresetOf(titleColors, colorType);
+}
 
-StoreSetting::ColorPreset StoreSetting::GetPriceColor(ColorType colorType) const { return PresetOf(priceColors, colorType); }
+StoreSetting::ColorPreset StoreSetting::GetPriceColor(ColorType colorType) const {
+  return PresetOf(priceColors, colorType);
+}
 
-StoreSetting::ColorPreset StoreSetting::GetGroupColor(ColorType colorType) const { return PresetOf(groupColors, colorType); }
+StoreSetting::ColorPreset StoreSetting::GetGroupColor(ColorType colorType) const {
+  return PresetOf(groupColors, colorType);
+}
 
-StoreSetting::ImageColorPreset StoreSetting::GetImageColor(ColorType colorType) const { return PresetOf(itemBackgrouColors, colorType); }
+StoreSetting::ImageColorPreset StoreSetting::GetImageColor(ColorType colorType) const {
+  return PresetOf(itemBackgrouColors, colorType);
+}
 
-StoreSetting::BtnPaletteColorPreset StoreSetting::GetPaletteColor(ColorType colorType) const { return PresetOf(btnPaletteColors, colorType); }
+StoreSetting::BtnPaletteColorPreset StoreSetting::GetPaletteColor(ColorType colorType) const {
+  return PresetOf(btnPaletteColors, colorType);
+}
 
 CurrencyUsageData RandomStoreItem::GetDicedItem() const {
   if (type == RandomType::OwnedShards) return DiceShards(amount);
@@ -162,8 +203,9 @@ bool StoreSetting::GiftPackItem::IsSeasonGiftPackAvailable() const {
 std::vector<StoreSetting::GiftPackItem> StoreSetting::GiftPackItemGroup::GetAvaliableGiftPack() const {
   std::vector<GiftPackItem> available;
   for (const GiftPackItem& pack : packItems) {
-    if (pack.IsConditionAvaialble() && pack.IsChapterConditionAvailable() && pack.IsPreRequireProductIdCheckAvailable() &&
-        pack.IsLimitTimeOfferAvailable() && pack.IsSeasonGiftPackAvailable()) {
+    if (pack.IsConditionAvaialble() && pack.IsChapterConditionAvailable() &&
+        pack.IsPreRequireProductIdCheckAvailable() && pack.IsLimitTimeOfferAvailable() &&
+        pack.IsSeasonGiftPackAvailable()) {
       available.push_back(pack);
     }
   }

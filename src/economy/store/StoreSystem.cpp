@@ -57,8 +57,8 @@ std::vector<Buyable*> StoreSystem::GetAllBuyables() const {
 
 // Newest first: a rebuilt slot's predecessor lives until the frame's end.
 Buyable* StoreSystem::FindBuyable(const std::string& id) const {
-  const auto found =
-      std::find_if(buyables.rbegin(), buyables.rend(), [&](const Ref<Buyable>& item) { return item && item->id == id; });
+  const auto found = std::find_if(buyables.rbegin(), buyables.rend(),
+                                  [&](const Ref<Buyable>& item) { return item && item->id == id; });
   return found == buyables.rend() ? nullptr : found->Get();
 }
 

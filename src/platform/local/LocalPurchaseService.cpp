@@ -1,7 +1,8 @@
 // The stand-in of the store: a labelled test purchase that charges nothing. What is paid but not yet confirmed is kept
 // in services/pending_purchases.txt, a product a line, and delivered again at the next start.
 //
-// Besides the usual settings, "unavailable" fails its initialisation, and "hold" keeps a paid purchase until that start.
+// Besides the usual settings, "unavailable" fails its initialisation, and "hold" keeps a paid purchase until that
+// start.
 #include <algorithm>
 #include <map>
 
@@ -72,7 +73,9 @@ class LocalPurchaseService : public PurchaseService, StandIn {
     return ids;
   }
 
-  static void WritePending(const std::vector<std::string>& ids) { Files::WriteAtomic(PendingPath(), Strings::Join(ids, "\n")); }
+  static void WritePending(const std::vector<std::string>& ids) {
+    Files::WriteAtomic(PendingPath(), Strings::Join(ids, "\n"));
+  }
 
   void Ask(const Offer& offer) {
     using Localization::Translate;

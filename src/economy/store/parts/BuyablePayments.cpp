@@ -103,9 +103,7 @@ Routine BuyableImplBase::ConfirmAndPay(std::string page, CurrencyUsageData price
            ledger.ConsumeCurrency(price.type, price.amount, GetBuyable().GetFormatedPrize());
 }
 
-void BuyableImplAd::Describe(Type<BuyableImplAd>& t) {
-  t.Field("adType", &BuyableImplAd::adType);
-}
+void BuyableImplAd::Describe(Type<BuyableImplAd>& t) { t.Field("adType", &BuyableImplAd::adType); }
 
 void BuyableImplAd::Init() {
   BuyableImplBase::Init();
@@ -143,7 +141,8 @@ Routine BuyableImplFree::DoBuy(Callback<bool> onResult) {
 }
 
 void BuyableImplCurrency::Describe(Type<BuyableImplCurrency>& t) {
-  t.Field("customeInfoPage", &BuyableImplCurrency::customeInfoPage).Field("consumeCurrency", &BuyableImplCurrency::consumeCurrency);
+  t.Field("customeInfoPage", &BuyableImplCurrency::customeInfoPage)
+      .Field("consumeCurrency", &BuyableImplCurrency::consumeCurrency);
 }
 
 void BuyableImplCurrency::Init() {
@@ -164,12 +163,18 @@ bool BuyableImplCurrency::IsConsumeEnough() const {
 
 Routine BuyableImplCurrency::DoBuy(Callback<bool> onResult) {
   bool isPaid = false;
-  co_await ConfirmAndPay(customeInfoPage.empty() ? ViewPages::PurchaseConfirm : customeInfoPage, consumeCurrency, isPaid);
+  co_await ConfirmAndPay(customeInfoPage.empty() ? ViewPages::PurchaseConfirm : customeInfoPage, consumeCurrency,
+                         isPaid);
   onResult(isPaid);
 }
 
 void BuyableImplCyclic::Describe(Type<BuyableImplCyclic>& t) {
-  t.Field("everyDaysCycle", &BuyableImplCyclic::everyDaysCycle).Field("extraText", &BuyableImplCyclic::extraText).Field("imagesToHardShine", &BuyableImplCyclic::imagesToHardShine).Field("imagesToSoftShine", &BuyableImplCyclic::imagesToSoftShine).Field("hardShineMatieral", &BuyableImplCyclic::hardShineMatieral).Field("softShineMatieral", &BuyableImplCyclic::softShineMatieral);
+  t.Field("everyDaysCycle", &BuyableImplCyclic::everyDaysCycle)
+      .Field("extraText", &BuyableImplCyclic::extraText)
+      .Field("imagesToHardShine", &BuyableImplCyclic::imagesToHardShine)
+      .Field("imagesToSoftShine", &BuyableImplCyclic::imagesToSoftShine)
+      .Field("hardShineMatieral", &BuyableImplCyclic::hardShineMatieral)
+      .Field("softShineMatieral", &BuyableImplCyclic::softShineMatieral);
 }
 
 void BuyableImplCyclic::SetShining(bool isShining) {
@@ -182,10 +187,14 @@ void BuyableImplCyclic::ShowHint(bool show) {
 }
 
 void BuyableImplOnceThenCurrency::Describe(Type<BuyableImplOnceThenCurrency>& t) {
-  t.Base<BuyableImplCyclic>().Field("notifyDot", &BuyableImplOnceThenCurrency::notifyDot).Field("consumeCurrency", &BuyableImplOnceThenCurrency::consumeCurrency);
+  t.Base<BuyableImplCyclic>()
+      .Field("notifyDot", &BuyableImplOnceThenCurrency::notifyDot)
+      .Field("consumeCurrency", &BuyableImplOnceThenCurrency::consumeCurrency);
 }
 
-TimeBasedStatus& BuyableImplOnceThenCurrency::Status() const { return StoreSystem::Instance().GetTimeBasedItem(ItemId()); }
+TimeBasedStatus& BuyableImplOnceThenCurrency::Status() const {
+  return StoreSystem::Instance().GetTimeBasedItem(ItemId());
+}
 
 void BuyableImplOnceThenCurrency::RefreshView() {
   const bool isFirst = Status().VerifyItemCanBaught();
@@ -233,7 +242,9 @@ Routine BuyableImplFreeAndCurrency::PayFirst(bool& isPaid) {
 }
 
 void BuyableImplAdWithMutilTimes::Describe(Type<BuyableImplAdWithMutilTimes>& t) {
-  t.Base<BuyableImplCyclic>().Field("maxBaughtTimes", &BuyableImplAdWithMutilTimes::maxBaughtTimes).Field("adType", &BuyableImplAdWithMutilTimes::adType);
+  t.Base<BuyableImplCyclic>()
+      .Field("maxBaughtTimes", &BuyableImplAdWithMutilTimes::maxBaughtTimes)
+      .Field("adType", &BuyableImplAdWithMutilTimes::adType);
 }
 
 MutilTimesItemStatus& BuyableImplAdWithMutilTimes::GetStoreStatus() const {
@@ -266,7 +277,8 @@ void BuyableImplAdWithMutilTimes::CountPurchase() {
   status.AddBuyTimes();
   if (status.LeftBaughtTimes() > 0) return;
   status.SetNextAvaliableDate(everyDaysCycle);
-  AnalyticsManager::Instance().LogCustomEvent(AnalysicDefine::Event::MultiTimesSoldOut, {{Parameter::BuyableId, ItemId()}});
+  AnalyticsManager::Instance().LogCustomEvent(AnalysicDefine::Event::MultiTimesSoldOut,
+                                              {{Parameter::BuyableId, ItemId()}});
 }
 
 void BuyableImplIAP::Describe(Type<BuyableImplIAP>& t) {

@@ -66,12 +66,14 @@ std::vector<Ref<SceneObject>> AddPackContents(const SceneObject& item, const Sce
                                               const SceneObject& chestTemplate, SceneObject& root) {
   std::vector<Ref<SceneObject>> tiles;
   if (const auto* prize = item.GetComponent<Buyable_ChestPrize>()) {
-    for (const auto& chests : prize->GetGroupedPrize()) tiles.emplace_back(AddTile(chestTemplate, root, chests.BigIcon(), chests.count));
+    for (const auto& chests : prize->GetGroupedPrize())
+      tiles.emplace_back(AddTile(chestTemplate, root, chests.BigIcon(), chests.count));
   }
   if (const auto* prize = item.GetComponent<Buyable_CurrencyPrize>()) {
     for (const CurrencyUsageData& pair : prize->currency) {
       const bool isUnlock = Currency::IsFunction(pair.type);
-      tiles.emplace_back(AddTile(isUnlock ? chestTemplate : amountTemplate, root, BigIconOf(pair.type), isUnlock ? 0 : pair.amount));
+      tiles.emplace_back(
+          AddTile(isUnlock ? chestTemplate : amountTemplate, root, BigIconOf(pair.type), isUnlock ? 0 : pair.amount));
       if (isUnlock) tiles.back()->SetSiblingIndex(0);
     }
   }
@@ -182,7 +184,9 @@ void BuyableTimeBaseShowTimePlugin::WriteCountdown() {
 }
 
 void BuyableMonthyPrizePlugin::OnBuyResult(bool result) {
-  if (result) PromotePageManager::Instance().ShowPromote({PromotePageManager::PromoteItem::MonthyPrize}, true, kMonthlyPrizeDelay);
+  if (result)
+    PromotePageManager::Instance().ShowPromote({PromotePageManager::PromoteItem::MonthyPrize}, true,
+                                               kMonthlyPrizeDelay);
   RefreshView();
 }
 
@@ -195,7 +199,8 @@ void BuyableMonthyPrizePlugin::WriteCountdown() {
 }
 
 void BuyablePackItemInfoPlugin::Describe(Type<BuyablePackItemInfoPlugin>& t) {
-  t.Field("itemTemplate", &BuyablePackItemInfoPlugin::itemTemplate).Field("chestItemTemplate", &BuyablePackItemInfoPlugin::chestItemTemplate);
+  t.Field("itemTemplate", &BuyablePackItemInfoPlugin::itemTemplate)
+      .Field("chestItemTemplate", &BuyablePackItemInfoPlugin::chestItemTemplate);
 }
 
 void BuyablePackItemInfoPlugin::OnStarted() {

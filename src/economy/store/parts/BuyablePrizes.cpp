@@ -36,7 +36,8 @@ void ShowShardPreview(Buyable& item, CurrencyUsageData pair) {
   const CurrencyStatus* holding = CurrencyManager::Instance().GetCurrency(pair.type);
   const int held = holding ? holding->amount : 0;
   const auto share = [require](float count) { return require > 0 ? count / static_cast<float>(require) : 1.f; };
-  item.SetPreview(share(static_cast<float>(held) + static_cast<float>(pair.amount)), share(static_cast<float>(held)), require, held);
+  item.SetPreview(share(static_cast<float>(held) + static_cast<float>(pair.amount)), share(static_cast<float>(held)),
+                  require, held);
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ void Buyable_ChestPrize::Describe(Type<Buyable_ChestPrize>& t) {
 void Buyable_ChestPrize::Reward(const std::string&) {
   std::vector<ChestResult> results;
   for (const ChestPrize& entry : chest) {
-    if (auto result = ChestSystem::Instance().OpenChestDirectly(entry.chestSettingId, "IAP_")) results.push_back(*result);
+    if (auto result = ChestSystem::Instance().OpenChestDirectly(entry.chestSettingId, "IAP_"))
+      results.push_back(*result);
   }
   RewardViewManager::Instance().AddQueuedChest(results);
 }
@@ -71,7 +73,8 @@ std::vector<Buyable_ChestPrize::Group> Buyable_ChestPrize::GetGroupedPrize() con
 }
 
 void Buyable_CurrencyPrizeBase::Describe(Type<Buyable_CurrencyPrizeBase>& t) {
-  t.Field("ShowCurrencyInfo", &Buyable_CurrencyPrizeBase::ShowCurrencyInfo).Field("currencyInfo_Prefix", &Buyable_CurrencyPrizeBase::currencyInfo_Prefix);
+  t.Field("ShowCurrencyInfo", &Buyable_CurrencyPrizeBase::ShowCurrencyInfo)
+      .Field("currencyInfo_Prefix", &Buyable_CurrencyPrizeBase::currencyInfo_Prefix);
 }
 
 void Buyable_CurrencyPrizeBase::SetupItemView() {
@@ -100,12 +103,15 @@ void Buyable_CurrencyPrize::SetPrize(std::vector<CurrencyUsageData> pairs) {
 }
 
 void Buyable_CurrencyPrizeByChapterCondition::Describe(Type<Buyable_CurrencyPrizeByChapterCondition>& t) {
-  t.Base<Buyable_CurrencyPrizeBase>().Field("IAPWorthValue", &Buyable_CurrencyPrizeByChapterCondition::IAPWorthValue).Field("targetCurrencyType", &Buyable_CurrencyPrizeByChapterCondition::targetCurrencyType);
+  t.Base<Buyable_CurrencyPrizeBase>()
+      .Field("IAPWorthValue", &Buyable_CurrencyPrizeByChapterCondition::IAPWorthValue)
+      .Field("targetCurrencyType", &Buyable_CurrencyPrizeByChapterCondition::targetCurrencyType);
 }
 
 int Buyable_CurrencyPrizeByChapterCondition::GetCurrencyAmount() const {
   const float amount = CurrencyValueTransitionSetting::Instance().GetAmount(
-      ChapterManager::Instance().currentProgressChapterId, CurrencyType::IAP, static_cast<float>(IAPWorthValue), targetCurrencyType);
+      ChapterManager::Instance().currentProgressChapterId, CurrencyType::IAP, static_cast<float>(IAPWorthValue),
+      targetCurrencyType);
   return static_cast<int>(std::ceil(amount));
 }
 
@@ -141,9 +147,7 @@ void Buyable_FeaturePrize::Describe(Type<Buyable_FeaturePrize>& t) {
   t.Field("functionToReward", &Buyable_FeaturePrize::functionToReward).Shorthand("functionToReward");
 }
 
-void Buyable_Prize::Describe(Type<Buyable_Prize>& t) {
-  t.Field("prize", &Buyable_Prize::prize);
-}
+void Buyable_Prize::Describe(Type<Buyable_Prize>& t) { t.Field("prize", &Buyable_Prize::prize); }
 
 void Buyable_Prize::SetupItemView() {
   GetBuyable().DisablePreview();
@@ -171,7 +175,9 @@ void BuyableBonusBase::UpdateView() {
 }
 
 void Buyable_CurrencyBonus::Describe(Type<Buyable_CurrencyBonus>& t) {
-  t.Base<BuyableBonusBase>().Field("showCurrencyIcon", &Buyable_CurrencyBonus::showCurrencyIcon).Field("currency", &Buyable_CurrencyBonus::currency);
+  t.Base<BuyableBonusBase>()
+      .Field("showCurrencyIcon", &Buyable_CurrencyBonus::showCurrencyIcon)
+      .Field("currency", &Buyable_CurrencyBonus::currency);
 }
 
 bool Buyable_CurrencyBonus::Reward(const std::string& id) {
@@ -183,7 +189,8 @@ bool Buyable_CurrencyBonus::Reward(const std::string& id) {
 std::string Buyable_CurrencyBonus::GetBonusDes() {
   const CurrencyStatus* kind = showCurrencyIcon ? CurrencyManager::Instance().GetCurrency(currency.type) : nullptr;
   const std::string icon = kind ? Format("<sprite={}>", kind->TextSpriteIndex()) : std::string();
-  return Localization::FillParameters(GetBaseBonusDes(), {{"amount", std::to_string(currency.amount)}, {"sprite", icon}});
+  return Localization::FillParameters(GetBaseBonusDes(),
+                                      {{"amount", std::to_string(currency.amount)}, {"sprite", icon}});
 }
 
 }  // namespace lf

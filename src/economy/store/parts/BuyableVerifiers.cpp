@@ -9,8 +9,8 @@
 namespace lf {
 namespace {
 
-const RegisterTypes<BuyableVerifierFeature, BuyableVerifierNonComsume, BuyableVerifierTimeBased, BuyableVerifierMutilTimes,
-                    BuyableVerifierLimit, BuyableVerifierToken, BuyableVerifierLimitOffer,
+const RegisterTypes<BuyableVerifierFeature, BuyableVerifierNonComsume, BuyableVerifierTimeBased,
+                    BuyableVerifierMutilTimes, BuyableVerifierLimit, BuyableVerifierToken, BuyableVerifierLimitOffer,
                     BuyableVerifierLimitWithTimeBased, BuyableVerifierSeason>
     registered;
 
@@ -19,7 +19,8 @@ StoreSystem& Store() { return StoreSystem::Instance(); }
 }  // namespace
 
 void BuyableVerifierBase::Describe(Type<BuyableVerifierBase>& t) {
-  t.Field("dependencyBuyable", &BuyableVerifierBase::dependencyBuyable).Field("notifyDot", &BuyableVerifierBase::notifyDot);
+  t.Field("dependencyBuyable", &BuyableVerifierBase::dependencyBuyable)
+      .Field("notifyDot", &BuyableVerifierBase::notifyDot);
 }
 
 void BuyableVerifierBase::UpdateView() {
@@ -63,7 +64,8 @@ bool BuyableVerifierLimitOffer::IsItemAvailable() {
 }
 
 bool BuyableVerifierLimitWithTimeBased::IsItemAvailable() {
-  return CheckRelativeBuyableIsAvailable() && Object().RequireComponent<BuyableLimitOfferPackPlugin>().IsPackAvailable() &&
+  return CheckRelativeBuyableIsAvailable() &&
+         Object().RequireComponent<BuyableLimitOfferPackPlugin>().IsPackAvailable() &&
          Store().GetTimeBasedItem(ItemId()).VerifyItemCanBaught();
 }
 

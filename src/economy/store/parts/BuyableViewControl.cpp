@@ -22,7 +22,20 @@ constexpr float kWidthOfOneStarUnit = 156.f;
 }  // namespace
 
 void BuyableViewControl::Describe(Type<BuyableViewControl>& t) {
-  t.Field("isIgnoreOverride", &BuyableViewControl::isIgnoreOverride).Field("bg", &BuyableViewControl::bg).Field("glowOutline", &BuyableViewControl::glowOutline).Field("titleBG", &BuyableViewControl::titleBG).Field("priceGradient", &BuyableViewControl::priceGradient).Field("btnVisualControlPalette", &BuyableViewControl::btnVisualControlPalette).Field("amount", &BuyableViewControl::amount).Field("amountPreview", &BuyableViewControl::amountPreview).Field("previewAmountText", &BuyableViewControl::previewAmountText).Field("starParticle", &BuyableViewControl::starParticle).Field("deletePriceIAPProductId", &BuyableViewControl::deletePriceIAPProductId).Field("deletePrice", &BuyableViewControl::deletePrice).Field("isOverridePriceColor", &BuyableViewControl::isOverridePriceColor).Field("priceColorType", &BuyableViewControl::priceColorType);
+  t.Field("isIgnoreOverride", &BuyableViewControl::isIgnoreOverride)
+      .Field("bg", &BuyableViewControl::bg)
+      .Field("glowOutline", &BuyableViewControl::glowOutline)
+      .Field("titleBG", &BuyableViewControl::titleBG)
+      .Field("priceGradient", &BuyableViewControl::priceGradient)
+      .Field("btnVisualControlPalette", &BuyableViewControl::btnVisualControlPalette)
+      .Field("amount", &BuyableViewControl::amount)
+      .Field("amountPreview", &BuyableViewControl::amountPreview)
+      .Field("previewAmountText", &BuyableViewControl::previewAmountText)
+      .Field("starParticle", &BuyableViewControl::starParticle)
+      .Field("deletePriceIAPProductId", &BuyableViewControl::deletePriceIAPProductId)
+      .Field("deletePrice", &BuyableViewControl::deletePrice)
+      .Field("isOverridePriceColor", &BuyableViewControl::isOverridePriceColor)
+      .Field("priceColorType", &BuyableViewControl::priceColorType);
 }
 
 void BuyableViewControl::RefreshDeletePrice() {

@@ -18,7 +18,8 @@
 namespace lf {
 namespace {
 
-const RegisterTypes<UI_StoreColumn, LimitTimePackCountDownText, UI_VisableDetactTagret, UI_BtnIAP, UI_DiamondBar> registered;
+const RegisterTypes<UI_StoreColumn, LimitTimePackCountDownText, UI_VisableDetactTagret, UI_BtnIAP, UI_DiamondBar>
+    registered;
 
 constexpr float kGemCountSeconds = 0.2f;
 
@@ -46,18 +47,24 @@ UI_StoreScrollRect* StorePage() { return ViewController::Instance().GetInjection
 Routine ShowGemsWhileAsking() {
   const ViewController& pages = ViewController::Instance();
   const auto showOnlyGems = [&pages] {
-    if (auto* bar = pages.GetInjectionInstance<UI_CurrencyGroupBar>()) bar->showWhich = UI_CurrencyGroupBar::CurrencyShow::IAP;
+    if (auto* bar = pages.GetInjectionInstance<UI_CurrencyGroupBar>())
+      bar->showWhich = UI_CurrencyGroupBar::CurrencyShow::IAP;
   };
   if (pages.IsOverPageLive(ViewPages::CurrencyBar, true)) co_return;
   co_await ViewController::OverlayPageChanger().SetPage(ViewPages::CurrencyBar).OnStart(&pages, showOnlyGems).Show();
   co_await While([&pages] { return pages.IsOverPageLive(ViewPages::MessageBox); });
-  if (pages.IsOverPageLive(ViewPages::CurrencyBar)) ViewController::OverlayPageChanger().SetPage(ViewPages::CurrencyBar).Leave();
+  if (pages.IsOverPageLive(ViewPages::CurrencyBar))
+    ViewController::OverlayPageChanger().SetPage(ViewPages::CurrencyBar).Leave();
 }
 
 }  // namespace
 
 void UI_StoreColumn::Describe(Type<UI_StoreColumn>& t) {
-  t.Field("layoutElement", &UI_StoreColumn::layoutElement).Field("horizontalLayoutGroup", &UI_StoreColumn::horizontalLayoutGroup).Field("originLayoutElementHight", &UI_StoreColumn::originLayoutElementHight).Field("originHorizontalLayoutGroupTop", &UI_StoreColumn::originHorizontalLayoutGroupTop).Field("hightFix_highLightColorBar", &UI_StoreColumn::hightFix_highLightColorBar);
+  t.Field("layoutElement", &UI_StoreColumn::layoutElement)
+      .Field("horizontalLayoutGroup", &UI_StoreColumn::horizontalLayoutGroup)
+      .Field("originLayoutElementHight", &UI_StoreColumn::originLayoutElementHight)
+      .Field("originHorizontalLayoutGroupTop", &UI_StoreColumn::originHorizontalLayoutGroupTop)
+      .Field("hightFix_highLightColorBar", &UI_StoreColumn::hightFix_highLightColorBar);
 }
 
 void UI_StoreColumn::heightFix() {
@@ -73,7 +80,8 @@ void UI_StoreColumn::SetExtraHeight(float extra) {
 }
 
 void LimitTimePackCountDownText::Describe(Type<LimitTimePackCountDownText>& t) {
-  t.Field("text", &LimitTimePackCountDownText::text).Field("isSimpleFormat", &LimitTimePackCountDownText::isSimpleFormat);
+  t.Field("text", &LimitTimePackCountDownText::text)
+      .Field("isSimpleFormat", &LimitTimePackCountDownText::isSimpleFormat);
 }
 
 void LimitTimePackCountDownText::SetBuyableTimeFormatable(IBuyableTimeFormatable* source) {
@@ -99,9 +107,7 @@ void UI_VisableDetactTagret::OnCreated() {
   });
 }
 
-void UI_BtnIAP::Describe(Type<UI_BtnIAP>& t) {
-  t.Field("consume", &UI_BtnIAP::consume);
-}
+void UI_BtnIAP::Describe(Type<UI_BtnIAP>& t) { t.Field("consume", &UI_BtnIAP::consume); }
 
 Button& UI_BtnIAP::GetButton() const { return Object().RequireComponent<Button>(); }
 bool UI_BtnIAP::IsInteractable() const { return GetButton().IsInteractable(); }
@@ -119,7 +125,8 @@ void UI_BtnIAP::RegisrateEvent(Callback<bool> onClick) {
 }
 
 void UI_BtnIAP::Ask(Callback<bool> onClick) {
-  const Callback<> spend(this, [this, onClick] { onClick(CurrencyManager::Instance().ConsumeCurrency(CurrencyType::IAP, consume, {})); });
+  const Callback<> spend(
+      this, [this, onClick] { onClick(CurrencyManager::Instance().ConsumeCurrency(CurrencyType::IAP, consume, {})); });
   const bool canPay = CurrencyManager::Instance().VerifyCurrencyEnough(CurrencyType::IAP, consume);
   UI_MessageBox::Show({}, Localization::Translate("IAP_Confirm_Msg", {{"iap", std::to_string(consume)}}),
                       {{"Yes", spend, UI_MessageBox::BtnColor::Green, canPay}, {"No"}});
@@ -132,7 +139,8 @@ void UI_DiamondBar::Describe(Type<UI_DiamondBar>& t) {
 }
 
 void UI_DiamondBar::OnCreated() {
-  btn->onClick.Add(this, [] { ViewController::OverlayPageChanger().SetPage(ViewPages::PurchaseDiamondPackBox).Show(); });
+  btn->onClick.Add(this,
+                   [] { ViewController::OverlayPageChanger().SetPage(ViewPages::PurchaseDiamondPackBox).Show(); });
 }
 
 void UI_DiamondBar::OnFixedStep() {

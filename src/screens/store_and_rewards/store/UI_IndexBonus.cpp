@@ -24,7 +24,9 @@ void UI_IndexBonus::ItemDate::Describe(Type<ItemDate>& t) {
 }
 
 void UI_IndexBonus::Describe(Type<UI_IndexBonus>& t) {
-  t.Base<ViewElementLifeCycle>().Field("defaultShowItems", &UI_IndexBonus::defaultShowItems).Field("indexItems", &UI_IndexBonus::indexItems);
+  t.Base<ViewElementLifeCycle>()
+      .Field("defaultShowItems", &UI_IndexBonus::defaultShowItems)
+      .Field("indexItems", &UI_IndexBonus::indexItems);
 }
 
 std::vector<std::string> UI_IndexBonus::AvailableItems() const {
@@ -64,7 +66,8 @@ void UI_IndexBonus::RefreshView() {
   for (const ItemDate& item : indexItems) {
     if (shown == kMaxShown) break;
     auto& element = item.buyBtn->Object().RequireComponent<ViewElement>();
-    if (std::ranges::count(offered, item.buyableIdOrViewPageName) > 0 && (!item.buyable || item.buyable->IsAvailable())) {
+    if (std::ranges::count(offered, item.buyableIdOrViewPageName) > 0 &&
+        (!item.buyable || item.buyable->IsAvailable())) {
       element.OnShow();
       ++shown;
     } else {

@@ -33,7 +33,8 @@ std::string PrizeList(const Buyable& item) {
   for (const IBuyablePrize* prize : item.GetBuyablePrize()) {
     if (const auto* currencies = dynamic_cast<const Buyable_CurrencyPrize*>(prize)) {
       for (const CurrencyUsageData& pair : currencies->currency) {
-        if (const CurrencyStatus* kind = CurrencyManager::Instance().GetCurrency(pair.type)) add(kind->DisplayName(), pair.amount);
+        if (const CurrencyStatus* kind = CurrencyManager::Instance().GetCurrency(pair.type))
+          add(kind->DisplayName(), pair.amount);
       }
     } else if (const auto* chests = dynamic_cast<const Buyable_ChestPrize*>(prize)) {
       for (const auto& group : chests->GetGroupedPrize()) add(group.DisplayName(), group.count);
@@ -45,7 +46,10 @@ std::string PrizeList(const Buyable& item) {
 }  // namespace
 
 void UI_PurchaseConfirmBoxGeneric::Describe(Type<UI_PurchaseConfirmBoxGeneric>& t) {
-  t.Field("btnText", &UI_PurchaseConfirmBoxGeneric::btnText).Field("buyBtn", &UI_PurchaseConfirmBoxGeneric::buyBtn).Field("leaveBtn", &UI_PurchaseConfirmBoxGeneric::leaveBtn).Field("limitTimePackText", &UI_PurchaseConfirmBoxGeneric::limitTimePackText);
+  t.Field("btnText", &UI_PurchaseConfirmBoxGeneric::btnText)
+      .Field("buyBtn", &UI_PurchaseConfirmBoxGeneric::buyBtn)
+      .Field("leaveBtn", &UI_PurchaseConfirmBoxGeneric::leaveBtn)
+      .Field("limitTimePackText", &UI_PurchaseConfirmBoxGeneric::limitTimePackText);
 }
 
 bool UI_PurchaseConfirmBoxGeneric::IsBuyableConfirmWorking() { return static_cast<bool>(PerGame<OpenBox>().box); }
@@ -59,7 +63,8 @@ void UI_PurchaseConfirmBoxGeneric::OnStartLeave() {
   closing.Stop();
 }
 
-void UI_PurchaseConfirmBoxGeneric::SetData(const std::string& page, SceneObject& itemBtn, Callback<> OnBuy, Callback<> OnCancel) {
+void UI_PurchaseConfirmBoxGeneric::SetData(const std::string& page, SceneObject& itemBtn, Callback<> OnBuy,
+                                           Callback<> OnCancel) {
   if (buyable) buyable->OnBuyResultBeforePrize.RemoveAllOf(this);
   viewPage = page;
   buyable = &itemBtn.RequireComponent<Buyable>();
@@ -94,10 +99,13 @@ Routine UI_PurchaseConfirmBoxGeneric::CloseWhenStill() {
 }
 
 void UI_PurchaseConfirmBox::Describe(Type<UI_PurchaseConfirmBox>& t) {
-  t.Base<UI_PurchaseConfirmBoxGeneric>().Field("itemRoot", &UI_PurchaseConfirmBox::itemRoot).Field("desText", &UI_PurchaseConfirmBox::desText);
+  t.Base<UI_PurchaseConfirmBoxGeneric>()
+      .Field("itemRoot", &UI_PurchaseConfirmBox::itemRoot)
+      .Field("desText", &UI_PurchaseConfirmBox::desText);
 }
 
-void UI_PurchaseConfirmBox::SetData(const std::string& page, SceneObject& itemBtn, Callback<> OnBuy, Callback<> OnCancel) {
+void UI_PurchaseConfirmBox::SetData(const std::string& page, SceneObject& itemBtn, Callback<> OnBuy,
+                                    Callback<> OnCancel) {
   UI_PurchaseConfirmBoxGeneric::SetData(page, itemBtn, OnBuy, OnCancel);
   ShowCopy();
   LocalizeExtensions::SetText(*desText, PrizeList(*buyable));
@@ -120,15 +128,23 @@ void UI_PurchaseConfirmBox::ShowCopy() {
 }
 
 void UI_PurchaseConfirmBoxGiftPack::Describe(Type<UI_PurchaseConfirmBoxGiftPack>& t) {
-  t.Base<UI_PurchaseConfirmBoxGeneric>().Field("packItemTemplate", &UI_PurchaseConfirmBoxGiftPack::packItemTemplate).Field("packItemTemplateChest", &UI_PurchaseConfirmBoxGiftPack::packItemTemplateChest).Field("root", &UI_PurchaseConfirmBoxGiftPack::root).Field("title", &UI_PurchaseConfirmBoxGiftPack::title).Field("discountTip", &UI_PurchaseConfirmBoxGiftPack::discountTip).Field("deletePrice", &UI_PurchaseConfirmBoxGiftPack::deletePrice);
+  t.Base<UI_PurchaseConfirmBoxGeneric>()
+      .Field("packItemTemplate", &UI_PurchaseConfirmBoxGiftPack::packItemTemplate)
+      .Field("packItemTemplateChest", &UI_PurchaseConfirmBoxGiftPack::packItemTemplateChest)
+      .Field("root", &UI_PurchaseConfirmBoxGiftPack::root)
+      .Field("title", &UI_PurchaseConfirmBoxGiftPack::title)
+      .Field("discountTip", &UI_PurchaseConfirmBoxGiftPack::discountTip)
+      .Field("deletePrice", &UI_PurchaseConfirmBoxGiftPack::deletePrice);
 }
 
 std::string UI_PurchaseConfirmBoxGiftPack::SplitTitle(const std::string& text) {
   const std::vector<std::string> parts = Strings::Split(Strings::Replace(text, "：", ":"), ':');
-  return parts.size() < 2 ? text : Format("<size=70%>{}</size><br>{}", Strings::Trim(parts[0]), Strings::Trim(parts[1]));
+  return parts.size() < 2 ? text
+                          : Format("<size=70%>{}</size><br>{}", Strings::Trim(parts[0]), Strings::Trim(parts[1]));
 }
 
-void UI_PurchaseConfirmBoxGiftPack::SetData(const std::string& page, SceneObject& itemBtn, Callback<> OnBuy, Callback<> OnCancel) {
+void UI_PurchaseConfirmBoxGiftPack::SetData(const std::string& page, SceneObject& itemBtn, Callback<> OnBuy,
+                                            Callback<> OnCancel) {
   if (auto* window = itemBtn.GetComponent<BuyableWindowPlugin>()) window->Init();
   UI_PurchaseConfirmBoxGeneric::SetData(page, itemBtn, OnBuy, OnCancel);
   leaveBtn->Object().SetActive(!itemBtn.GetComponent<BuyableImplFree>());
@@ -144,10 +160,14 @@ void UI_PurchaseConfirmBoxGiftPack::SetData(const std::string& page, SceneObject
 }
 
 void UI_PurchaseConfirmBoxRewardBox::Describe(Type<UI_PurchaseConfirmBoxRewardBox>& t) {
-  t.Base<UI_PurchaseConfirmBoxGeneric>().Field("rewardBox", &UI_PurchaseConfirmBoxRewardBox::rewardBox).Field("rewardBoxRoot", &UI_PurchaseConfirmBoxRewardBox::rewardBoxRoot).Field("rewardBoxGroup", &UI_PurchaseConfirmBoxRewardBox::rewardBoxGroup);
+  t.Base<UI_PurchaseConfirmBoxGeneric>()
+      .Field("rewardBox", &UI_PurchaseConfirmBoxRewardBox::rewardBox)
+      .Field("rewardBoxRoot", &UI_PurchaseConfirmBoxRewardBox::rewardBoxRoot)
+      .Field("rewardBoxGroup", &UI_PurchaseConfirmBoxRewardBox::rewardBoxGroup);
 }
 
-void UI_PurchaseConfirmBoxRewardBox::SetData(const std::string& page, SceneObject& itemBtn, Callback<> OnBuy, Callback<> OnCancel) {
+void UI_PurchaseConfirmBoxRewardBox::SetData(const std::string& page, SceneObject& itemBtn, Callback<> OnBuy,
+                                             Callback<> OnCancel) {
   UI_PurchaseConfirmBoxGeneric::SetData(page, itemBtn, OnBuy, OnCancel);
   rewardBoxPool.RecoveryAll();
   rewardBoxPool = ViewElementRequestedPool(rewardBox);
@@ -156,14 +176,16 @@ void UI_PurchaseConfirmBoxRewardBox::SetData(const std::string& page, SceneObjec
   if (const auto* prize = itemBtn.GetComponent<Buyable_CurrencyPrize>()) shown = prize->currency;
   std::erase_if(shown, [](CurrencyUsageData pair) { return Currency::IsFunction(pair.type); });
   rewardBoxGroup->SetActive(!shown.empty());
-  for (const CurrencyUsageData& pair : shown) rewardBoxPool.Request<UI_RewardBox>(rewardBoxRoot)->SetCurrency(pair, false, false);
+  for (const CurrencyUsageData& pair : shown)
+    rewardBoxPool.Request<UI_RewardBox>(rewardBoxRoot)->SetCurrency(pair, false, false);
 }
 
 void UI_PurchaseConfirmBoxSimple::Describe(Type<UI_PurchaseConfirmBoxSimple>& t) {
   t.Base<UI_PurchaseConfirmBoxGeneric>().Field("titleParameter", &UI_PurchaseConfirmBoxSimple::titleParameter);
 }
 
-void UI_PurchaseConfirmBoxSimple::SetData(const std::string& page, SceneObject& itemBtn, Callback<> OnBuy, Callback<> OnCancel) {
+void UI_PurchaseConfirmBoxSimple::SetData(const std::string& page, SceneObject& itemBtn, Callback<> OnBuy,
+                                          Callback<> OnCancel) {
   UI_PurchaseConfirmBoxGeneric::SetData(page, itemBtn, OnBuy, OnCancel);
   titleParameter->SetParameter("price", buyable->GetBuyableImplement()->GetPriceText());
 }

@@ -47,7 +47,26 @@ int SecondsOnOffer(const Buyable& pack) {
 }  // namespace
 
 void UI_StoreScrollRect::Describe(Type<UI_StoreScrollRect>& t) {
-  t.Base<ViewElementLifeCycle>().Field("tabControl", &UI_StoreScrollRect::tabControl).Field("disablePalette", &UI_StoreScrollRect::disablePalette).Field("normalPalette", &UI_StoreScrollRect::normalPalette).Field("viewPortRect", &UI_StoreScrollRect::viewPortRect).Field("content", &UI_StoreScrollRect::content).Field("scrollRect", &UI_StoreScrollRect::scrollRect).Field("couponBtn", &UI_StoreScrollRect::couponBtn).Field("FreeHintViewElement", &UI_StoreScrollRect::FreeHintViewElement).Field("FreeHintBtn", &UI_StoreScrollRect::FreeHintBtn).Field("freeHintTop", &UI_StoreScrollRect::freeHintTop).Field("freeHintBottom", &UI_StoreScrollRect::freeHintBottom).Field("everyCheckGap", &UI_StoreScrollRect::everyCheckGap).Field("cloudSaveTip", &UI_StoreScrollRect::cloudSaveTip).Field("cloudSaveBtnTip", &UI_StoreScrollRect::cloudSaveBtnTip).Field("dummy", &UI_StoreScrollRect::dummy).Field("contentParentLayoutGroup", &UI_StoreScrollRect::contentParentLayoutGroup).Field("itemsLayoutGroup", &UI_StoreScrollRect::itemsLayoutGroup).Field("cloudSaveTipRectTransform", &UI_StoreScrollRect::cloudSaveTipRectTransform).Field("cloudSaveTipTextRectTransform", &UI_StoreScrollRect::cloudSaveTipTextRectTransform);
+  t.Base<ViewElementLifeCycle>()
+      .Field("tabControl", &UI_StoreScrollRect::tabControl)
+      .Field("disablePalette", &UI_StoreScrollRect::disablePalette)
+      .Field("normalPalette", &UI_StoreScrollRect::normalPalette)
+      .Field("viewPortRect", &UI_StoreScrollRect::viewPortRect)
+      .Field("content", &UI_StoreScrollRect::content)
+      .Field("scrollRect", &UI_StoreScrollRect::scrollRect)
+      .Field("couponBtn", &UI_StoreScrollRect::couponBtn)
+      .Field("FreeHintViewElement", &UI_StoreScrollRect::FreeHintViewElement)
+      .Field("FreeHintBtn", &UI_StoreScrollRect::FreeHintBtn)
+      .Field("freeHintTop", &UI_StoreScrollRect::freeHintTop)
+      .Field("freeHintBottom", &UI_StoreScrollRect::freeHintBottom)
+      .Field("everyCheckGap", &UI_StoreScrollRect::everyCheckGap)
+      .Field("cloudSaveTip", &UI_StoreScrollRect::cloudSaveTip)
+      .Field("cloudSaveBtnTip", &UI_StoreScrollRect::cloudSaveBtnTip)
+      .Field("dummy", &UI_StoreScrollRect::dummy)
+      .Field("contentParentLayoutGroup", &UI_StoreScrollRect::contentParentLayoutGroup)
+      .Field("itemsLayoutGroup", &UI_StoreScrollRect::itemsLayoutGroup)
+      .Field("cloudSaveTipRectTransform", &UI_StoreScrollRect::cloudSaveTipRectTransform)
+      .Field("cloudSaveTipTextRectTransform", &UI_StoreScrollRect::cloudSaveTipTextRectTransform);
 }
 
 void UI_StoreScrollRect::OnCreated() {
@@ -117,7 +136,8 @@ void UI_StoreScrollRect::ChangeTab(int tabIndex) {
 
   Layout::RebuildNow(scrollRect->content->Object());
   KillTweens(scrollRect.Get());
-  for (ScrollView* view : scrollRect->Object().GetComponentsInChildren<ScrollView>()) view->SetNormalizedPosition({0.f, 1.f});
+  for (ScrollView* view : scrollRect->Object().GetComponentsInChildren<ScrollView>())
+    view->SetNormalizedPosition({0.f, 1.f});
   lastCheckPos = 1.f;
   RefreshFreeHint();
 }
@@ -154,7 +174,8 @@ void UI_StoreScrollRect::RefreshColumnHight() {
 void UI_StoreScrollRect::OnFrame() {
   if (!limitCountTextParam || !limitCountTextParam->Object().IsActive() || !limitGroup->IsShowed()) return;
   const TimeSpan left = tomorrow - Clock::Now();
-  limitCountTextParam->SetParameter("time", Format("{:02}:{:02}:{:02}", std::abs(left.Hours()), std::abs(left.Minutes()), std::abs(left.Seconds())));
+  limitCountTextParam->SetParameter(
+      "time", Format("{:02}:{:02}:{:02}", std::abs(left.Hours()), std::abs(left.Minutes()), std::abs(left.Seconds())));
 }
 
 std::vector<std::string> UI_StoreScrollRect::GetAllBuyableIdInTab(int tab) const {

@@ -27,7 +27,9 @@ constexpr int kRefreshesADay = 5;
 constexpr int kLimitTab = 1;
 constexpr const char* kColumnBreak = "StoreItemBreakDummy";
 
-RefreshStatus& LimitRefreshes() { return StoreSystem::Instance().GetRefreshStatus(StoreSystem::kLimitGroup, kRefreshesADay); }
+RefreshStatus& LimitRefreshes() {
+  return StoreSystem::Instance().GetRefreshStatus(StoreSystem::kLimitGroup, kRefreshesADay);
+}
 
 // Active even while the page is not, so items made below it are created at once.
 SceneObject& Workbench() { return ViewController::Instance().viewElementPool->Object(); }
@@ -153,7 +155,8 @@ void UI_StoreScrollRect::SetupRefreshButton(SceneObject& button) {
   refresh.SetConsumeAmount(prices.at(std::min<size_t>(refreshes.alreadyRefreshTime, prices.size() - 1)));
   refresh.RegisrateEvent({this, [this](bool isPaid) { RefreshLimitStore(isPaid); }});
   refresh.SetInteractable(refreshes.IsRefreshAvailable());
-  button.RequireComponent<UI_BtnVisualControl>().SetPalette(refreshes.IsRefreshAvailable() ? normalPalette : disablePalette);
+  button.RequireComponent<UI_BtnVisualControl>().SetPalette(refreshes.IsRefreshAvailable() ? normalPalette
+                                                                                           : disablePalette);
 }
 
 void UI_StoreScrollRect::ForceRefreshLimit() {
