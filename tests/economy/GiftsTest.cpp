@@ -1,0 +1,311 @@
+// Mail, coupons, the passes and the promotions, in the whole game.
+#include <gmock/gmock.h>
+
+#include "economy/coupons/CouponSystem.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/mail/MailSystem.h"
+#include "economy/passes/BattlePassSystem.h"
+#include "economy/passes/MonthPrizeSystem.h"
+#include "economy/passes/SevenDayPrizeSystem_v2.h"
+#include "economy/passes/VIPFunctionManager.h"
+#include "economy/promotions/PromotePageManager.h"
+#include "engine/app/Input.h"
+#include "engine/app/Settings.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "engine/text/Localization.h"
+#include "persistence/GameDataManager.h"
+#include "persistence/PrefsProvider.h"
+#include "platform/Platform.h"
+#include "platform/local/LocalNotificationScheduler.h"
+#include "run/GamePlayController.h"
+#include "screens/store_and_rewards/mail/MailLists.h"
+#include "screens/store_and_rewards/mail/UI_NoticeBoardCard.h"
+#include "services/ServiceAPI.h"
+#include "support/GameTest.h"
+#include "view/ViewController.h"
+
+namespace lf {
+namespace {
+
+using enum CurrencyType;
+using testing::ElementsAre;
+
+class GiftsTest : public GameTest {
+ protected:
+  GiftsTest() { BootOnDay(0); }
+
+  // Day 0 is 4 January 2027.
+  static DateTime Day(int day) { return DateTime(2027, 1, 4).AddDays(day); }
+  static void SetDay(int day) { Clock::Fix(Day(day).AddHours(9).WithKind(DateTimeKind::Utc)); }
+  void BootOnDay(int day) {
+    Clock::SetZone("UTC");
+    SetDay(day);
+    Boot(3);
+  }
+  void RestartOnDay(int day) {
+    Restart();
+    BootOnDay(day);
+  }
+
+  static int Held(CurrencyType kind) { return CurrencyManager::Instance().GetCurrency(kind)->amount; }
+  static void Give(CurrencyType kind, int amount) { CurrencyManager::Instance().AddCurrency(kind, amount, "Test"); }
+  static bool IsUp(const char* overlay) { return ViewController::Instance().IsOverPageLive(overlay, true); }
+
+  void GoTo(const char* page) {
+    ViewController::FullPageChanger().SetPage(page).Show();
+    Settle();
+  }
+
+  void LeaveRewardPages() {
+    ASSERT_TRUE(Reaches("GetReward"));
+    Input::PostPointerMove({0.5f, 0.5f});
+    Input::PostPointerButton(true);
+    ASSERT_TRUE(Reaches("GetReward_Result"));
+    Input::PostPointerButton(false);
+    Tap("LeaveBtn");
+    ASSERT_TRUE(RunUntil([] { return !IsUp("GetReward_Result"); }));
+  }
+
+  // Gives the toast's text, and lets the cool-down pass.
+  std::string Redeem(const std::string& code, bool waitsAfter = true) {
+    constexpr std::string_view kPrefix = "Coupon result:";
+    std::string result;
+    const Tracked listener;
+    Log::Subscribe(&listener, [&](const LogLine& line) {
+      if (line.text.starts_with(kPrefix)) result = line.text.substr(kPrefix.size());
+    });
+    CouponSystem::Instance().RedeemCoupon(code);
+    EXPECT_TRUE(RunUntil([&] { return !result.empty() || IsUp("GetReward"); }, 20.f));
+    if (result.empty()) LeaveRewardPages();
+    EXPECT_TRUE(RunUntil([&] { return !result.empty(); }));
+    EXPECT_FALSE(IsUp("Loading")) << code;
+    if (waitsAfter) SkipCoolDown();
+    return result;
+  }
+
+  void SkipCoolDown() {
+    Time::SetScale(100.f);
+    EXPECT_TRUE(RunUntil([] { return !CouponSystem::Instance().IsColdDowning(); }));
+    Time::SetScale(1.f);
+  }
+
+  static void ReceiveMails(const std::string& mails, const std::string& main, const std::string& sub = {}) {
+    MailSystem::Save(ServiceAPI::PersistentDataPath(), R"({"mail": [)" + mails + "]}");
+    GameDataManager::SetMailSystem_Available_Main(main);
+    GameDataManager::SetMailSystem_Available_Sub(sub);
+    MailSystem::Instance().RefreshMail();
+  }
+
+  static std::vector<std::string> UnreadIds() {
+    std::vector<std::string> ids;
+    for (const Mails& mail : MailSystem::Instance().GetUnReadMail()) ids.push_back(mail.id);
+    return ids;
+  }
+};
+
+TEST_F(GiftsTest, MailIsVisibleWhileListedFromTheDayAfterItsDate) {
+  ReceiveMails(R"({"id": "today", "avaliableDate": "01/04/2027"}, {"id": "sub"}, {"id": "unlisted"},
+                  {"id": "yesterday", "avaliableDate": "01/03/2027 15:00:00"})",
+               R"(["today", "yesterday"])", R"(["sub"])");
+  EXPECT_THAT(UnreadIds(), ElementsAre("Mail_SecretCoupon", "sub", "yesterday"));
+  EXPECT_THAT(MailSystem::TryGetLocalizedMailString(MailSystem::Instance().mailDatas()[0].des),
+              testing::HasSubstr(">" + CouponSystem::GetSecretCoupon() + "<"));
+
+  MailSystem::Save(ServiceAPI::PersistentDataPath(), "{ broken");
+  GameDataManager::SetMailSystem_Available_Main("broken");
+  MailSystem::Instance().RefreshMail();
+  EXPECT_THAT(UnreadIds(), ElementsAre("Mail_SecretCoupon", "sub"));
+}
+
+TEST_F(GiftsTest, MailPaysOnlyKindsThatCanBeHeldAndStaysOpened) {
+  ExpectError("StoneMin");
+  ReceiveMails(R"({"id": "gift", "prizes": {"StoneMin": 3, "Coin": 100}})", R"(["gift"])");
+  MailSystem::Instance().OpenMail("gift");
+  LeaveRewardPages();
+  MailSystem::Instance().OpenMail(MailSystem::Instance().TryGetDailyChestKeyMail().value());
+
+  RestartOnDay(0);
+  ReceiveMails(R"({"id": "gift"})", R"(["gift"])");
+  EXPECT_EQ(Held(Coin), 100);
+  EXPECT_THAT(UnreadIds(), ElementsAre("Mail_SecretCoupon"));
+  MailSystem::Instance().OpenMail("Mail_SecretCoupon");
+  EXPECT_FALSE(MailSystem::Instance().IsNewMail());
+  RestartOnDay(1);
+  EXPECT_TRUE(MailSystem::Instance().TryGetDailyChestKeyMail());
+}
+
+TEST_F(GiftsTest, CrystalMailTradesAllCrystalsForCoins) {
+  EXPECT_FALSE(MailSystem::Instance().TryGetConvertCrystalMail());
+  Give(CrystalBlue, 3);
+  Give(CrystalRed, 2);
+  const int worth = CurrencyManager::ConvertAllCrystal();
+  GoTo("Mail");
+  TapText("Coins for your crystals");
+  Tap("BtnMessage");
+  EXPECT_GT(worth, 0);
+  EXPECT_EQ(Held(Coin), worth);
+  EXPECT_EQ(Held(CrystalBlue) + Held(CrystalRed), 0);
+  EXPECT_FALSE(Shows("Coins for your crystals"));
+}
+
+TEST_F(GiftsTest, NoticeBoardTakesAClaimedCardAway) {
+  ReceiveMails(R"({"id": "Mail_SecretCoupon", "title": {"fr": "Salut"}})", "");
+  const SceneObject* board = &Spawn(R"({"rect": "stretch", "Canvas": {}, "ViewElement": {}, "VerticalLayout": {},
+    "UI_NoticeBoard": {"viewElementMailCard": "@mail/card", "scrollViewContent": "."}})");
+  board->GetComponent<UI_NoticeBoard>()->RefreshView();
+  RunFrames(2);
+  ASSERT_TRUE(Shows("Salut"));
+  board->GetComponentInChildren<UI_NoticeBoardCard>()->MessageBtnClick();
+  RunFrames(2);
+  EXPECT_FALSE(Shows("Salut"));
+  EXPECT_TRUE(UnreadIds().empty());
+}
+
+TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
+  Files::WriteAtomic(StandIn::FilePath("coupons.json"), R"({
+    "ABCDEF": {"dueDate": "01/01/2100", "prize": {"IAP": 1}}, "BROKEN": {"dueDate": "soon"},
+    "STARTS": {"avaliableDate": "01/04/2027", "dueDate": "01/01/2100"}, "EXPIRED": {"dueDate": "01/04/2027"}})");
+  for (const auto& [code, number] : {std::pair{"ABCDE", 7},
+                                     {"ABCDEf", 7},
+                                     {"ABCDEF/", 2},
+                                     {"./ABCDEF", 2},
+                                     {"BROKEN", 11},
+                                     {"STARTS", 8},
+                                     {"EXPIRED", 8}}) {
+    EXPECT_THAT(Redeem(code), testing::EndsWith(Format("Error {}", number))) << code;
+  }
+  Settings::Override("standIns.coupons.fail", "true");
+  EXPECT_THAT(Redeem("ABCDEF", false), testing::EndsWith("Error 1"));
+  EXPECT_THAT(Redeem("ABCDEF"), testing::EndsWith("Error 4"));
+  Settings::Override("standIns.coupons", R"({"fail": false, "delay": 12})");
+  EXPECT_THAT(Redeem("ABCDEF"), testing::StartsWith("No answer"));
+  Settings::Override("device.networkReachable", "false");
+  EXPECT_EQ(Redeem(CouponSystem::GetSecretCoupon()), Localization::Translate("Coupon/NetworkError"));
+  EXPECT_EQ(Held(IAP), 0);
+}
+
+TEST_F(GiftsTest, CouponPaysOnceEvenAcrossARestart) {
+  Files::WriteAtomic(StandIn::FilePath("coupons.json"),
+                     R"({"NOTHING": {"dueDate": "01/05/2027", "prize": {"Bogus": 1}}})");
+  const std::string code = CouponSystem::GetSecretCoupon();
+  EXPECT_EQ(Redeem(code), "Coupon redeemed!");
+  EXPECT_EQ(Redeem("NOTHING"), "Coupon redeemed!");
+  RestartOnDay(0);
+  EXPECT_THAT(Redeem(code), testing::HasSubstr("already"));
+  EXPECT_EQ(Held(IAP), 150);
+}
+
+TEST_F(GiftsTest, PassStepsPayOnceAndTheSeasonEndsAfterItsLastDay) {
+  const auto take = [](int step, bool isExtra) {
+    return BattlePassSystem::Instance().GetStatusByIndex(step, isExtra)->GetReward({});
+  };
+  EXPECT_EQ(BattlePassSystem::Instance().GetLeftTime(), "29d 14h");
+  Give(StoreToken, 250);
+  EXPECT_TRUE(take(2, false));
+  EXPECT_FALSE(take(3, false));
+  EXPECT_FALSE(take(1, true));
+  VIPFunctionManager::Instance().EnableFunction(VIPFunction::BattlePass);
+  EXPECT_TRUE(take(1, true));
+
+  RestartOnDay(30);
+  EXPECT_FALSE(take(2, false));
+  EXPECT_EQ(Held(StarDust), 20);
+  EXPECT_TRUE(BattlePassSystem::Instance().specialPass);
+  EXPECT_EQ(BattlePassSystem::Instance().GetLeftTime(), "");
+
+  RestartOnDay(31);
+  EXPECT_EQ(Held(StoreToken), 0);
+  EXPECT_FALSE(BattlePassSystem::Instance().specialPass);
+  RestartOnDay(31);
+  Give(StoreToken, 200);
+  EXPECT_TRUE(take(2, false));
+}
+
+TEST_F(GiftsTest, OneClaimCatchesUpMissedDaysAndAClockSetBackGivesNothing) {
+  SevenDayPrizeSystem_v2& calendar = SevenDayPrizeSystem_v2::Instance();
+  calendar.StartNewCycle(Day(0));
+  const auto& reminders = dynamic_cast<LocalNotificationScheduler&>(Platform::Get<NotificationScheduler>()).Pending();
+  EXPECT_EQ(reminders.at(SevenDayPrizeSystem_v2::kReminderId).deliveryTime, Day(6).AddHours(20));
+
+  EXPECT_EQ(calendar.GetPrize(Day(0)).prizes.size(), 1u);
+  const auto claimed = calendar.GetPrize(Day(3));
+  EXPECT_EQ(claimed.prizes.size(), 2u);
+  EXPECT_EQ(claimed.chests.size(), 1u);
+  EXPECT_FALSE(calendar.ShouldGetPrize(Day(3)));
+  ExpectError("2027/1/7 > 2027/1/5");
+  EXPECT_FALSE(calendar.ShouldGetPrize(Day(1)));
+
+  calendar.StartRoutine(calendar.CheckShowDialog(Day(6)));
+  EXPECT_FALSE(reminders.contains(SevenDayPrizeSystem_v2::kReminderId));
+}
+
+TEST_F(GiftsTest, MonthlyPassPaysOnceADayForTwentyNineDays) {
+  VIPFunctionManager::Instance().EnableFunction(VIPFunction::MonthyPrize);
+  GoTo("Mail");
+  const RoutineHandle promotion = PromotePageManager::Instance().ShowPromote({PromoteItem::MonthyPrize}, true, 0.6f);
+  Tap("BtnClaim");
+  EXPECT_TRUE(Shows("Day 1/30"));
+  LeaveRewardPages();
+  EXPECT_TRUE(RunUntil([&] { return promotion.IsDone(); }));
+  MonthPrizeSystem::Instance().GetPrize();
+  EXPECT_EQ(Held(IAP), 100);
+
+  RestartOnDay(28);
+  EXPECT_TRUE(MonthPrizeSystem::Instance().CheckPrize());
+  EXPECT_EQ(MonthPrizeSystem::Instance().GetDayCount(), 29);
+  SetDay(29);
+  EXPECT_FALSE(VIPFunctionManager::Instance().IsFunctionEnable(VIPFunction::MonthyPrize));
+}
+
+class PromotionsTest : public GiftsTest {
+ protected:
+  PromotionsTest() { PrefsProvider::SetInt("Key_StoreHint", 1); }
+
+  void ComeHome() {
+    GoTo("Mail");
+    GoTo("Welcome");
+  }
+  static bool IsOver() { return !PromotePageManager::Instance().IsPromoting(); }
+};
+
+TEST_F(PromotionsTest, RunThatCrossesMidnightKeepsItsCoins) {
+  Settings::Override("home.promotions", "true");
+  GamePlayController::Instance().totalCoinInGameplay = 77.f;
+  SetDay(1);
+  ComeHome();
+  RunSeconds(2.f);
+  EXPECT_EQ(Held(Coin), 77);
+  EXPECT_TRUE(IsUp("MessageBox"));
+  EXPECT_FALSE(IsUp("DailyRewardDialog"));
+}
+
+TEST_F(PromotionsTest, BackdropGoesWhenNothingCanBePromoted) {
+  ExpectError("buyable instance not found");
+  GameDataManager::SetBuyablePromote(R"(["no_such_item"])");
+  PromotePageManager::Instance().AddForcePromote(PromoteItem::Buyable);
+  ComeHome();
+  ASSERT_TRUE(RunUntil(IsOver));
+  RunSeconds(1.f);
+  EXPECT_FALSE(IsUp("BlackBG"));
+}
+
+TEST_F(PromotionsTest, SequenceLeftWaitingByNavigationDoesNotRunBesideTheNext) {
+  Settings::Override("home.promotions", "true");
+  VIPFunctionManager::Instance().EnableFunction(VIPFunction::MonthyPrize);
+  GamePlayController::Instance().totalCoinInGameplay = 5.f;
+  ComeHome();
+  EXPECT_EQ(Held(Coin), 5);
+  ASSERT_TRUE(Reaches("DailyRewardDialog"));
+  ViewController::OverlayPageChanger().SetPage("DailyRewardDialog").Leave();
+  ComeHome();
+
+  Tap("BtnClaim");
+  LeaveRewardPages();
+  ASSERT_TRUE(Reaches("MonthlyPassRewardDialog"));
+  RunSeconds(2.f);
+  EXPECT_FALSE(IsUp("BlackBG"));
+}
+
+}  // namespace
+}  // namespace lf

@@ -1,0 +1,46 @@
+#include "economy/remote/RemoteRecords.h"
+
+#include <gmock/gmock.h>
+
+#include "support/EngineTest.h"
+
+namespace lf {
+namespace {
+
+using namespace RemoteRecords;
+using RemoteRecordsTest = EngineTest;
+
+TEST_F(RemoteRecordsTest, MailIsStoredWithItsPrizesByNumberAndReadBack) {
+  const auto list =
+      ReadMailList(R"({"mail": [{"id": "a", "avaliableDate": "2020-12-01", "title": {"ja": "J", "en": "E"},
+                                               "prizes": {"coin": 100, "Bogus": 5, "IAP": 2}}]})");
+  const std::string stored = R"({"mail":[{"id":"a","avaliableDate":"12/01/2020 00:00:00","title":{"ja":"J","en":"E"},)"
+                             R"("des":null,"btnText":null,"shareText":null,"normalizePrizes":[{"type":8,"amount":100},)"
+                             R"({"type":0,"amount":2}],"OnClickMessageButton":null}]})";
+  EXPECT_EQ(WriteMailList(list.value()), stored);
+  EXPECT_EQ(WriteMailList(ReadMailList(stored).value()), stored);
+}
+
+TEST_F(RemoteRecordsTest, MalformedMailCostsOnlyItself) {
+  for (const char* bad : {"7", "{}", R"({"id": "a;b"})", R"({"id": "a", "avaliableDate": "13/45/2020"})",
+                          R"({"id": "a", "title": {"en": 1}})", R"({"id": "a", "prizes": {"Coin": 4294967297}})",
+                          R"({"id": "a", "normalizePrizes": [{"type": 1}]})"}) {
+    const MailObject list = ReadMailList(Format(R"({{"mail": [{}, {{"id": "good"}}]}})", bad)).value();
+    ASSERT_EQ(list.mail.size(), 1u) << bad;
+    EXPECT_EQ(list.mail[0].id, "good");
+  }
+  EXPECT_TRUE(WasLogged("Skipped a malformed mail"));
+}
+
+TEST_F(RemoteRecordsTest, TextOfTheWrongShapeIsRefused) {
+  for (const std::string& bad : {std::string("null"), std::string("{"), std::string(R"(["a", 1])"),
+                                 std::string(100'000, '[') + std::string(100'000, ']')}) {
+    EXPECT_FALSE(ReadMailList(bad));
+    EXPECT_FALSE(ReadCoupon(bad));
+    EXPECT_TRUE(ReadIdList(bad, "list").empty());
+  }
+  EXPECT_THAT(ReadIdList(R"(["a", "b"])", "list"), testing::ElementsAre("a", "b"));
+}
+
+}  // namespace
+}  // namespace lf
