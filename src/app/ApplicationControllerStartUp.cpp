@@ -23,6 +23,7 @@
 #include "services/ServiceAPI.h"
 #include "services/ads/AdFactory.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/kit/UI_Notify.h"
 
@@ -57,21 +58,14 @@ void ScheduleReminders() {
   }
 }
 
-OverlayPageChanger& LoadingOverlay() {
-  return ViewController::OverlayPageChanger()
-      .SetPage(ViewPages::Loading)
-      .SetIgnoreTimeScale(true)
-      .SetWaitPreviousPageFinish(true);
-}
-
 void OnBeforeAd() {
   AudioController::Instance().SetForceMuteAudioTemporary(true);
-  LoadingOverlay().Show();
+  Overlays::Show(ViewPages::Loading);
 }
 
 void OnAfterAd() {
   AudioController::Instance().SetForceMuteAudioTemporary(false);
-  LoadingOverlay().Leave();
+  Overlays::Leave(ViewPages::Loading);
 }
 
 void ReportAd(AdType type, RewardResult result, const std::string& placement) {

@@ -26,6 +26,14 @@ void TogglePause() {
   }
 }
 
+// A dialog that is coming or going takes no taps, and its back button is still the registered one.
+bool IsDialogMoving() {
+  const ViewController& pages = ViewController::Instance();
+  return std::ranges::any_of(pages.OverlayPages(), [&](const ViewPage* overlay) {
+    return overlay->name != ViewPages::MessageBubble && pages.IsOverlayTransition(overlay->name);
+  });
+}
+
 void AskToQuit() {
   using Localization::Translate;
   UI_MessageBox::Show(Translate("Title_Info"), Translate("QuitAppCheckMsg"),
@@ -41,7 +49,7 @@ void BackButtonController::UnRegisterBackButton(const Ref<Button>& button) {
 }
 
 void BackButtonController::ClickBtn() {
-  if (!currentBtns.empty()) currentBtns.back()->Click();
+  if (!currentBtns.empty() && !IsDialogMoving()) currentBtns.back()->Click();
 }
 
 void BackButtonController::OnFrame() {
@@ -69,7 +77,11 @@ void BackButtonRegister::Describe(Type<BackButtonRegister>& t) {
 }
 
 void BackButtonRegister::OnStartShow() {
-  if (registers) BackButtonController::Instance().RegisterBackButton(&Object().RequireComponent<Button>());
+  if (!registers) return;
+  // A show that is replayed has no leave of its own, and a second entry would swallow the key for good.
+  Button* button = &Object().RequireComponent<Button>();
+  BackButtonController::Instance().UnRegisterBackButton(button);
+  BackButtonController::Instance().RegisterBackButton(button);
 }
 
 void BackButtonRegister::OnStartLeave() {

@@ -203,6 +203,12 @@ bool ViewControllerBase::IsOverlayTransition() const {
   return true;
 }
 
+bool ViewControllerBase::IsOverlayTransition(std::string_view viewPageName) const {
+  const ViewPage* page = FindPage(viewPageName);
+  const OverlayEntry entry = page ? FindOverlay(GetOverlayStateKey(*page)) : nullptr;
+  return entry && entry->IsTransition();
+}
+
 bool ViewControllerBase::IsStill() const {
   return !isChangingPage && runningOverlayShows == 0 &&
          std::ranges::none_of(overlayPageStatusDict, &OverlayPageStatus::IsTransition);

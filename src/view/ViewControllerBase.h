@@ -71,6 +71,8 @@ class ViewControllerBase : public Component {
   bool IsPageTransition() const { return isChangingPage; }
   // Logs a warning when it is true.
   bool IsOverlayTransition() const;
+  // That overlay, or another of its state, is coming or going, so that a request for it would be refused.
+  bool IsOverlayTransition(std::string_view viewPageName) const;
   // No page or overlay is coming or going.
   bool IsStill() const;
   bool IsViewPageExsit(std::string_view viewPageName) const;

@@ -113,6 +113,12 @@ TEST_F(ApplicationControllerTest, AdvertisementIsFramedBySilenceAndTheLoadingOve
   EXPECT_FALSE(Mixer::Get().Bus("bus:/BGM").muted);
   EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
   EXPECT_THAT(TakeAnalytics(), Contains(HasSubstr("RV_finish")));
+
+  // One that fails is over before the overlay has come.
+  AdFactory::Instance().OnBeforeAdShow();
+  AdFactory::Instance().OnAfterAdShow();
+  RunSeconds(2.f);
+  EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
 }
 
 TEST_F(ApplicationControllerTest, TwentyReloadsLeaveAsManyObjectsAsOne) {

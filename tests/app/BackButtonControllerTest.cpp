@@ -6,6 +6,7 @@
 #include "run/GamePlayController.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
+#include "view/kit/dialogs/UI_MessageBox.h"
 
 namespace lf {
 namespace {
@@ -56,6 +57,21 @@ TEST_F(BackButtonControllerTest, PressesTheButtonShownLastButNotDuringAPageChang
   ViewController::FullPageChanger().SetPage(ViewPages::Empty).Show();
   PressBack();
   EXPECT_EQ(pressed, "BA");
+}
+
+TEST_F(BackButtonControllerTest, AReplayedBoxGivesTheKeyBackAndALeavingOneIsNotAnsweredAgain) {
+  Boot(3);
+  ShowBackButton("A");
+  for (int show = 0; show < 2; ++show) {
+    UI_MessageBox::Show("", "Text", {});
+    Settle();
+  }
+  PressBack();
+  PressBack();
+  Settle();
+  EXPECT_EQ(pressed, "");
+  PressBack();
+  EXPECT_EQ(pressed, "A");
 }
 
 TEST_F(BackButtonControllerTest, InARunItPausesAndResumes) {

@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/native/QV_APIController.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 
 namespace lf {
@@ -72,7 +73,7 @@ std::string CouponSystem::GetSecretCoupon() {
 
 bool CouponSystem::IsInternetAvaliable() { return Platform::Get<Device>().IsNetworkReachable(); }
 
-void CouponSystem::Test() { ViewController::OverlayPageChanger().SetPage(ViewPages::CouponDialog).Show(); }
+void CouponSystem::Test() { Overlays::Show(ViewPages::CouponDialog); }
 
 void CouponSystem::RedeemCoupon(std::string coupon) {
   if (!redeemTask.IsRunning()) redeemTask = StartRoutine(Redeem(std::move(coupon)));

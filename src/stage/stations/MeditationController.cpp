@@ -17,6 +17,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "stage/stations/BlessingDraw.h"
 #include "stage/stations/StationPage.h"
+#include "view/Overlays.h"
 #include "view/kit/buttons/UI_BtnAd.h"
 #include "view/kit/decorations/TextDecorations.h"
 
@@ -102,8 +103,7 @@ void MeditationController::OnPageStart() {
 
 void MeditationController::BindButtons() {
   BindButton(kPage.Control("Exit"), Visit(), [this] { OnChooseItem(); });
-  BindButton(kPage.Part<Button>("DialogBox", "BtnInfo"), Visit(),
-             [] { ViewController::OverlayPageChanger().SetPage(ViewPages::BlessInfo).Show(); });
+  BindButton(kPage.Part<Button>("DialogBox", "BtnInfo"), Visit(), [] { Overlays::Show(ViewPages::BlessInfo); });
   kPage.Control<UI_BtnAd>("AdRefreshReward").SetOnAdShowResult({Visit(), [this](RewardResult result) {
                                                                   OnRefreshAdEnd(result);
                                                                 }});

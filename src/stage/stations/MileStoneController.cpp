@@ -22,6 +22,7 @@
 #include "stage/NodeStage.h"
 #include "stage/patterns/StationPatterns.h"
 #include "stage/stations/StationPage.h"
+#include "view/Overlays.h"
 #include "view/elements/ViewElementLifeCycle.h"
 #include "view/kit/LocalizeExtensions.h"
 
@@ -193,7 +194,7 @@ void MileStoneController::ShowChestInfo() {
   UI_ChestDialog& dialog = *pages.GetInjectionInstance<UI_ChestDialog>();
   dialog.SetChest(PreviewChestSettingId(), UI_ChestDialog::kPreview, 1);
   if (pages.IsOverPageLive(ViewPages::ChestOpenDialog_NoKeyBar)) return dialog.RefreshView();
-  ViewController::OverlayPageChanger().SetPage(ViewPages::ChestOpenDialog_NoKeyBar).Show();
+  Overlays::Show(ViewPages::ChestOpenDialog_NoKeyBar);
 }
 
 void MileStoneController::Confirm() {

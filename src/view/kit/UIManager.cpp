@@ -14,6 +14,7 @@
 #include "screens/run_and_progress/stations/UI_ChooseDirectionItemList.h"
 #include "services/ServiceAPI.h"
 #include "stage/stations/MonsterAltarController.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/kit/dialogs/UI_ConfimrBox.h"
 #include "view/kit/dialogs/UI_MessageBubble.h"
@@ -102,14 +103,9 @@ void UIManager::ShowPage(std::string_view page) {
   ViewController::FullPageChanger().SetPage(page).SetWaitPreviousPageFinish(true).Show();
 }
 
-void UIManager::ShowOverlay(std::string_view page) {
-  if (!ViewController::Instance().IsOverPageLive(page, true)) ViewController::OverlayPageChanger().SetPage(page).Show();
-}
+void UIManager::ShowOverlay(std::string_view page) { Overlays::Show(page); }
 
-void UIManager::LeaveOverlay(std::string_view page) {
-  if (!ViewController::Instance().IsOverPageLive(page)) return;
-  ViewController::OverlayPageChanger().SetPage(page).SetWaitPreviousPageFinish(true).Leave();
-}
+void UIManager::LeaveOverlay(std::string_view page) { Overlays::Leave(page); }
 
 void UIManager::OnPlayButton(Component& uiObject) {
   ChapterManager& chapters = ChapterManager::Instance();

@@ -137,6 +137,52 @@ TEST_F(DialogsTest, BubbleLetsTapsThroughAndLeavesWithAnotherOverlay) {
   EXPECT_FALSE(Pages().HasOverlayPageLive());
 }
 
+TEST_F(DialogsTest, BubbleShowsTheLatestHintHoweverFastTheyCome) {
+  for (const float gap : {0.03f, 0.1f, 0.25f, 1.8f}) {
+    for (const char* hint : {"One", "Two", "Three"}) {
+      RunSeconds(gap);
+      UI_MessageBubble::Show(hint, Named("Middle").GetRect());
+    }
+    Settle();
+    EXPECT_TRUE(Label("Three")) << gap;
+    RunSeconds(2.f);
+    EXPECT_FALSE(Pages().HasOverlayPageLive()) << gap;
+  }
+}
+
+TEST_F(DialogsTest, TheLatestRequestWinsWhateverTheBoxIsDoing) {
+  for (const int frames : {0, 1, 3, 30}) {
+    UI_MessageBox::Show("", "Old", {{"Stale"}});
+    for (int i = 0; i < 2; ++i) {
+      RunFrames(frames);
+      UI_MessageBox::Close();
+    }
+    RunSeconds(1.f);
+    EXPECT_FALSE(Pages().HasOverlayPageLive()) << frames;
+
+    UI_MessageBox::Show("", "Old", {{"Stale"}});
+    RunFrames(frames);
+    UI_MessageBox::Close();
+    RunFrames(std::min(frames, 3));
+    UI_MessageBox::Show("", "New", {{"Fresh"}});
+    RunSeconds(1.f);
+    EXPECT_FALSE(Label("Stale")) << frames;
+    TapLabel("Fresh");
+    EXPECT_FALSE(Pages().HasOverlayPageLive()) << frames;
+  }
+}
+
+TEST_F(DialogsTest, AnAnswerMayBringTheNextQuestion) {
+  const auto askAgain = [this] { UI_ConfimrBox::Show("Really?", Note("Yes")); };
+  const auto ask = [this, askAgain] { UI_ConfimrBox::Show("Sure?", {this, askAgain}); };
+  const auto tellMore = [this, ask] { UI_MessageBox::Show("", "Second", {{"Done", {this, ask}}}); };
+  UI_MessageBox::Show("", "First", {{"More", {this, tellMore}}});
+  Settle();
+  for (const char* label : {"More", "Done", "Confirm", "Confirm"}) TapLabel(label);
+  EXPECT_EQ(heard, Words{"Yes"});
+  EXPECT_FALSE(Pages().HasOverlayPageLive());
+}
+
 TEST_F(DialogsTest, PopupClosesOnAButtonOrTheBackgroundAndReusesItsButtons) {
   const Transform& target = Named("Middle").GetTransform();
   UI_BtnPopup::ShowPopup({{"Buy", Note("Buy")}, {"Back", Note("Back"), false}}, {{nullptr, "+5 attack"}}, target,

@@ -6,6 +6,7 @@
 #include "progression/chapters/ChapterManager.h"
 #include "screens/store_and_rewards/navigation/UI_NavigationBar.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 
 namespace lf {
@@ -62,7 +63,7 @@ void UI_TipsDialog::OnStartShow() {
 void UI_TipsDialog::ClosePage() {
   isShowing = false;
   neverRemind = neverRemindToggle->IsOn();
-  ViewController::OverlayPageChanger().SetPage(ViewPages::TipsBox).SetWaitPreviousPageFinish(true).Leave();
+  Overlays::Leave(ViewPages::TipsBox);
   AnalyticsManager::Instance().LogCustomEvent(AnalysicDefine::Event::FaildTips,
                                               {{AnalysicDefine::EventParameters::TipDialogResult, tipsDialogResult}});
 }

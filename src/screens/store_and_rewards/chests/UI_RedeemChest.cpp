@@ -10,7 +10,9 @@
 #include "engine/ui/controls/Button.h"
 #include "screens/store_and_rewards/chests/UI_ChestList.h"
 #include "services/ads/AdFactory.h"
-#include "view/ViewController.h"
+#include "view/Overlays.h"
+#include "view/ViewPages.h"
+#include "view/elements/ViewElement.h"
 #include "view/kit/LocalizeExtensions.h"
 
 namespace lf {
@@ -101,8 +103,6 @@ void UI_RedeemChest::Finish(bool isRedeemed) {
   ClosePage();
 }
 
-void UI_RedeemChest::ClosePage() {
-  ViewController::OverlayPageChanger().SetPage(ViewPages::RedeemChest).SetWaitPreviousPageFinish(true).Leave();
-}
+void UI_RedeemChest::ClosePage() { Overlays::Leave(ViewPages::RedeemChest); }
 
 }  // namespace lf

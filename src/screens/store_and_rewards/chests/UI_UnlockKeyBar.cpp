@@ -5,7 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "view/ViewController.h"
+#include "view/Overlays.h"
+#include "view/ViewPages.h"
 #include "view/kit/UI_ProgressBar.h"
 
 namespace lf {
@@ -21,10 +22,7 @@ void UI_UnlockKeyBar::Describe(Type<UI_UnlockKeyBar>& t) {
       .Field("fullTip", &UI_UnlockKeyBar::fullTip);
 }
 
-void UI_UnlockKeyBar::ShowKeyStore() {
-  if (ViewController::Instance().IsOverPageLive(ViewPages::PurchaseChestUnlockPack, true)) return;
-  ViewController::OverlayPageChanger().SetPage(ViewPages::PurchaseChestUnlockPack).Show();
-}
+void UI_UnlockKeyBar::ShowKeyStore() { Overlays::Show(ViewPages::PurchaseChestUnlockPack); }
 
 void UI_UnlockKeyBar::OnStarted() { Object().RequireComponent<Button>().onClick.Add(this, ShowKeyStore); }
 

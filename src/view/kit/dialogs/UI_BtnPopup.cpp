@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "foundation/ReferenceLinker.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 
 namespace lf {
@@ -15,7 +16,7 @@ namespace {
 
 const RegisterTypes<UI_BtnPopup> registered;
 
-void LeavePage() { ViewController::OverlayPageChanger().SetPage(ViewPages::PopupButton).Leave(); }
+void LeavePage() { Overlays::Leave(ViewPages::PopupButton); }
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void UI_BtnPopup::ShowPopup(std::vector<BtnWrapper> items, std::vector<ExtraMesW
     popup->abalityTextRoot->SetActive(!extraMsgs.empty());
     popup->PopUp(position, popupPos, duration);
   };
-  ViewController::OverlayPageChanger().SetPage(ViewPages::PopupButton).OnComplete(popup, fill).Show();
+  Overlays::Replay(ViewPages::PopupButton, {popup, fill});
 }
 
 void UI_BtnPopup::PopUp(Vec3 position, PopupPosition popupPos, float duration) {

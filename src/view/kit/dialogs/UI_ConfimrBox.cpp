@@ -3,6 +3,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/text/Localize.h"
 #include "engine/ui/controls/Button.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/kit/LocalizeExtensions.h"
 
@@ -21,30 +22,28 @@ void UI_ConfimrBox::Describe(Type<UI_ConfimrBox>& t) {
 
 void UI_ConfimrBox::Show(const std::string& content, Callback<> possitiveAction, Callback<> negitiveAction,
                          bool isTerm) {
-  ViewController& pages = ViewController::Instance();
-  pages.ShowOverlayViewPage(ViewPages::ConfirmBox, true);
-  const Ref<UI_ConfimrBox> box = pages.GetInjectionInstance<UI_ConfimrBox>();
+  Overlays::Replay(ViewPages::ConfirmBox);
+  const Ref<UI_ConfimrBox> box = ViewController::Instance().GetInjectionInstance<UI_ConfimrBox>();
   if (isTerm) {
     box->textContent->SetTerm(content);
   } else {
     LocalizeExtensions::SetText(*box->textContent, content);
   }
+  box->isAnswered = false;
   box->SetAnswer(*box->possitiveButton, std::move(possitiveAction));
   box->SetAnswer(*box->negitiveAction, std::move(negitiveAction));
 }
 
-void UI_ConfimrBox::Close() {
-  ViewController::OverlayPageChanger().SetPage(ViewPages::ConfirmBox).SetWaitPreviousPageFinish(true).Leave();
-}
+void UI_ConfimrBox::Close() { Overlays::Leave(ViewPages::ConfirmBox); }
 
 void UI_ConfimrBox::SetAnswer(Button& button, Callback<> action) {
   button.onClick.RemoveAllListeners();
   button.onClick.Add(this, [this, action = std::move(action)] {
     // The buttons can still be pressed while the box leaves.
-    possitiveButton->onClick.RemoveAllListeners();
-    negitiveAction->onClick.RemoveAllListeners();
+    if (std::exchange(isAnswered, true)) return;
     action();
-    Close();
+    // The action may have asked the next question.
+    if (isAnswered) Close();
   });
 }
 

@@ -24,6 +24,7 @@ class UI_ConfimrBox : public Component, public IViewElementInjectable {
   Ref<Localize> textContent;
   Ref<Button> possitiveButton;
   Ref<Button> negitiveAction;  // the button that declines
+  bool isAnswered = false;
 };
 
 }  // namespace lf

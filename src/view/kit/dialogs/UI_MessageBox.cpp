@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "foundation/ReferenceLinker.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/kit/LocalizeExtensions.h"
 #include "view/kit/buttons/UI_BtnVisualControl.h"
@@ -47,8 +48,7 @@ void UI_MessageBox::Init() {
 void UI_MessageBox::Show(const std::string& title, const std::string& content, std::vector<BtnWrapper> btns,
                          std::shared_ptr<Sprite> sprite, BtnLayout layout, Callback<> OnAutoClose,
                          bool CloseOnAnyBtnClick) {
-  ViewController& pages = ViewController::Instance();
-  const Ref<UI_MessageBox> box = pages.GetInjectionInstance<UI_MessageBox>();
+  const Ref<UI_MessageBox> box = ViewController::Instance().GetInjectionInstance<UI_MessageBox>();
   box->SetText(title, content);
   box->btns = std::move(btns);
   box->layout = layout;
@@ -56,12 +56,11 @@ void UI_MessageBox::Show(const std::string& title, const std::string& content, s
   box->OnAutoClose = std::move(OnAutoClose);
   box->image->Object().SetActive(sprite != nullptr);
   box->image->SetSprite(std::move(sprite));
-  pages.ShowOverlayViewPage(ViewPages::MessageBox, true);
+  ++box->requestCount;
+  Overlays::Replay(ViewPages::MessageBox);
 }
 
-void UI_MessageBox::Close() {
-  ViewController::OverlayPageChanger().SetPage(ViewPages::MessageBox).SetWaitPreviousPageFinish(true).Leave();
-}
+void UI_MessageBox::Close() { Overlays::Leave(ViewPages::MessageBox); }
 
 void UI_MessageBox::SetText(const std::string& title, const std::string& content) {
   titleLocalize->Object().Parent()->SetActive(!title.empty());
@@ -92,9 +91,11 @@ ViewElement& UI_MessageBox::AddButton(const BtnWrapper& btn) {
   LocalizeExtensions::SetText(Linked<Localize>(element, "Text"), btn.text);
   auto& button = Linked<Button>(element, "Button");
   button.SetInteractable(btn.interactable);
-  button.onClick.Add(this, [this, action = btn.OnClick] {
+  button.onClick.Add(this, [this, action = btn.OnClick, request = requestCount] {
+    if (request != requestCount) return;
     action();
-    if (closeOnAnyBtnClick) Close();
+    // The action may have put the next message into the box.
+    if (request == requestCount && closeOnAnyBtnClick) Close();
   });
 
   const auto color = static_cast<size_t>(btn.color);

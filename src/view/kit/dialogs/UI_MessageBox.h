@@ -62,6 +62,7 @@ class UI_MessageBox : public Component, public IViewElementLifeCycle, public IVi
   std::vector<std::shared_ptr<UI_BtnVisualControlPalette>> btnPalette;  // by BtnColor
   ViewElementRequestedPool viewElementPool;
 
+  int requestCount = 0;
   // The latest request.
   std::vector<BtnWrapper> btns;
   BtnLayout layout = BtnLayout::Horizon;

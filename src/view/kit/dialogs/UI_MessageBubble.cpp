@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/MeshEffects.h"
 #include "engine/ui/layout/Layout.h"
 #include "foundation/time/GlobalTimer.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 
 namespace lf {
@@ -55,17 +56,14 @@ void UI_MessageBubble::Show(const std::string& msg, const RectTransform& target,
   bubble->extraOffect = yOffset;
   bubble->showDuration = showDuration;
   bubble->keepDuration = keepDuration;
-  bubble->textLabel->SetText(msg);
-  ViewController::OverlayPageChanger()
-      .SetPage(ViewPages::MessageBubble)
-      .SetReplayWhileSamePage(true)
-      .OnComplete(bubble, [bubble] { bubble->AutoHide(); })
-      .Show();
+  bubble->message = msg;
+  bubble->hideRunner.Stop();
+  Overlays::Replay(ViewPages::MessageBubble, {bubble, [bubble] { bubble->AutoHide(); }});
 }
 
 void UI_MessageBubble::Hide() {
   if (!ViewController::Instance().IsOverPageLive(ViewPages::MessageBubble)) return Log::Info("uimessagebubble return ");
-  ViewController::OverlayPageChanger().SetPage(ViewPages::MessageBubble).Leave();
+  Overlays::Leave(ViewPages::MessageBubble);
 }
 
 Vec2 UI_MessageBubble::RectTransformToScreenSpace(const RectTransform& rect) {
@@ -75,6 +73,7 @@ Vec2 UI_MessageBubble::RectTransformToScreenSpace(const RectTransform& rect) {
 
 void UI_MessageBubble::OnShow() {
   hideRunner.Stop();
+  textLabel->SetText(message);
   RectTransform& rect = GetRect();
   rect.SetPosition(showPosition);
   rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0.f, extraOffect));

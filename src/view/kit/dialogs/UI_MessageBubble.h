@@ -50,6 +50,7 @@ class UI_MessageBubble : public Component, public IViewElementInjectable {
   RoutineHandle hideRunner;
 
   // The latest request.
+  std::string message;
   TriPosition showTriPosition = TriPosition::Down;
   Vec3 showPosition{0.f};  // on the target's edge, in the world
   float extraOffect = 0.f;
