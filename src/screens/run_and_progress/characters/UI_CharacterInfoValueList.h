@@ -1,19 +1,58 @@
-// The hero's stats, a row for each.
+// The hero's stat list. Its page says whose effects it sums and how it prints them; it can also preview a change.
 #pragma once
 
-#include <vector>
+#include <optional>
 
-#include "effects/EffectInfo.h"
+#include "screens/run_and_progress/characters/CharacterInfoViewManager.h"
 #include "view/elements/ViewElementLifeCycle.h"
 
 namespace lf {
 
-// TODO: the rows.
+class GridLayout;
+class ReferenceLinker;
+
 class UI_CharacterInfoValueList : public ViewElementLifeCycle {
  public:
-  void FreshInfoAndUI(bool /*juicy*/) {}
-  // Shows what the stats would be with these effects.
-  void SetAddtiveEffectInfoAndFresh(const std::vector<EffectInfo>& /*effectInfos*/) {}
+  using Effects = CharacterInfoViewManager::Effects;
+  using Row = CharacterInfoViewManager::InfoValueViewData;
+
+  struct ValueTexts {
+    std::string first;
+    std::optional<std::string> second = {};
+
+    bool operator==(const ValueTexts&) const = default;
+  };
+
+  // Links "Title", "Icon", "Value1", "Value2" and, if it likes, "HighLightToggle".
+  Ref<ReferenceLinker> itemTemplate;
+  Ref<SceneObject> contentTransform;
+  Ref<GridLayout> calcLayoutGroup;  // if set, it is given two columns
+  CharacterInfoValueDisplayMethod displayMethod = CharacterInfoValueDisplayMethod::None;
+  CharacterInfoValueDisplayFormat format = CharacterInfoValueDisplayFormat::Const_Ratio;
+
+  static void Describe(Type<UI_CharacterInfoValueList>& t);
+
+  // `juicy` punches the numbers.
+  void FreshInfoAndUI(bool juicy = false);
+  void SetAddtiveEffectInfoAndFresh(const Effects& effectInfos);
+  void SetAddtiveEffectInfoAndFresh(const Effects& basic, const Effects& additive);
+  void SetCompareEffectInfoAndFresh(const Effects& effectInfos);
+  void SetCompareEffectInfoAndFresh(const Effects& basic, const Effects& compare);
+
+  void SetData(std::vector<Row> rows);
+  void DisplayAndFreshItem(bool juicy);
+  ValueTexts ValueFormat(const Row& data) const;
+
+  void OnStartShow() override;
+
+ private:
+  void Show(std::vector<Row> rows, bool juicy = false);
+  void CreateList(size_t itemCount);
+  void FreshViewer(ReferenceLinker& linker, const Row& data, bool juicy) const;
+  Routine caluLayout();
+
+  std::vector<Ref<ReferenceLinker>> itemLinkerList;
+  std::vector<Row> viewData;
 };
 
 }  // namespace lf

@@ -1,13 +1,18 @@
-// Redraws the screens that show the installed stones and the current character, whether they are up or not.
+// How the game's systems reach the screens that show stones and the current character, whether those are up or not.
 #pragma once
+
+#include <memory>
+
+namespace lf {
+class StoneStatus;
+}
 
 namespace lf::StoneScreens {
 
-// TODO: refresh UI_StoneInstallSlots, UI_GoddnessStone (pulling its scroll view) and UI_StoneScrollView.
-inline void RedrawAfterInstall() {}
-// TODO: refresh the same three, and UI_ConfirmFightWindow.
-inline void RedrawAfterUninstall() {}
-// TODO: have GoddessController rebuild its figure (ChangerCharacterView).
-inline void ShowCurrentCharacter() {}
+void RedrawAfterInstall();
+void RedrawAfterUninstall();
+void ShowCurrentCharacter();
+// The stone of the detail overlay. May be null.
+std::shared_ptr<StoneStatus> PreviewedStone();
 
 }  // namespace lf::StoneScreens

@@ -1,32 +1,74 @@
-// One stone's tile.
+// The tile of one stone, which every list, slot and picker uses. A tap opens the stone, and holding it opens a menu.
 #pragma once
-
-#include <memory>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "progression/stones/StoneStatus.h"
+#include "view/kit/buttons/HapticButton.h"
 
 namespace lf {
 
-class HapticButton;
 class Image;
-class StoneStatus;
+class Text;
+class UI_ProgressBar;
+class UiGradient;
 
-// TODO: the rank colours, the level tab, the hints, the shard bar and the tile's own click.
+// Where a stone overlay goes back to.
+LF_ENUM(StoneComeFrom, Goddness, ScrollView, ConfirmFight);
+
+class UI_StoneLvTab : public Component {
+ public:
+  Ref<Text> levelText;
+  Ref<Image> textBG;
+
+  static void Describe(Type<UI_StoneLvTab>& t);
+};
+
 class UI_StoneBox : public Component {
  public:
-  Ref<Image> piece;
+  // Owned, not owned, and all in the colours of its rank.
+  enum class StoneBoxState { Normal, InProcess, Combine };
+
   Ref<HapticButton> hapticButton;
-  bool showAromor = true;
+  std::shared_ptr<StoneStatus> stone;
+
+  // These take effect at the next SetStone or RefreshView.
   bool showLevel = true;
   bool showNotifyHint = true;
   bool forceShowEquipHint = false;
+  bool useBigPic = false;
   bool isOwnedHint = false;
-  Callback<> overrideClickAction;
+  Callback<> overrideClickAction;  // replaces the tap, and switches holding off
 
   static void Describe(Type<UI_StoneBox>& t);
 
-  void SetStone(std::shared_ptr<StoneStatus> stone);
+  void SetStone(std::shared_ptr<StoneStatus> shown);
+  const std::shared_ptr<StoneStatus>& GetStone() const { return stone; }
+  void RefreshView(StoneBoxState state);
+  bool IsStoneLevelUpNeedPiece() const;
+
+  static void ShowStoneInfo(const std::shared_ptr<StoneStatus>& stone);
+  static void OnStoneClick(const std::shared_ptr<StoneStatus>& stone);
+  static void OnStoneLongPress(const Transform& target, const std::shared_ptr<StoneStatus>& stone);
+
+ private:
+  void ShowHints();
+  void Paint(StoneBoxState state);
+  void BindButton();
+  void ShowShards();
+
+  Ref<UiGradient> gradientBG;
+  Ref<UiGradient> gradientFrame;
+  StoneDataGroup::GradientColor Normal_boxBG;
+  StoneDataGroup::GradientColor InProcess_boxBG;
+  StoneDataGroup::GradientColor InProcess_frameBG;
+  Ref<UI_ProgressBar> progressBar;
+  Ref<UI_StoneLvTab> levelTab;
+  Ref<Image> piece;
+  Ref<SceneObject> canEquipHint;
+  Ref<SceneObject> newStoneHint;
+  Ref<SceneObject> levelUpHint;
+  Ref<SceneObject> ownedHintObj;
 };
 
 }  // namespace lf
