@@ -1,4 +1,4 @@
-// The requests that screens make all the time, in their plainest form. For .cpp files.
+// What screens ask of the page controller all the time. For .cpp files.
 #pragma once
 
 #include "engine/core/TypeName.h"
@@ -6,13 +6,6 @@
 #include "view/ViewPages.h"
 
 namespace lf {
-
-inline RoutineHandle ShowOverlay(std::string_view page) { return ViewController::OverlayPageChanger().SetPage(page).Show(); }
-
-// Waits for an overlay that is still opening.
-inline RoutineHandle LeaveOverlay(std::string_view page) {
-  return ViewController::OverlayPageChanger().SetPage(page).SetWaitPreviousPageFinish(true).Leave();
-}
 
 inline bool IsCurrentPage(std::string_view page) { return ViewController::Instance().currentViewPage->name == page; }
 

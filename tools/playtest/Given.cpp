@@ -7,12 +7,17 @@
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
 #include "progression/characters/CharacterManager.h"
+#include "progression/stones/StoneSystem.h"
 
 namespace lf {
 namespace {
 
 void Give(const std::string& what, int amount) {
   if (what == "chapters") return ProgressShortcuts::PassMainChapters(amount);
+  if (const auto stone = StoneSystem::Instance().GetStoneById(what)) {
+    stone->LevelUpgradeWithoutResource(amount);
+    return;
+  }
   if (what == "level")
     return GameDataManager::ForceSetCharacterLevel(CharacterManager::Instance().currentCharacterID, amount);
   if (ChestSetting::Instance().IsChestSettingExsit(what)) {

@@ -7,14 +7,19 @@
 #include "platform/GameService.h"
 #include "platform/Platform.h"
 #include "progression/chapters/ChapterManager.h"
+#include "progression/stones/StoneSystem.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
 #include "screens/run_and_progress/home/UI_ConfirmFightWindow.h"
 #include "screens/run_and_progress/hud/UI_PauseMenu.h"
 #include "screens/run_and_progress/stations/UI_ChooseDirectionItemList.h"
+#include "screens/run_and_progress/stones/GoddessController.h"
+#include "screens/run_and_progress/stones/UI_GoddnessStone.h"
+#include "screens/run_and_progress/stones/UI_StoneInfo.h"
 #include "services/ServiceAPI.h"
 #include "stage/stations/MonsterAltarController.h"
 #include "view/Overlays.h"
+#include "view/PageShortcuts.h"
 #include "view/ViewController.h"
 #include "view/kit/dialogs/UI_ConfimrBox.h"
 #include "view/kit/dialogs/UI_MessageBubble.h"
@@ -147,11 +152,14 @@ void UIManager::OnCharacterTabSwitch(Component& uiObject) {
 
 void UIManager::OnCharacterScrollViewBackClick() {
   LeaveOverlay(ViewPages::CharacterScrollView);
-  // TODO: UI_GoddnessStone::RefreshView(false), then GoddessController::ChangerCharacterView().
+  InjectedScreen<UI_GoddnessStone>().RefreshView(false);
+  GoddessController::Instance().ChangerCharacterView();
 }
 
 void UIManager::OnCabinStoneAlreadyUpgradeGoInfoClick() {
-  // TODO: give UI_StoneInfo the stone of StoneSystem::GetUpdatingStone().
+  const auto stone = StoneSystem::Instance().GetUpdatingStone();
+  if (!stone) return;
+  InjectedScreen<UI_StoneInfo>().SetStone(stone);
   ShowOverlay(ViewPages::StoneInfo);
 }
 

@@ -87,7 +87,7 @@ void UI_CharacterCard::SetCharaterViewById(const std::string& id) {
 
 void UI_CharacterCard::CardExpand() {
   if (ViewController::Instance().IsPageTransition()) return;
-  SceneObject* destination = FindObject(path);
+  SceneObject* destination = Scenes::FindObject(path);
   if (!destination) Throw("A character card has no \"{}\" to fly to", path);
   if (auto* look = GetComponent<UI_BtnVisualControl>()) look->ChangeToNormalColor();
   animator->SetBool("IsLoop", false);

@@ -12,6 +12,7 @@
 #include "progression/characters/TalentManager.h"
 #include "view/PageShortcuts.h"
 #include "view/kit/LocalizeExtensions.h"
+#include "view/kit/UIManager.h"
 
 namespace lf {
 namespace {
@@ -22,7 +23,8 @@ const std::string& CurrentId() { return CharacterManager::Instance().currentChar
 int CurrentLevel() { return GameDataManager::GetCharacterRecord(CurrentId()).level; }
 
 std::string UnlockText(const char* term, const TalentData& talent, int level) {
-  return Localization::Translate(term, {{"level", std::to_string(talent.GetTalentLevelData(level).unlockCharacterLevel)}});
+  return Localization::Translate(term,
+                                 {{"level", std::to_string(talent.GetTalentLevelData(level).unlockCharacterLevel)}});
 }
 
 std::string WhatComesNext(const TalentData& talent, int level) {
@@ -69,7 +71,7 @@ void UI_TalentItemList::Describe(Type<UI_TalentItemList>& t) {
 void UI_TalentItemList::OnCreated() {
   ViewElementLifeCycle::OnCreated();
   itemPool = ViewElementRequestedPool(itemTemplate, FoldUp);
-  talentInfoBtn->onClick.Add(this, [] { ShowOverlay(ViewPages::TalentInfoDialog); });
+  talentInfoBtn->onClick.Add(this, [] { UIManager::ShowOverlay(ViewPages::TalentInfoDialog); });
 }
 
 void UI_TalentItemList::Clear() {
@@ -93,9 +95,10 @@ void UI_TalentItemList::AddItem(const TalentData& talent, int level) {
       .SetParameter("level", level == talent.MaxLevel() ? "Character/LevelMax" : std::to_string(level));
   item.Require("LevelText").SetActive(level != 0);
   item.Require("LockCover").SetActive(level == 0);
-  LocalizeExtensions::SetText(item.Require<Localize>("DesText"),
-                              Format("{}\n<color=#EB7A19>{}</color>", talent.GetTalentLevelData(level).GetLocalizedDescription(),
-                                     WhatComesNext(talent, level)));
+  LocalizeExtensions::SetText(
+      item.Require<Localize>("DesText"),
+      Format("{}\n<color=#EB7A19>{}</color>", talent.GetTalentLevelData(level).GetLocalizedDescription(),
+             WhatComesNext(talent, level)));
   item.Require<Button>("btn").onClick.Add(&item, [&item] { ToggleDescription(item); });
 }
 
@@ -119,7 +122,7 @@ void UI_TalentInfoDialog::Describe(Type<UI_TalentInfoDialog>& t) {
 void UI_TalentInfoDialog::OnCreated() {
   ViewElementLifeCycle::OnCreated();
   itemPool = ViewElementRequestedPool(itemTemplate);
-  backBtn->onClick.Add(this, [] { LeaveOverlay(ViewPages::TalentInfoDialog); });
+  backBtn->onClick.Add(this, [] { UIManager::LeaveOverlay(ViewPages::TalentInfoDialog); });
 }
 
 void UI_TalentInfoDialog::OnStartShow() { FreshUI(CurrentId()); }

@@ -15,6 +15,7 @@
 #include "progression/characters/CharacterManager.h"
 #include "progression/characters/PlayerParametersManager.h"
 #include "progression/stones/StoneInstallSlotData.h"
+#include "screens/run_and_progress/stones/UI_StoneBox.h"
 #include "view/ViewController.h"
 #include "view/kit/LocalizeExtensions.h"
 #include "view/kit/UIManager.h"
@@ -31,7 +32,7 @@ constexpr char EName[] = "equip";
 
 void UI_ConfirmFightWindow::Describe(Type<UI_ConfirmFightWindow>& t) {
   using Self = UI_ConfirmFightWindow;
-  t.Base<ViewElementLifeCycle>()
+  t.Base<UI_CharacterInfoValueList>()
       .Field("leaveBtn", &Self::leaveBtn)
       .Field("goBtn", &Self::goBtn)
       .Field("stoneBoxTemplate", &Self::stoneBoxTemplate)
@@ -65,6 +66,7 @@ void UI_ConfirmFightWindow::OnCreated() {
 void UI_ConfirmFightWindow::RefreshView() {
   if (!Object().RequireComponent<ViewElement>().IsShowed()) return;
   ShowCharacter();
+  FreshInfoAndUI(false);
 
   const bool hasRoom = ChestSystem::Instance().CanGetNewChest();
   chestStackFullHint->SetActive(!hasRoom);
@@ -97,7 +99,7 @@ void UI_ConfirmFightWindow::AddSlot(const std::shared_ptr<StoneStatus>& stone) {
     button.onClick.Add(this, [] { UIManager::ShowOverlay(ViewPages::StoneScrollView); });
     return;
   }
-  // TODO: the stone's tile.
+  stoneBoxPool.Request<UI_StoneBox>(slot.Require(StoneName))->SetStone(stone);
 }
 
 void UI_ConfirmFightWindow::ClearSlots() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "progression/stones/StoneStatus.h"
+#include "screens/run_and_progress/characters/UI_CharacterInfoValueList.h"
 #include "view/elements/ViewElementPools.h"
 
 namespace lf {
@@ -13,7 +14,7 @@ class Image;
 class Localize;
 class Text;
 
-class UI_ConfirmFightWindow : public ViewElementLifeCycle, public IViewElementInjectable {
+class UI_ConfirmFightWindow : public UI_CharacterInfoValueList, public IViewElementInjectable {
  public:
   // For the record only: the run plays the chapter manager's current chapter.
   std::string chapterId;

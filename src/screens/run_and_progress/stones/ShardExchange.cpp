@@ -16,6 +16,7 @@
 #include "screens/run_and_progress/stones/UI_StoneBox.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "view/PageShortcuts.h"
+#include "view/kit/UIManager.h"
 #include "view/kit/UI_ProgressBar.h"
 
 namespace lf {
@@ -43,14 +44,14 @@ void UI_ChromaticShardSelectWindow::Describe(Type<UI_ChromaticShardSelectWindow>
 
 void UI_ChromaticShardSelectWindow::OnCreated() {
   viewElementRequestedPool = ViewElementRequestedPool(stoneBoxViewElement);
-  backBtn->onClick.Add(this, [] { LeaveOverlay(ViewPages::ChromaticShardWindow); });
+  backBtn->onClick.Add(this, [] { UIManager::LeaveOverlay(ViewPages::ChromaticShardWindow); });
 }
 
 void UI_ChromaticShardSelectWindow::Show(int amount, Callback<bool> onComplete) {
   exchangeAmount = amount;
   OnComplete = std::move(onComplete);
   isOwed = true;
-  ShowOverlay(ViewPages::ChromaticShardWindow);
+  UIManager::ShowOverlay(ViewPages::ChromaticShardWindow);
 }
 
 void UI_ChromaticShardSelectWindow::RefreshView() {
@@ -120,10 +121,10 @@ void UI_ChromaticShardConfirm::Confirm() {
   CurrencyManager::Instance().AddCurrency(shards, "");
   std::exchange(window.OnComplete, {})(true);
   RewardViewManager::Instance().ShowSimpleGetReward(PrizeResult(shards), GetTransform().Position());
-  LeaveOverlay(ViewPages::ChromaticShardWindow);
+  UIManager::LeaveOverlay(ViewPages::ChromaticShardConfirm);
 }
 
-void UI_ChromaticShardConfirm::ClosePage() { ShowOverlay(ViewPages::ChromaticShardWindow); }
+void UI_ChromaticShardConfirm::ClosePage() { UIManager::ShowOverlay(ViewPages::ChromaticShardWindow); }
 
 void UI_UniversalPieceBox::Describe(Type<UI_UniversalPieceBox>& t) {
   using T = UI_UniversalPieceBox;
@@ -144,13 +145,14 @@ void UI_UniversalPieceBox::OnCreated() {
   plusBtn->onClick.Add(this, [this] { SetAmount(GetChangeAmount(changeAmount, true)); });
   minusBtn->onClick.Add(this, [this] { SetAmount(GetChangeAmount(changeAmount, false)); });
   changeBtn->onClick.Add(this, [this] { ChangePiece(); });
-  leaveBtn->onClick.Add(this, [] { ShowOverlay(ViewPages::StoneInfo); });
+  leaveBtn->onClick.Add(this, [] { UIManager::ShowOverlay(ViewPages::StoneInfo); });
 }
 
 void UI_UniversalPieceBox::RefreshView() {
   const CurrencyStatus& pieces = *CurrencyManager::Instance().GetCurrency(CurrencyType::UniversalPiece);
   const CurrencyStatus& shards = *CurrencyManager::Instance().GetCurrency(currency);
-  universalPieceProgressBar->SetProgress(std::to_string(pieces.amount), pieces.amount > 0 ? 1.f : 0.f, pieces.Icon(), false);
+  universalPieceProgressBar->SetProgress(std::to_string(pieces.amount), pieces.amount > 0 ? 1.f : 0.f, pieces.Icon(),
+                                         false);
   if (const int required = StoneSystem::Instance().GetStoneNextRankRequire(currency); required > 0) {
     targetCurrencyProgressBar->SetCurrency({currency, required}, false, false);
   } else {
@@ -168,7 +170,8 @@ void UI_UniversalPieceBox::SetAmount(int wanted) {
 }
 
 void UI_UniversalPieceBox::CheckCanExchange() {
-  changeBtn->SetInteractable(CurrencyManager::Instance().VerifyCurrencyEnough(CurrencyType::UniversalPiece, changeAmount));
+  changeBtn->SetInteractable(
+      CurrencyManager::Instance().VerifyCurrencyEnough(CurrencyType::UniversalPiece, changeAmount));
 }
 
 int UI_UniversalPieceBox::GetChangeAmount(int originalAmount, bool sign) {
@@ -185,7 +188,7 @@ void UI_UniversalPieceBox::ChangePiece() {
   ledger.AddCurrency(currency, changeAmount, "");
   RefreshView();
   convertPar->Play();
-  ShowOverlay(ViewPages::StoneInfo);
+  UIManager::ShowOverlay(ViewPages::StoneInfo);
 }
 
 }  // namespace lf

@@ -8,6 +8,7 @@
 #include "progression/stones/StoneSystem.h"
 #include "screens/run_and_progress/stones/StoneLists.h"
 #include "view/PageShortcuts.h"
+#include "view/kit/UIManager.h"
 #include "view/kit/UI_ProgressBar.h"
 #include "view/kit/dialogs/UI_MessageBubble.h"
 
@@ -34,7 +35,8 @@ void UI_Stone_NotOwned::OnCreated() {
 }
 
 void UI_Stone_NotOwned::SetupView() {
-  if (stone->UnlockRequireLevel().empty()) Throw("no upgrade require item found do you remember setup in setting file?");
+  if (stone->UnlockRequireLevel().empty())
+    Throw("no upgrade require item found do you remember setup in setting file?");
   const CurrencyUsageData cost = stone->UnlockRequireLevel().front();
   const CurrencyStatus& held = *CurrencyManager::Instance().GetCurrency(cost.type);
   const bool isAffordable = held.amount >= cost.amount;
@@ -54,9 +56,9 @@ void UI_Stone_NotOwned::Generate() {
 
 void UI_Stone_NotOwned::ClosePage() {
   if (comeFrom == StoneComeFrom::ScrollView) {
-    ShowOverlay(ViewPages::StoneScrollView);
+    UIManager::ShowOverlay(ViewPages::StoneScrollView);
   } else {
-    LeaveOverlay(ViewPages::StoneNotOwned);
+    UIManager::LeaveOverlay(ViewPages::StoneNotOwned);
   }
 }
 
@@ -92,6 +94,6 @@ void UI_StoneLevelUp::LevelUpOrRankUp() {
                          UI_MessageBubble::TriPosition::Up);
 }
 
-void UI_StoneLevelUp::ClosePage() { ShowOverlay(ViewPages::StoneInfo); }
+void UI_StoneLevelUp::ClosePage() { UIManager::ShowOverlay(ViewPages::StoneInfo); }
 
 }  // namespace lf

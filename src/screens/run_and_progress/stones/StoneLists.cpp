@@ -11,6 +11,7 @@
 #include "screens/run_and_progress/stones/UI_StoneBase.h"
 #include "screens/run_and_progress/stones/UI_StoneBox.h"
 #include "view/PageShortcuts.h"
+#include "view/kit/UIManager.h"
 
 namespace lf {
 namespace {
@@ -65,7 +66,7 @@ void UI_StoneInstallSlots::OfferStones() {
   if (IsCurrentPage(ViewPages::Goddess)) {
     scrollRect->content->SetAnchoredPosition({scrollRect->content->AnchoredPosition().x, kStoneListTop});
   } else {
-    ShowOverlay(ViewPages::StoneScrollView);
+    UIManager::ShowOverlay(ViewPages::StoneScrollView);
   }
 }
 
@@ -73,8 +74,7 @@ Button* UI_StoneInstallSlots::GetFirstOnBox() const { return firstBox ? firstBox
 
 void UI_StoneEffectBox::Describe(Type<UI_StoneEffectBox>& t) {
   using T = UI_StoneEffectBox;
-  t.Field("abalityText", &T::abalityText)
-      .Field("abalityTextRoot", &T::abalityTextRoot);
+  t.Field("abalityText", &T::abalityText).Field("abalityTextRoot", &T::abalityTextRoot);
 }
 
 void UI_StoneEffectBox::OnStartShow() {
@@ -118,7 +118,8 @@ void UI_StoneScrollView::OnStartShow() {
 void UI_StoneScrollView::RefreshView() {
   RecoveryStoneBox();
   StoneList stones = PlayerParametersManager::Instance().GetPackStones();
-  std::erase_if(stones, [](const auto& stone) { return !stone || StoneSystem::Instance().IsStoneInstalled(stone->id); });
+  std::erase_if(stones,
+                [](const auto& stone) { return !stone || StoneSystem::Instance().IsStoneInstalled(stone->id); });
   StoneViews::SortByProgress(stones);
   for (const auto& stone : stones) GenerateStoneBox(stone);
 }
@@ -134,7 +135,7 @@ void UI_StoneScrollView::RecoveryStoneBox() {
   viewElementRequestedPool.RecoveryAll();
 }
 
-void UI_StoneScrollView::ClosePage() { LeaveOverlay(ViewPages::StoneScrollView); }
+void UI_StoneScrollView::ClosePage() { UIManager::LeaveOverlay(ViewPages::StoneScrollView); }
 
 void UI_StoneQuickScrollView::Describe(Type<UI_StoneQuickScrollView>& t) {
   using T = UI_StoneQuickScrollView;

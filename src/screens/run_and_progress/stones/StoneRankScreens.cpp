@@ -10,6 +10,7 @@
 #include "progression/stones/StoneSystem.h"
 #include "screens/run_and_progress/stones/UI_StoneInfo.h"
 #include "view/PageShortcuts.h"
+#include "view/kit/UIManager.h"
 
 namespace lf {
 namespace {
@@ -85,7 +86,7 @@ void UI_StoneRankUp::Confirm() {
   info.isWaitingForRankUp = static_cast<bool>(wayBack);
 }
 
-void UI_StoneRankUp::ClosePage() { ShowOverlay(ViewPages::StoneInfo); }
+void UI_StoneRankUp::ClosePage() { UIManager::ShowOverlay(ViewPages::StoneInfo); }
 
 void UI_StoneRankInfo::Describe(Type<UI_StoneRankInfo>& t) {
   using T = UI_StoneRankInfo;
@@ -105,7 +106,7 @@ void UI_StoneRankInfo::Show(std::shared_ptr<StoneStatus> stone, Callback<> onClo
   UI_StoneRankInfo& table = InjectedScreen<UI_StoneRankInfo>();
   table.SetStone(std::move(stone));
   table.SetLeaveAction(std::move(onClose));
-  ShowOverlay(ViewPages::StoneRankInfo);
+  UIManager::ShowOverlay(ViewPages::StoneRankInfo);
 }
 
 void UI_StoneRankInfo::SetupView() {

@@ -1,5 +1,6 @@
 #include "screens/run_and_progress/stones/StoneScreens.h"
 
+#include "screens/run_and_progress/home/UI_ConfirmFightWindow.h"
 #include "screens/run_and_progress/stones/GoddessController.h"
 #include "screens/run_and_progress/stones/StoneLists.h"
 #include "screens/run_and_progress/stones/UI_GoddnessStone.h"
@@ -16,6 +17,7 @@ void RedrawAfterInstall() {
 
 void RedrawAfterUninstall() {
   RedrawAfterInstall();
+  if (ViewController::Existing()) InjectedScreen<UI_ConfirmFightWindow>().RefreshView();
 }
 
 void ShowCurrentCharacter() {

@@ -20,6 +20,7 @@
 #include "stage/stations/MeditationItemData.h"
 #include "view/PageShortcuts.h"
 #include "view/kit/LocalizeExtensions.h"
+#include "view/kit/UIManager.h"
 
 namespace lf {
 namespace {
@@ -32,6 +33,16 @@ constexpr float kRoomAroundList = 624.f;
 
 // Scrolling to the bottom lifts the scene one world unit for this much of the viewport's height.
 constexpr float kViewportPerLift = 720.f;
+
+std::string BlessingText(const MeditationItemDataUsage& blessing) {
+  // A blessing has its own description where its effects' would leave out when they act.
+  if (!blessing.GetLevelData().description.empty()) return "<size=80%>◆ </size>" + blessing.LocalizedDescription();
+  std::string text;
+  for (const EffectInfo& effect : blessing.GetLevelData().effects) {
+    text += Format("<nobr><size=80%>◆ </size>{}</nobr>\n", EffectManager::GetDefaultEffectDescription(effect));
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -51,9 +62,9 @@ void UI_GoddnessStone::Describe(Type<UI_GoddnessStone>& t) {
 
 void UI_GoddnessStone::OnCreated() {
   scrollRectMain->onValueChanged.Add(this, [this](Vec2 position) { SyncScrollPosition(position.y); });
-  CharacterChooseBtn->onClick.Add(this, [] { ShowOverlay(ViewPages::CharacterScrollView); });
+  CharacterChooseBtn->onClick.Add(this, [] { UIManager::ShowOverlay(ViewPages::CharacterScrollView); });
   characterInvisibleBtn->onClick.Add(this, [] { GoddessController::Instance().PlayRandomCharacterAnimation(); });
-  meditationPointInfoBtn->onClick.Add(this, [] { ShowOverlay(ViewPages::BlessInfo); });
+  meditationPointInfoBtn->onClick.Add(this, [] { UIManager::ShowOverlay(ViewPages::BlessInfo); });
 }
 
 void UI_GoddnessStone::OnStarted() {
@@ -114,7 +125,7 @@ void UI_BlessInfoWindow::Describe(Type<UI_BlessInfoWindow>& t) {
 
 void UI_BlessInfoWindow::OnCreated() {
   pool = ViewElementRequestedPool(infoBar);
-  leaveBtn->onClick.Add(this, [] { LeaveOverlay(ViewPages::BlessInfo); });
+  leaveBtn->onClick.Add(this, [] { UIManager::LeaveOverlay(ViewPages::BlessInfo); });
 }
 
 void UI_BlessInfoWindow::RefreshView() {
@@ -132,14 +143,10 @@ int UI_BlessInfoWindow::FreshMeditationPointValue() {
 void UI_BlessInfoWindow::GenerateItemInfo(int level) {
   const auto all = AssetManager::GetAsset<MeditationItemDataGroup>(AssetManager::Address::MeditationItemDataGroup_All);
   for (const auto& blessing : all->GetDataUsage(level)) {
-    if (!blessing->meditationItemData->isShowInBlessInfo) continue;
-    std::string text;
-    for (const EffectInfo& effect : blessing->GetLevelData().effects) {
-      text += Format("<nobr><size=80%>◆ </size>{}</nobr>\n", EffectManager::GetDefaultEffectDescription(effect));
-    }
+    if (!blessing->GetMeditationItemData().isShowInBlessInfo) continue;
     ReferenceLinker& row = *pool.Request<ReferenceLinker>(root);
-    row.Require<Text>("Text").SetText(text);
-    row.Require<Image>("Icon").SetSprite(blessing->meditationItemData->image);
+    row.Require<Text>("Text").SetText(BlessingText(*blessing));
+    row.Require<Image>("Icon").SetSprite(blessing->itemData->image);
   }
 }
 

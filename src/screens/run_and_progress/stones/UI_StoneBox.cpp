@@ -13,6 +13,7 @@
 #include "screens/run_and_progress/stones/StoneRankScreens.h"
 #include "screens/run_and_progress/stones/UI_StoneInfo.h"
 #include "view/PageShortcuts.h"
+#include "view/kit/UIManager.h"
 #include "view/kit/UI_ProgressBar.h"
 #include "view/kit/dialogs/UI_BtnPopup.h"
 
@@ -24,7 +25,7 @@ const RegisterTypes<UI_StoneBox, UI_StoneLvTab> registered;
 bool IsPickingShards() { return ViewController::Instance().IsOverPageLive(ViewPages::ChromaticShardWindow); }
 
 void ShowRankTable(const std::shared_ptr<StoneStatus>& stone) {
-  UI_StoneRankInfo::Show(stone, {Owner::Forever(), [] { LeaveOverlay(ViewPages::StoneRankInfo); }});
+  UI_StoneRankInfo::Show(stone, {Owner::Forever(), [] { UIManager::LeaveOverlay(ViewPages::StoneRankInfo); }});
 }
 
 UI_BtnPopup::BtnWrapper EquipButton(const StoneStatus& stone) {
@@ -140,7 +141,7 @@ void UI_StoneBox::ShowStoneInfo(const std::shared_ptr<StoneStatus>& stone) {
   UI_StoneInfo& info = InjectedScreen<UI_StoneInfo>();
   info.stone = stone;
   info.comeFrom = isListUp ? StoneComeFrom::ScrollView : StoneComeFrom::Goddness;
-  ShowOverlay(ViewPages::StoneInfo);
+  UIManager::ShowOverlay(ViewPages::StoneInfo);
 }
 
 void UI_StoneBox::OnStoneClick(const std::shared_ptr<StoneStatus>& stone) {
@@ -148,7 +149,7 @@ void UI_StoneBox::OnStoneClick(const std::shared_ptr<StoneStatus>& stone) {
   if (IsPickingShards()) {
     const int amount = InjectedScreen<UI_ChromaticShardSelectWindow>().exchangeAmount;
     InjectedScreen<UI_ChromaticShardConfirm>().SetStone(stone, amount);
-    ShowOverlay(ViewPages::ChromaticShardConfirm);
+    UIManager::ShowOverlay(ViewPages::ChromaticShardConfirm);
   } else if (stone->UserHaveStone()) {
     ShowStoneInfo(stone);
   } else {

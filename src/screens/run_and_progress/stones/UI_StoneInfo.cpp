@@ -15,6 +15,7 @@
 #include "screens/run_and_progress/stones/UI_GoddnessStone.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "view/PageShortcuts.h"
+#include "view/kit/UIManager.h"
 #include "view/kit/dialogs/UI_MessageBubble.h"
 
 namespace lf {
@@ -71,7 +72,9 @@ void UI_StoneInfo::OnCreated() {
   LevelUpBtn->onClick.Add(this, [this] { OnLevelUpPressed(); });
   EquipBtn->onClick.Add(this, [this] { EquipStone(); });
   ExplainMeditationPointsOn(*meditationPointBoxBtn);
-  const auto showRanks = [this] { UI_StoneRankInfo::Show(stone, {this, [] { ShowOverlay(ViewPages::StoneInfo); }}); };
+  const auto showRanks = [this] {
+    UI_StoneRankInfo::Show(stone, {this, [] { UIManager::ShowOverlay(ViewPages::StoneInfo); }});
+  };
   infoBtn->onClick.Add(this, showRanks);
   infoBtn_OnRankFlag->onClick.Add(this, showRanks);
 }
@@ -119,7 +122,7 @@ void UI_StoneInfo::OnLevelUpPressed() {
   if (stone->IsRequireRankUp() == StoneStatus::kPlainLevelUp) return LevelUpOrRankUp();
   if (isWaitingForRankUp || ViewController::Instance().IsOverlayTransition()) return;
   InjectedScreen<UI_StoneRankUp>().SetStone(stone);
-  ShowOverlay(ViewPages::StoneRankUp);
+  UIManager::ShowOverlay(ViewPages::StoneRankUp);
 }
 
 void UI_StoneInfo::LevelUpOrRankUp() {
@@ -165,9 +168,9 @@ void UI_StoneInfo::EquipStone() {
 void UI_StoneInfo::ClosePage() {
   InjectedScreen<UI_StoneScrollView>().RefreshView();
   if (comeFrom == StoneComeFrom::ScrollView) {
-    ShowOverlay(ViewPages::StoneScrollView);
+    UIManager::ShowOverlay(ViewPages::StoneScrollView);
   } else {
-    LeaveOverlay(ViewPages::StoneInfo);
+    UIManager::LeaveOverlay(ViewPages::StoneInfo);
   }
 }
 

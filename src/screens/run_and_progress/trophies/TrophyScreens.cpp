@@ -1,6 +1,5 @@
 #include "screens/run_and_progress/trophies/TrophyScreens.h"
 
-#include "app/ApplicationController.h"
 #include "effects/EffectManager.h"
 #include "engine/core/Strings.h"
 #include "engine/reflect/Type.h"
@@ -13,6 +12,7 @@
 #include "screens/run_and_progress/stones/UI_StoneBase.h"
 #include "view/PageShortcuts.h"
 #include "view/kit/LocalizeExtensions.h"
+#include "view/kit/UIManager.h"
 #include "view/kit/UI_Notify.h"
 
 namespace lf {
@@ -46,9 +46,7 @@ void TrophyLook::Show(const TrophyData& trophy) const {
 
 void UI_TrophyItem::Describe(Type<UI_TrophyItem>& t) {
   using T = UI_TrophyItem;
-  t.Field("btn", &T::btn)
-      .Field("NotifyObject", &T::NotifyObject)
-      .Field("look", &T::look);
+  t.Field("btn", &T::btn).Field("NotifyObject", &T::NotifyObject).Field("look", &T::look);
 }
 
 void UI_TrophyItem::Bind(const TrophyData& shown) {
@@ -76,8 +74,7 @@ void UI_TrophyCabin::Describe(Type<UI_TrophyCabin>& t) {
       .Field("itemContainer", &T::itemContainer)
       .Field("itemTemplate", &T::itemTemplate)
       .Field("characterInfoValueList", &T::characterInfoValueList)
-      .Field("trophyTitleParamManager", &T::trophyTitleParamManager)
-      .Method("GoHome", &T::GoHome);
+      .Field("trophyTitleParamManager", &T::trophyTitleParamManager);
 }
 
 void UI_TrophyCabin::OnBeforeShow() {
@@ -99,10 +96,6 @@ void UI_TrophyCabin::FreshView() {
   trophyTitleParamManager->SetParameter("totalAmount", total);
 }
 
-void UI_TrophyCabin::GoHome() {
-  if (!ViewController::Instance().IsPageTransition()) ApplicationController::Instance().ShowWelcomePage();
-}
-
 void UI_TrophyInfo::Describe(Type<UI_TrophyInfo>& t) {
   using T = UI_TrophyInfo;
   t.Base<ViewElementLifeCycle>()
@@ -114,7 +107,7 @@ void UI_TrophyInfo::Describe(Type<UI_TrophyInfo>& t) {
 
 void UI_TrophyInfo::OnCreated() {
   ViewElementLifeCycle::OnCreated();
-  backBtn->onClick.Add(this, [] { LeaveOverlay(ViewPages::TrophyWindow); });
+  backBtn->onClick.Add(this, [] { UIManager::LeaveOverlay(ViewPages::TrophyWindow); });
 }
 
 void UI_TrophyInfo::Show(const TrophyData& trophy) {
@@ -123,7 +116,7 @@ void UI_TrophyInfo::Show(const TrophyData& trophy) {
       trophy.GetRecord().isActive ? trophy.GetLocalizedDescription() : trophy.GetLocalizedDeactiveDescription();
   LocalizeExtensions::SetText(*title, trophy.GetLocalizedTitle());
   LocalizeExtensions::SetText(*description, EffectText(trophy) + "\n\n" + story);
-  ShowOverlay(ViewPages::TrophyWindow);
+  UIManager::ShowOverlay(ViewPages::TrophyWindow);
 }
 
 }  // namespace lf

@@ -48,7 +48,6 @@ class UI_TrophyCabin : public ViewElementLifeCycle, public IViewElementInjectabl
 
  private:
   void Init();
-  void GoHome();
 
   Ref<SceneObject> itemContainer;
   Ref<UI_TrophyItem> itemTemplate;
