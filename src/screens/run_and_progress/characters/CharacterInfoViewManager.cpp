@@ -95,7 +95,8 @@ Rows CharacterInfoViewManager::FreshInfoValueWithMethod(Source method) const {
   return CalcCharacterInfoValue({GetEffectInfoByDisplayMethod(method)});
 }
 
-Rows CharacterInfoViewManager::GetInfoValueDataWithMethodAndAdditve(Source method, const Effects& addtiveEffects) const {
+Rows CharacterInfoViewManager::GetInfoValueDataWithMethodAndAdditve(Source method,
+                                                                    const Effects& addtiveEffects) const {
   return GetInfoValueDataWithAdditveEffects(GetEffectInfoByDisplayMethod(method), addtiveEffects);
 }
 
@@ -111,7 +112,8 @@ Rows CharacterInfoViewManager::GetInfoValueDataWithAdditveEffects(const Effects&
   return rows;
 }
 
-Rows CharacterInfoViewManager::GetInfoValueDataWithMethodAndCompare(Source method, const Effects& compareEffects) const {
+Rows CharacterInfoViewManager::GetInfoValueDataWithMethodAndCompare(Source method,
+                                                                    const Effects& compareEffects) const {
   return GetInfoValueDataWithCompareEffects(GetEffectInfoByDisplayMethod(method), compareEffects);
 }
 
@@ -139,7 +141,8 @@ Rows CharacterInfoViewManager::CalcCharacterInfoValue(const std::vector<Effects>
   for (const Stat& stat : kStats) {
     const float constant = PlainSum(lists, stat.constant);
     const float ratio = PlainSum(lists, stat.ratio);
-    rows.push_back({stat.title, IconOf(stat.iconKey), isSecret ? -1.f : constant, isSecret ? -1.f : ratio, constant, ratio});
+    rows.push_back(
+        {stat.title, IconOf(stat.iconKey), isSecret ? -1.f : constant, isSecret ? -1.f : ratio, constant, ratio});
   }
   return rows;
 }

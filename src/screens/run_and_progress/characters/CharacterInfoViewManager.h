@@ -58,11 +58,13 @@ class CharacterInfoViewManager : public SceneSingleton<CharacterInfoViewManager>
   Rows FreshInfoValueWithMethod(CharacterInfoValueDisplayMethod method) const;
 
   // The rows with more effects added. Those that rise are highlighted.
-  Rows GetInfoValueDataWithMethodAndAdditve(CharacterInfoValueDisplayMethod method, const Effects& addtiveEffects) const;
+  Rows GetInfoValueDataWithMethodAndAdditve(CharacterInfoValueDisplayMethod method,
+                                            const Effects& addtiveEffects) const;
   Rows GetInfoValueDataWithAdditveEffects(const Effects& basicEffects, const Effects& addtiveEffects) const;
 
   // The rows of `compareEffects` alone, highlighted where they are better and dark where they are worse.
-  Rows GetInfoValueDataWithMethodAndCompare(CharacterInfoValueDisplayMethod method, const Effects& compareEffects) const;
+  Rows GetInfoValueDataWithMethodAndCompare(CharacterInfoValueDisplayMethod method,
+                                            const Effects& compareEffects) const;
   Rows GetInfoValueDataWithCompareEffects(const Effects& basicEffects, const Effects& compareEffects) const;
 
   // A whole number; halves go to the even one.

@@ -43,7 +43,8 @@ void ShowPicture(const CharacterData& character) {
 }  // namespace
 
 ReferenceLinker& CharacterPageParts(std::string_view elementName) {
-  const ViewElement* element = ViewController::Instance().GetViewPageElementByName(ViewPages::CharacterInfoPower, elementName);
+  const ViewElement* element =
+      ViewController::Instance().GetViewPageElementByName(ViewPages::CharacterInfoPower, elementName);
   if (!element) Throw("The character page has no element \"{}\"", elementName);
   return element->Object().RequireComponent<ReferenceLinker>();
 }
@@ -127,7 +128,8 @@ void UI_CharacterChooseBox::FreshUI() {
 
   ReferenceLinker& group = CharacterPageParts("CharacterScrollGroup");
   group.Require<UI_CharacterLevelUpBar>("CharaterUpGrade").FreshUI(false);
-  group.Require<RadarChart>("Radar").SetParameters({character->radarChartValue.begin(), character->radarChartValue.end()});
+  group.Require<RadarChart>("Radar").SetParameters(
+      {character->radarChartValue.begin(), character->radarChartValue.end()});
 }
 
 void UI_CharacterChooseBox::FreshTryButton(const std::shared_ptr<CharacterData>& character) {

@@ -53,7 +53,8 @@ std::string CostText(CurrencyUsageData cost) {
   const Color lack = GlobalGameSetting::Instance().currencyNotEnouthColor;
   const auto byte = [](float channel) { return RoundToInt(channel * 255.f); };
   const std::string color =
-      held >= cost.amount ? "white" : Format("#{:02X}{:02X}{:02X}{:02X}", byte(lack.r), byte(lack.g), byte(lack.b), byte(lack.a));
+      held >= cost.amount ? "white"
+                          : Format("#{:02X}{:02X}{:02X}{:02X}", byte(lack.r), byte(lack.g), byte(lack.b), byte(lack.a));
   return Format("<color={}>{}/{}</color>", color, held, cost.amount);
 }
 
@@ -155,7 +156,8 @@ void UI_CharacterLevelUpBar::UnlockAction(const CharacterData& data) {
   if (data.unlockMethod != CharacterData::UnlockMethod::Buyable) return;
   const auto item = StoreSystem::Instance().GetBuyable(data.unlockBuyableId);
   if (!item) return;
-  item->OnBuyResult.Add(this, [](bool) { ScrollGroup().Require<UI_CharacterChooseBox>("CharacterChooseBox").RefreshView(); });
+  item->OnBuyResult.Add(this,
+                        [](bool) { ScrollGroup().Require<UI_CharacterChooseBox>("CharacterChooseBox").RefreshView(); });
   item->DoBuy();
 }
 

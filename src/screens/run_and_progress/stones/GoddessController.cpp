@@ -40,7 +40,8 @@ void GoddessController::OnCreated() {
 void GoddessController::OnStarted() {
   ViewController& pages = ViewController::Instance();
   pages.OnViewPageChangeStart.Add(this, [this](const auto& change) {
-    OnViewPageChangeStart(change.viewPageWillLeave ? change.viewPageWillLeave->name : "", change.viewPageWillShow->name);
+    OnViewPageChangeStart(change.viewPageWillLeave ? change.viewPageWillLeave->name : "",
+                          change.viewPageWillShow->name);
   });
   pages.OnViewPageChangeEnd.Add(this, [this](const auto&) { OnViewPageChangeEnd(); });
 }

@@ -1,4 +1,5 @@
-// The scene behind the goddess page: the goddess, her sky and the current character. It slides in and out with the page.
+// The scene behind the goddess page: the goddess, her sky and the current character. It slides in and out with the
+// page.
 #pragma once
 
 #include <string>

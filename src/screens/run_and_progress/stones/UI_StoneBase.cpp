@@ -49,7 +49,8 @@ std::string UI_StoneBase::GetRankUpMeditationPointValue() const {
 }
 
 void UI_StoneBase::GenerateProgressBar(SceneObject& root, const std::vector<CurrencyUsageData>& costs) {
-  for (const CurrencyUsageData& cost : costs) rewardBoxPool.Request<UI_ProgressBar>(root)->SetCurrency(cost, false, false);
+  for (const CurrencyUsageData& cost : costs)
+    rewardBoxPool.Request<UI_ProgressBar>(root)->SetCurrency(cost, false, false);
 }
 
 void UI_StoneBase::ShowMeditationPoints(Localize& label, int points) {
