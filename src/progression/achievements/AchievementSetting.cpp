@@ -6,6 +6,8 @@
 namespace lf {
 namespace {
 const RegisterTypes<AchievementGroup, AchievementSetting> registered;
+// The board also reads each target as an area, at 100 times its value.
+constexpr int kMaxTarget = 21'000'000;
 }  // namespace
 
 void AchievementChild::Describe(Type<AchievementChild>& t) {
@@ -18,6 +20,16 @@ void AchievementGroup::Describe(Type<AchievementGroup>& t) {
   t.Field("isShowProgressBar", &AchievementGroup::isShowProgressBar)
       .Field("achievementType", &AchievementGroup::achievementType)
       .Field("childs", &AchievementGroup::childs);
+}
+
+void AchievementGroup::OnRead(const ContentNode& node) const {
+  if (childs.empty()) node.Fail("a line needs a step");
+  for (const AchievementChild& step : childs) {
+    if (step.IsMoreThanFive()) node.Fail("a step has at most five prizes");
+    if (step.checkProgressAmount < 1 || step.checkProgressAmount > kMaxTarget) {
+      node.Fail(Format("a target runs from 1 to {}", kMaxTarget));
+    }
+  }
 }
 
 void AchievementSetting::Describe(Type<AchievementSetting>& t) {

@@ -7,6 +7,8 @@
 
 namespace lf {
 
+class ContentNode;
+
 // One step of a line.
 struct AchievementChild {
   int checkProgressAmount = 0;  // counted from the start of the line, not from the step before
@@ -15,7 +17,6 @@ struct AchievementChild {
 
   static void Describe(Type<AchievementChild>& t);
 
-  // Too many prizes for one step. For checking content.
   bool IsMoreThanFive() const { return currencyPrize.size() + chestPrize.size() > 5; }
 };
 
@@ -27,6 +28,7 @@ class AchievementGroup : public QueryableData {
   std::vector<AchievementChild> childs;
 
   static void Describe(Type<AchievementGroup>& t);
+  void OnRead(const ContentNode& node) const;
 
   std::string GetID() const override { return name; }
   std::string GetDesTerm() const { return "Achievement/" + name; }
