@@ -8,9 +8,11 @@
 #include "persistence/PrefsMapper.h"
 #include "persistence/PrefsProvider.h"
 #include "progression/chapters/ChapterManager.h"
+#include "screens/run_and_progress/stones/ShardExchange.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "services/analytics/AnalysicDefine.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "view/PageShortcuts.h"
 
 namespace lf {
 namespace {
@@ -115,7 +117,10 @@ void HeroRoadSystem::Reward(const std::string& chapterId, Vec3 spawnPos, Callbac
   }
   const PrizeResult result = prize.GetSinglePrize();
   if (result.isCurrency() && result.currency.type == CurrencyType::UniversalPiece) {
-    return;  // TODO: let the player pick the stone whose shards these become.
+    const auto onPicked = [this, chapterId, OnComplete](bool isGranted) {
+      if (isGranted) MarkRewarded(chapterId, OnComplete);
+    };
+    return InjectedScreen<UI_ChromaticShardSelectWindow>().Show(result.currency.amount, {this, onPicked});
   }
   Give(result, spawnPos);
   MarkRewarded(chapterId, OnComplete);
