@@ -29,17 +29,28 @@ constexpr float kBarFloor = 0.2f;
 
 GeneratorSystem& Generator() { return GeneratorSystem::Instance(); }
 
-std::string LevelText() { return Generator().IsLevelMax() ? "Lv.Max" : Format("Lv.{}", Generator().CurrentLevel() + 1); }
+std::string LevelText() {
+  return Generator().IsLevelMax() ? "Lv.Max" : Format("Lv.{}", Generator().CurrentLevel() + 1);
+}
 
 }  // namespace
 
 void UI_CollectDialog::Describe(Type<UI_CollectDialog>& t) {
   using Self = UI_CollectDialog;
-  t.Base<UI_ViewPageNeedRewardBox>().Field("titleText", &Self::titleText).Field("notReadyPanel", &Self::notReadyPanel)
-      .Field("normalVisual", &Self::normalVisual).Field("fullVisual", &Self::fullVisual).Field("normalCollectBtn", &Self::normalCollectBtn)
-      .Field("backBtn", &Self::backBtn).Field("infoBtn", &Self::infoBtn).Field("root", &Self::root).Field("progressText", &Self::progressText)
-      .Field("upgradeParticles", &Self::upgradeParticles).Field("levelUpProgressBar", &Self::levelUpProgressBar)
-      .Field("progoressSlider", &Self::progoressSlider).Field("refreshFrequency", &Self::refreshFrequency);
+  t.Base<UI_ViewPageNeedRewardBox>()
+      .Field("titleText", &Self::titleText)
+      .Field("notReadyPanel", &Self::notReadyPanel)
+      .Field("normalVisual", &Self::normalVisual)
+      .Field("fullVisual", &Self::fullVisual)
+      .Field("normalCollectBtn", &Self::normalCollectBtn)
+      .Field("backBtn", &Self::backBtn)
+      .Field("infoBtn", &Self::infoBtn)
+      .Field("root", &Self::root)
+      .Field("progressText", &Self::progressText)
+      .Field("upgradeParticles", &Self::upgradeParticles)
+      .Field("levelUpProgressBar", &Self::levelUpProgressBar)
+      .Field("progoressSlider", &Self::progoressSlider)
+      .Field("refreshFrequency", &Self::refreshFrequency);
 }
 
 void UI_CollectDialog::OnCreated() {
@@ -119,8 +130,11 @@ void UI_CollectDialog::PlayUpgradeParticles() {
 
 void UI_CollectorBar::Describe(Type<UI_CollectorBar>& t) {
   using Self = UI_CollectorBar;
-  t.Base<ViewElementLifeCycle>().Field("progress", &Self::progress).Field("button", &Self::button)
-      .Field("barText", &Self::barText).Field("viewBar", &Self::viewBar);
+  t.Base<ViewElementLifeCycle>()
+      .Field("progress", &Self::progress)
+      .Field("button", &Self::button)
+      .Field("barText", &Self::barText)
+      .Field("viewBar", &Self::viewBar);
 }
 
 void UI_CollectorBar::OnCreated() {

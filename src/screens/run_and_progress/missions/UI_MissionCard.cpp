@@ -34,13 +34,20 @@ void PreviewChest(const std::string& chestSettingId) {
 
 void UI_MissionCard::Describe(Type<UI_MissionCard>& t) {
   using Self = UI_MissionCard;
-  t.Field("normalSize", &Self::normalSize).Field("chestSize", &Self::chestSize).Field("prizeIcon", &Self::prizeIcon)
-      .Field("prizeText", &Self::prizeText).Field("prizeBtn", &Self::prizeBtn).Field("desText", &Self::desText)
-      .Field("mask2D", &Self::mask2D).Field("completeParticle", &Self::completeParticle)
+  t.Field("normalSize", &Self::normalSize)
+      .Field("chestSize", &Self::chestSize)
+      .Field("prizeIcon", &Self::prizeIcon)
+      .Field("prizeText", &Self::prizeText)
+      .Field("prizeBtn", &Self::prizeBtn)
+      .Field("desText", &Self::desText)
+      .Field("mask2D", &Self::mask2D)
+      .Field("completeParticle", &Self::completeParticle)
       .Field("achievementOverride", &Self::achievementOverride)
       .Field("achievementRewardOverride", &Self::achievementRewardOverride)
       .Field("achievementCompleteOverride", &Self::achievementCompleteOverride)
-      .Field("progressCurrent", &Self::progressCurrent).Field("progressBar", &Self::progressBar).Field("button", &Self::button);
+      .Field("progressCurrent", &Self::progressCurrent)
+      .Field("progressBar", &Self::progressBar)
+      .Field("button", &Self::button);
 }
 
 void UI_MissionCard::SetCardType(CardType type) {

@@ -58,8 +58,10 @@ void ShowStep(const Achievement& entry, UI_MissionCard& card) {
 
 void UI_NoticeBoardScrollView::Describe(Type<UI_NoticeBoardScrollView>& t) {
   using Self = UI_NoticeBoardScrollView;
-  t.Base<ViewElementLifeCycle>().Field("viewElementMissionCard", &Self::viewElementMissionCard)
-      .Field("scrollViewContent", &Self::scrollViewContent).Field("tabControl", &Self::tabControl)
+  t.Base<ViewElementLifeCycle>()
+      .Field("viewElementMissionCard", &Self::viewElementMissionCard)
+      .Field("scrollViewContent", &Self::scrollViewContent)
+      .Field("tabControl", &Self::tabControl)
       .Field("battlePassBtn", &Self::battlePassBtn);
 }
 
@@ -116,11 +118,12 @@ void UI_NoticeBoardScrollView::SetCard(const std::shared_ptr<Achievement>& entry
   if (entry->IsWaiting()) {
     card.SetCardType(CardType::AchievementReward);
     card.OnGetPrizeClick = {this, [this, entry, card = Ref(&card)] {
-      const auto set = AchievementSystem::NoticeBoardTypeToAchievementResetType(lastType);
-      AchievementSystem::Instance().GetAchievementReward(entry->Id, set, card->GetPrizePosition());
-      SetCard(entry, *card);
-      UI_Notify::Refresh();  // the next step may be claimable already
-    }};
+                              const auto set = AchievementSystem::NoticeBoardTypeToAchievementResetType(lastType);
+                              AchievementSystem::Instance().GetAchievementReward(entry->Id, set,
+                                                                                 card->GetPrizePosition());
+                              SetCard(entry, *card);
+                              UI_Notify::Refresh();  // the next step may be claimable already
+                            }};
   } else {
     card.SetCardType(entry->IsComplete() ? CardType::AchievementComplete : CardType::Achievement);
   }
@@ -155,7 +158,9 @@ void UI_NoticeBoardScrollView::AddChapterPrizeCard(IMainChapterData& chapter,
   const auto refresh = [this] {
     if (Object().IsActive()) RefreshView(lastType);
   };
-  card.OnGetPrizeClick = {this, [this, status, stageId = item.stageId, refresh] { status->Reward(stageId, {this, refresh}); }};
+  card.OnGetPrizeClick = {this, [this, status, stageId = item.stageId, refresh] {
+                            status->Reward(stageId, {this, refresh});
+                          }};
 }
 
 }  // namespace lf

@@ -23,12 +23,23 @@ const RegisterTypes<UI_HeroRoadRow> registered;
 
 void UI_HeroRoadRow::Describe(Type<UI_HeroRoadRow>& t) {
   using Self = UI_HeroRoadRow;
-  t.Base<ViewElementLifeCycle>().Field("button", &Self::button).Field("prizeIcon", &Self::prizeIcon).Field("title", &Self::title)
-      .Field("prizeText", &Self::prizeText).Field("btnVisualControl", &Self::btnVisualControl)
-      .Field("bluePalette", &Self::bluePalette).Field("greenPalette", &Self::greenPalette).Field("orangePalette", &Self::orangePalette)
-      .Field("checkMark", &Self::checkMark).Field("darkCover", &Self::darkCover).Field("progress", &Self::progress)
-      .Field("markPlayer", &Self::markPlayer).Field("glowObject", &Self::glowObject).Field("clickParticle", &Self::clickParticle)
-      .Field("growBG", &Self::growBG).Field("blueBG", &Self::blueBG);
+  t.Base<ViewElementLifeCycle>()
+      .Field("button", &Self::button)
+      .Field("prizeIcon", &Self::prizeIcon)
+      .Field("title", &Self::title)
+      .Field("prizeText", &Self::prizeText)
+      .Field("btnVisualControl", &Self::btnVisualControl)
+      .Field("bluePalette", &Self::bluePalette)
+      .Field("greenPalette", &Self::greenPalette)
+      .Field("orangePalette", &Self::orangePalette)
+      .Field("checkMark", &Self::checkMark)
+      .Field("darkCover", &Self::darkCover)
+      .Field("progress", &Self::progress)
+      .Field("markPlayer", &Self::markPlayer)
+      .Field("glowObject", &Self::glowObject)
+      .Field("clickParticle", &Self::clickParticle)
+      .Field("growBG", &Self::growBG)
+      .Field("blueBG", &Self::blueBG);
 }
 
 void UI_HeroRoadRow::OnCreated() {
@@ -69,14 +80,17 @@ void UI_HeroRoadRow::SetLook(Look look) {
   glowObject->SetActive(look == Look::Reward);
   checkMark->SetActive(look == Look::Rewarded);
   darkCover->SetActive(look == Look::Rewarded);
-  btnVisualControl->SetPalette(look == Look::Rewarded ? greenPalette : look == Look::Reward ? orangePalette : bluePalette);
+  btnVisualControl->SetPalette(look == Look::Rewarded ? greenPalette
+                               : look == Look::Reward ? orangePalette
+                                                      : bluePalette);
 
   Transform& box = button->GetTransform();
   if (look != Look::Reward) {
     RewardBoxPunchAnim.Kill();
     box.SetLocalScale(Vec3(1.f));
   } else if (!RewardBoxPunchAnim.IsActive()) {
-    RewardBoxPunchAnim = TweenPunchScale(box, Vec3(0.06f), 1.5f, 3, 0.5f).SetLoops(Tween::kEndless).SetEase(Ease::Linear);
+    RewardBoxPunchAnim =
+        TweenPunchScale(box, Vec3(0.06f), 1.5f, 3, 0.5f).SetLoops(Tween::kEndless).SetEase(Ease::Linear);
   }
 }
 

@@ -44,11 +44,20 @@ float CentreYIn(const Transform& space, const RectTransform& rect) {
 
 void UI_HeroRoadWindow::Describe(Type<UI_HeroRoadWindow>& t) {
   using Self = UI_HeroRoadWindow;
-  t.Field("tabControl", &Self::tabControl).Field("viewElementGroups", &Self::viewElementGroups)
-      .Field("normalContentRoot", &Self::normalContentRoot).Field("normalTab", &Self::normalTab).Field("bossTab", &Self::bossTab)
-      .Field("chapterTab", &Self::chapterTab).Field("FreeHintBtn", &Self::FreeHintBtn).Field("scrollRect", &Self::scrollRect)
-      .Field("loc_top", &Self::loc_top).Field("loc_bottom", &Self::loc_bottom).Field("arrorUp", &Self::arrorUp)
-      .Field("arrorDown", &Self::arrorDown).Field("offectY", &Self::offectY).Field("FogMoveParticle", &Self::FogMoveParticle);
+  t.Field("tabControl", &Self::tabControl)
+      .Field("viewElementGroups", &Self::viewElementGroups)
+      .Field("normalContentRoot", &Self::normalContentRoot)
+      .Field("normalTab", &Self::normalTab)
+      .Field("bossTab", &Self::bossTab)
+      .Field("chapterTab", &Self::chapterTab)
+      .Field("FreeHintBtn", &Self::FreeHintBtn)
+      .Field("scrollRect", &Self::scrollRect)
+      .Field("loc_top", &Self::loc_top)
+      .Field("loc_bottom", &Self::loc_bottom)
+      .Field("arrorUp", &Self::arrorUp)
+      .Field("arrorDown", &Self::arrorDown)
+      .Field("offectY", &Self::offectY)
+      .Field("FogMoveParticle", &Self::FogMoveParticle);
 }
 
 void UI_HeroRoadWindow::OnCreated() {
@@ -98,7 +107,8 @@ void UI_HeroRoadWindow::GenerateChapterTab(const IMainChapterData& firstChapter)
 
 void UI_HeroRoadWindow::GenerateRow(const std::shared_ptr<IMainChapterData>& chapter, int index) {
   const std::string id = chapter->GetID();
-  UI_HeroRoadRow& row = *Instantiate(ChapterManager::IsBossChapter(id) ? *bossTab : *normalTab, normalContentRoot.Get());
+  UI_HeroRoadRow& row =
+      *Instantiate(ChapterManager::IsBossChapter(id) ? *bossTab : *normalTab, normalContentRoot.Get());
   row.SetRow(chapter, index);
   subChapterRow[id] = &row.GetRect();
 }
