@@ -5,6 +5,7 @@
 #include "app/SettingManager.h"
 #include "app/audio/AudioDefine.h"
 #include "app/splash/OpeningAnimation.h"
+#include "app/tutorial/TutorialManager.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
 #include "persistence/GameDataManager.h"
@@ -33,6 +34,7 @@ TEST_F(ApplicationControllerTest, NewPlayerSeesTheStoryOutAndArrivesHomeWithMusi
   EXPECT_TRUE(IsPlaying(AudioDefine::Events::BGM_Music_StoryOpening));
   EXPECT_FALSE(IsPlaying(AudioDefine::Events::BGM_Music_Main));
 
+  TutorialManager::Instance()._activeTutorial = false;
   ASSERT_TRUE(Reaches("EmptyWelcome"));
   RunSeconds(3.f);
   EXPECT_FALSE(Scenes::FindComponent<OpeningAnimation>());

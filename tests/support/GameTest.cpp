@@ -36,12 +36,14 @@ void GameTest::Boot(int passedChapters) {
   if (!RunUntil(AssetManager::AssetManagerReady)) Throw("The design data did not load");
   Scenes::Load("Game");
   RunFrames();
+  TutorialManager::Instance()._activeTutorial = false;
   if (passedChapters > 0) ProgressShortcuts::PassMainChapters(passedChapters);
   AwaitHome();
 }
 
 void GameTest::AwaitHome() {
   const auto isHome = [] {
+    if (auto* tutorials = TutorialManager::Existing()) tutorials->_activeTutorial = false;
     if (auto* story = Scenes::FindComponent<OpeningAnimation>()) story->OnSkipClick();
     if (auto* environment = EnvironmentManager::Existing()) environment->RequirePlayAnimation = false;
     const ApplicationController* game = ApplicationController::Existing();

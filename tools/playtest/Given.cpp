@@ -18,6 +18,10 @@ void Give(const std::string& what, int amount) {
     stone->LevelUpgradeWithoutResource(amount);
     return;
   }
+  if (what == "tutorials") {
+    if (amount != 0) Throw("Only \"tutorials 0\" can be given");
+    return ProgressShortcuts::FinishTutorials();
+  }
   if (what == "level")
     return GameDataManager::ForceSetCharacterLevel(CharacterManager::Instance().currentCharacterID, amount);
   if (ChestSetting::Instance().IsChestSettingExsit(what)) {
@@ -25,7 +29,7 @@ void Give(const std::string& what, int amount) {
     return;
   }
   const std::optional<CurrencyType> currency = ParseEnum<CurrencyType>(what);
-  if (!currency) Throw("\"{}\" is not chapters, level, a chest or a currency", what);
+  if (!currency) Throw("\"{}\" is not chapters, tutorials, level, a chest or a currency", what);
   CurrencyManager::Instance().AddCurrency(*currency, amount, "Playtest");
 }
 
