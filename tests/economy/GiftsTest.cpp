@@ -282,6 +282,7 @@ TEST_F(PromotionsTest, RunThatCrossesMidnightKeepsItsCoins) {
 
 TEST_F(PromotionsTest, BackdropGoesWhenNothingCanBePromoted) {
   ExpectError("buyable instance not found");
+  ExpectError("no_such_item");
   GameDataManager::SetBuyablePromote(R"(["no_such_item"])");
   PromotePageManager::Instance().AddForcePromote(PromoteItem::Buyable);
   ComeHome();
