@@ -42,7 +42,7 @@ class LoadingManager : public Component {
   // From when the sweep has covered the screen until the next loading starts.
   static bool IsReadyToPlayMusic();
 
-  // Such as "1.2.1-Android".
+  // Such as "1.2.1-Linux".
   static std::string VersionString();
   // Where the list of versions that must update lies, and the game's page in the store.
   static std::string FinalUrl();

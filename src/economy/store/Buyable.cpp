@@ -15,6 +15,7 @@
 #include "screens/store_and_rewards/chests/UI_ChestDialog.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/kit/UI_Notify.h"
 #include "view/kit/dialogs/UI_MessageBubble.h"
@@ -36,7 +37,14 @@ void ShowChestDetail(const Buyable_ChestPrize::Group& chests) {
   if (!dialog) return;
   dialog->SetChest(chests.chestSettingId, UI_ChestDialog::kPreview, chests.count);
   if (pages.IsOverPageLive(ViewPages::ChestOpenDialog_NoKeyBar)) return dialog->RefreshView();
-  ViewController::OverlayPageChanger().SetPage(ViewPages::ChestOpenDialog_NoKeyBar).Show();
+  Overlays::Show(ViewPages::ChestOpenDialog_NoKeyBar);
+}
+
+// For a few frames between the loading cover and the reward page of a purchase, nothing covers the items.
+bool IsPurchaseEnding() {
+  const ViewController& pages = ViewController::Instance();
+  return (Buyable::IsBuying() && !pages.IsOverPageStateLive(ViewStates::PurchaseConfirm)) ||
+         (RewardViewManager::Instance().isGetRewardWorking && !pages.IsOverPageStateLive(ViewStates::GetReward));
 }
 
 void LeaveLoadingIfLeftUp() {
@@ -110,6 +118,7 @@ bool Buyable::CheckAvailable() const {
 }
 
 void Buyable::OnPressed() {
+  if (IsPurchaseEnding()) return;
   if (!GetBuyableConfirm() || CheckAvailable()) DoConfirm();
 }
 

@@ -90,6 +90,22 @@ TEST_F(WidgetsTest, TabsStepThroughAllAndReturnToTheDefaultAtEachShow) {
   tabs.ChangeTo(3);
 }
 
+TEST_F(WidgetsTest, ToggleLooksFollowTheirToggleAndHidingSwitchesItOff) {
+  Show(R"([{"name": "Choice", "rect": {"size": [200, 200]}, "Image": {}, "Toggle": {},
+            "UI_Toggle": {"GlowTipObjs": ["Glow"]}, "UI_SwitchToggle": {"imageOn": "On", "imageOff": "Off"},
+            "children": [{"name": "Glow"}, {"name": "On"}, {"name": "Off"}]}])");
+  const auto shown = [this] {
+    std::string names;
+    for (const SceneObject* child : Named("Choice").Children()) names += child->IsActiveSelf() ? child->name : "";
+    return names;
+  };
+  EXPECT_EQ(shown(), "Off");
+  Tap("Choice");
+  EXPECT_EQ(shown(), "GlowOn");
+  Named("Choice").SetActive(false);
+  EXPECT_EQ(shown(), "Off");
+}
+
 TEST_F(WidgetsTest, PagerPadsItsLastPageJumpsOnSwipesAndFollowsAShrinkingList) {
   ShowCards(7, R"("UI_ScrollSnap": {})");
   auto& pager = Get<UI_ScrollSnap>("Cards");

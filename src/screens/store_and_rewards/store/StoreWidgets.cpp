@@ -12,6 +12,7 @@
 #include "foundation/JuicyText.h"
 #include "screens/store_and_rewards/navigation/UI_CurrencyGroupBar.h"
 #include "screens/store_and_rewards/store/UI_StoreScrollRect.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/kit/dialogs/UI_MessageBox.h"
 
@@ -53,8 +54,7 @@ Routine ShowGemsWhileAsking() {
   if (pages.IsOverPageLive(ViewPages::CurrencyBar, true)) co_return;
   co_await ViewController::OverlayPageChanger().SetPage(ViewPages::CurrencyBar).OnStart(&pages, showOnlyGems).Show();
   co_await While([&pages] { return pages.IsOverPageLive(ViewPages::MessageBox); });
-  if (pages.IsOverPageLive(ViewPages::CurrencyBar))
-    ViewController::OverlayPageChanger().SetPage(ViewPages::CurrencyBar).Leave();
+  Overlays::Leave(ViewPages::CurrencyBar);
 }
 
 }  // namespace
@@ -139,8 +139,7 @@ void UI_DiamondBar::Describe(Type<UI_DiamondBar>& t) {
 }
 
 void UI_DiamondBar::OnCreated() {
-  btn->onClick.Add(this,
-                   [] { ViewController::OverlayPageChanger().SetPage(ViewPages::PurchaseDiamondPackBox).Show(); });
+  btn->onClick.Add(this, [] { Overlays::Show(ViewPages::PurchaseDiamondPackBox); });
 }
 
 void UI_DiamondBar::OnFixedStep() {

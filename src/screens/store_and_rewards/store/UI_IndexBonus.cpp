@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Button.h"
 #include "persistence/GameDataManager.h"
 #include "screens/store_and_rewards/store/StoreWidgets.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 
 namespace lf {
@@ -46,7 +47,7 @@ void UI_IndexBonus::OnStartShow() {
 void UI_IndexBonus::Bind(ItemDate& item) {
   const std::string name = item.buyableIdOrViewPageName;
   if (!StoreSystem::Instance().FindBuyable(name) && ViewController::Instance().IsViewPageExsit(name)) {
-    item.buyBtn->onClick.Add(this, [name] { ViewController::OverlayPageChanger().SetPage(name).Show(); });
+    item.buyBtn->onClick.Add(this, [name] { Overlays::Show(name); });
     return;
   }
   Buyable* buyable = StoreSystem::Instance().GetBuyable(name);

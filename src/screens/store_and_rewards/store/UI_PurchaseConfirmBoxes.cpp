@@ -12,6 +12,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "screens/store_and_rewards/store/StoreWidgets.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/kit/LocalizeExtensions.h"
 #include "view/kit/UI_RewardBox.h"
@@ -200,8 +201,6 @@ void UI_PurchaseDailyPackBox::OnStartShow() {
   for (const Ref<Buyable>& item : buyables) item->SetFallbackToLocalizationKey(true);
 }
 
-void UI_PurchaseDailyPackBox::Close() {
-  if (ViewController::Instance().IsStill()) ViewController::OverlayPageChanger().SetPage(viewPage).Leave();
-}
+void UI_PurchaseDailyPackBox::Close() { Overlays::Leave(viewPage); }
 
 }  // namespace lf

@@ -16,6 +16,7 @@
 #include "screens/store_and_rewards/settings/UI_CloudSave_PleaseLoginTip.h"
 #include "screens/store_and_rewards/store/StoreWidgets.h"
 #include "services/cloud/CloudSaveAndAuthManager.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/kit/UI_Notify.h"
 #include "view/kit/buttons/UI_BtnVisualControlPalette.h"
@@ -78,7 +79,7 @@ void UI_StoreScrollRect::OnCreated() {
     UI_Notify::Refresh();
   });
   scrollRect->onValueChanged.Add(this, [this](Vec2 position) { OnScrolled(position.y); });
-  couponBtn->onClick.Add(this, [] { ViewController::OverlayPageChanger().SetPage(ViewPages::CouponDialog).Show(); });
+  couponBtn->onClick.Add(this, [] { Overlays::Show(ViewPages::CouponDialog); });
   cloudSaveBtnTip->SetOnCloseCallback({this, [] { CloudSaveAndAuthManager::Instance().SetStoreHintDisable(); }});
 }
 
