@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/Type.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "view/QueueExtension.h"
@@ -57,6 +58,10 @@ ViewElement& ViewElementRuntimePool::RequestViewElement(const ViewElement& sourc
   ViewElement* idle = TakeOldest(veDicts[source.InstanceId()]);
   if (!idle) return MakeCopy(source);
   ++idle->useCount;
+  // A layout that held it last has moved its anchors.
+  if (const auto* authored = source.GetComponent<RectTransform>()) {
+    idle->GetRect().SetAnchors(authored->AnchorMin(), authored->AnchorMax());
+  }
   return *idle;
 }
 
