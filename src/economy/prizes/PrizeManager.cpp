@@ -54,11 +54,15 @@ StoneRank RollRank(const ChestSetting::ChestSettingDetail& chest) {
 }
 
 // The range is in gems, at the rate of the chapter that the player has reached.
-Results WorthInGems(CurrencyType kind, Vec2 range) {
+Results WorthInGems(CurrencyType kind, Vec2 range) try {
   const auto gems = static_cast<float>(RoundToInt(Random::Range(range.x, range.y)));
   const std::string& chapterId = ChapterManager::Instance().currentProgressChapterId;
   const float amount = CurrencyValueTransitionSetting::Instance().GetAmount(chapterId, CurrencyType::IAP, gems, kind);
   return {PrizeResult(kind, CeilToInt(amount))};
+} catch (const std::runtime_error& error) {
+  // A gap in the worth table must not cost the player the rest of a chest that is already paid for.
+  Log::Error("{}", error.what());
+  return {};
 }
 
 Results MoonByChance() {

@@ -75,6 +75,15 @@ TEST_F(PrizeManagerTest, AChestPrizeOutsideAChestIsLoggedAndGivesTheLowestRank) 
   EXPECT_EQ(Draw(PrizeType::GachaStone_Rank).at(0).stone->currentLevel, 1);
 }
 
+TEST_F(PrizeManagerTest, AWorthInGemsFollowsTheAreaAndAGapInTheTableGivesNothing) {
+  ChapterManager::Instance().currentProgressChapterId = "CH01_02";
+  EXPECT_EQ(Won(PrizeType::IAP_CH_HeroMedal, 3.f), (Pairs{{HeroMedal, 3}}));  // 2.25, rounded up
+
+  ChapterManager::Instance().currentProgressChapterId = "CH99_01";
+  ExpectError("The worth table");
+  EXPECT_TRUE(Draw(PrizeType::IAP_CH_Coin).empty());
+}
+
 TEST_F(PrizeManagerTest, TrophiesAreWonFromLastToFirstAndKept) {
   std::vector<std::string> won;
   for (int draw = 0; draw < 200; ++draw) {

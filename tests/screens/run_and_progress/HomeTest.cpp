@@ -1,6 +1,8 @@
 #include "economy/chests/ChestSystem.h"
 #include "economy/currency/CurrencyManager.h"
 #include "engine/app/Input.h"
+#include "engine/app/Screen.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
@@ -8,8 +10,10 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/input/UiInput.h"
 #include "persistence/PrefsProvider.h"
+#include "progression/chapters/ChapterManager.h"
 #include "screens/run_and_progress/home/PageScenes.h"
 #include "screens/run_and_progress/home/UI_CabinScrollView.h"
+#include "screens/run_and_progress/home/UI_ChapterCard.h"
 #include "screens/run_and_progress/home/UI_ChapterInfo.h"
 #include "screens/run_and_progress/home/UI_ConfirmFightWindow.h"
 #include "screens/store_and_rewards/navigation/UI_CurrencyGroupBar.h"
@@ -37,6 +41,9 @@ class HomeTest : public GameTest {
   static bool IsUp(const char* name) { return Scenes::FindObject(name) != nullptr; }
   static bool HasDot(const char* name) { return Scenes::FindObject(name)->Find("RedDot")->IsActiveSelf(); }
 
+  static SceneObject& PlaceOnTop(const std::string& name) {
+    return *Instantiate(Assets::Template(name), Scenes::FindObject("UIRoot"));
+  }
   void PointAt(Vec2 position, bool isHeld) {
     Input::PostPointerMove(position);
     if (isHeld != Input::IsPointerHeld()) Input::PostPointerButton(isHeld);
@@ -77,6 +84,50 @@ TEST_F(HomeTest, AnInterruptedSwipeGivesTheButtonsBack) {
     PointAt({0.7f, 0.55f}, false);
     Settle();
     EXPECT_EQ(CurrentPage(), "Welcome");
+  }
+}
+
+TEST_F(HomeTest, ASwipeThatEndsOnASideScrollerGivesTheButtonsBack) {
+  BootToBareHome(2);
+  Scenes::FindObject("BtnE")->AddComponent<UI_NavSlideDetecter>();
+  const Vec2 onDetecter = Vec2(Scenes::FindObject("BtnE")->GetTransform().Position()) / Screen::Size();
+  PointAt({0.98f, onDetecter.y}, true);
+  PointAt({0.85f, onDetecter.y}, true);
+  ASSERT_FALSE(UiInput::IsEnabled());
+  PointAt(onDetecter, true);
+  PointAt(onDetecter, false);
+  EXPECT_TRUE(UiInput::IsEnabled());
+  Settle();
+  EXPECT_EQ(CurrentPage(), "Welcome");
+}
+
+TEST_F(HomeTest, AChapterCardOffersTheChapterLastBoundToIt) {
+  BootToBareHome(2);
+  ChapterManager& chapters = ChapterManager::Instance();
+  auto& card = PlaceOnTop("home/chapter_card").RequireComponent<UI_ChapterCard>();
+  card.Bind(chapters.GetMainChapter("CH01_03"));
+  EXPECT_FALSE(card.IsNextUnlockChapter());
+  card.Bind(chapters.GetMainChapter("CH00_02"));
+  EXPECT_TRUE(card.IsNextUnlockChapter());
+  card.FreshUI();
+  RunFrames(30);
+  EXPECT_TRUE(Shows("Dusk Cliffs"));
+
+  Tap("BtnChapter");
+  ASSERT_TRUE(Reaches("ConfirmFight"));
+  EXPECT_EQ(chapters.currentChapterFactory, chapters.GetMainChapter("CH00_02"));
+}
+
+TEST_F(HomeTest, TheChapterToggleMovesItsMarkerUnderTheLargerLabel) {
+  BootToBareHome(2);
+  SceneObject& toggle = PlaceOnTop("home/chapter_toggle");
+  const auto label = [&](const char* name) { return toggle.Find(name)->GetComponent<Text>(); };
+  for (const auto& [chosen, other] : {std::pair("Left", "Right"), std::pair("Right", "Left")}) {
+    RunFrames(30);
+    EXPECT_GT(label(chosen)->FontSize(), label(other)->FontSize());
+    const RectTransform& marker = toggle.Find("Mirror/Marker")->GetRect();
+    EXPECT_TRUE(ContainsScreenPoint(marker, Vec2(label(chosen)->GetTransform().Position()))) << chosen;
+    Tap("chapter_toggle");
   }
 }
 
