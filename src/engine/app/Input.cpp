@@ -17,6 +17,7 @@ struct Pointer {
 struct Keys {
   float scroll = 0.f;
   bool back = false;
+  char chord = 0;
   std::string text;
 };
 
@@ -41,6 +42,7 @@ bool Input::WasPointerPressed() { return State().pointer.isHeld && !State().wasH
 bool Input::WasPointerReleased() { return !State().pointer.isHeld && State().wasHeld; }
 float Input::Scroll() { return State().keys.scroll; }
 bool Input::WasBackPressed() { return State().keys.back; }
+bool Input::WasChordPressed(char letter) { return State().keys.chord == letter; }
 const std::string& Input::TypedText() { return State().keys.text; }
 
 void Input::PostPointerMove(Vec2 viewportPosition) { State().postedPointer.position = viewportPosition; }
@@ -54,6 +56,7 @@ void Input::PostPointerButton(bool isHeld) {
 
 void Input::PostScroll(float notches) { State().postedKeys.scroll += notches; }
 void Input::PostBack() { State().postedKeys.back = true; }
+void Input::PostChord(char letter) { State().postedKeys.chord = letter; }
 void Input::PostText(std::string text) { State().postedKeys.text += text; }
 
 void Input::Advance() {

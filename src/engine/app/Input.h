@@ -17,6 +17,8 @@ bool WasPointerReleased();
 // Wheel notches, positive away from the player.
 float Scroll();
 bool WasBackPressed();
+// A lower-case letter's key, with the left shift and the left alt key held.
+bool WasChordPressed(char letter);
 // UTF-8. Backspace arrives as '\b' and Enter as '\n'.
 const std::string& TypedText();
 
@@ -26,6 +28,7 @@ void PostPointerMove(Vec2 viewportPosition);
 void PostPointerButton(bool isHeld);
 void PostScroll(float notches);
 void PostBack();
+void PostChord(char letter);
 void PostText(std::string text);
 
 // The engine calls this once at the start of each frame.

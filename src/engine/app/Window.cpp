@@ -68,6 +68,8 @@ void HandleKey(const SDL_KeyboardEvent& key) {
   if (code == SDLK_BACKSPACE) Input::PostText("\b");
   if (code == SDLK_RETURN || code == SDLK_KP_ENTER) Input::PostText("\n");
   if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL)) PasteClipboard();
+  const bool isChord = (key.keysym.mod & KMOD_LSHIFT) && (key.keysym.mod & KMOD_LALT) && !key.repeat;
+  if (isChord && code >= SDLK_a && code <= SDLK_z) Input::PostChord(static_cast<char>(code));
 }
 
 }  // namespace

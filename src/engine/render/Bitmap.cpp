@@ -12,15 +12,41 @@ namespace lf {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+[[noreturn]] void Fail(const std::string& failure) { throw std::runtime_error(failure + ": " + SDL_GetError()); }
 
 Surface Checked(SDL_Surface* surface, const std::string& failure) {
-  if (!surface) throw std::runtime_error(failure + ": " + SDL_GetError());
+  if (!surface) Fail(failure);
   return {surface, SDL_FreeSurface};
 }
 
 // Surfaces count their rows from the top.
 std::byte* RowFromBottom(const SDL_Surface& surface, int y) {
   return static_cast<std::byte*>(surface.pixels) + static_cast<ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
+}
+
+Surface ToSurface(const Bitmap& bitmap, const std::string& failure) {
+  if (bitmap.IsEmpty()) throw std::runtime_error(failure + ": the picture is empty");
+  Surface surface =
+      Checked(SDL_CreateRGBSurfaceWithFormat(0, bitmap.Width(), bitmap.Height(), 32, SDL_PIXELFORMAT_RGBA32), failure);
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    std::memcpy(RowFromBottom(*surface, y), &bitmap.At(0, y), bitmap.Width() * sizeof(Color32));
+  }
+  return surface;
+}
+
+Bitmap Decode(const std::string& file, SDL_Surface* (*load)(SDL_RWops*), const std::string& failure) {
+  const Stream source(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+  Surface surface = Checked(source ? load(source.get()) : nullptr, failure);
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
+  }
+  Bitmap bitmap(surface->w, surface->h);
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    std::memcpy(&bitmap.At(0, y), RowFromBottom(*surface, y), bitmap.Width() * sizeof(Color32));
+  }
+  return bitmap;
 }
 
 }  // namespace
@@ -56,26 +82,24 @@ void Bitmap::Unpremultiply() {
   }
 }
 
+std::string Bitmap::ToPng() const {
+  const std::string failure = "Cannot encode the picture";
+  const Surface surface = ToSurface(*this, failure);
+  // Pixels that do not compress at all still fit, with the format's own overhead.
+  std::string png(pixels.size() * sizeof(Color32) * 9 / 8 + height + 4096, '\0');
+  const Stream target(SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
+  if (!target || IMG_SavePNG_RW(surface.get(), target.get(), /*freedst=*/0) != 0) Fail(failure);
+  png.resize(SDL_RWtell(target.get()));
+  return png;
+}
+
 void Bitmap::WritePng(const std::string& path) const {
   const std::string failure = "Cannot write " + path;
-  if (IsEmpty()) throw std::runtime_error(failure + ": the picture is empty");
-  const Surface surface =
-      Checked(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), failure);
-  for (int y = 0; y < height; ++y) std::memcpy(RowFromBottom(*surface, y), &At(0, y), width * sizeof(Color32));
-  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) throw std::runtime_error(failure + ": " + SDL_GetError());
+  if (IMG_SavePNG(ToSurface(*this, failure).get(), path.c_str()) != 0) Fail(failure);
 }
 
-Bitmap Bitmap::FromSvg(const std::string& svg) {
-  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* loaded = source ? IMG_LoadSVG_RW(source) : nullptr;
-  if (source) SDL_RWclose(source);
-  const Surface surface = Checked(loaded, "Cannot rasterise the picture");
+Bitmap Bitmap::FromPng(const std::string& png) { return Decode(png, IMG_LoadPNG_RW, "Cannot decode the picture"); }
 
-  Bitmap bitmap(surface->w, surface->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(&bitmap.At(0, y), RowFromBottom(*surface, y), bitmap.width * sizeof(Color32));
-  }
-  return bitmap;
-}
+Bitmap Bitmap::FromSvg(const std::string& svg) { return Decode(svg, IMG_LoadSVG_RW, "Cannot rasterise the picture"); }
 
 }  // namespace lf

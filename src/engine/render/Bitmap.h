@@ -47,8 +47,10 @@ class Bitmap {
   void Premultiply();
   void Unpremultiply();
 
-  // Both throw std::runtime_error with the reason.
+  // These throw std::runtime_error with the reason.
+  std::string ToPng() const;
   void WritePng(const std::string& path) const;
+  static Bitmap FromPng(const std::string& png);
   static Bitmap FromSvg(const std::string& svg);
 
  private:

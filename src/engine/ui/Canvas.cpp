@@ -40,7 +40,8 @@ float Canvas::ScaleFactor() const {
 }
 
 bool Canvas::FitToScreen() {
-  if (!IsRoot()) return false;
+  // A nested canvas is topmost while its element is made, before that is placed on a page.
+  if (!IsRoot() || overrideSorting) return false;
   RectTransform& rect = GetRect();
   const Vec3 scale(ScaleFactor());
   const Vec2 size = Screen::Size() / scale.x;

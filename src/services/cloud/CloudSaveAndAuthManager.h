@@ -1,23 +1,111 @@
-// Signs the player in and copies the save to and from the cloud.
+// Signs the player in with an outside account, and copies the save file, as it is stored, to and from the cloud. It
+// outlives the reload that follows a download.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "foundation/SceneSingleton.h"
+#include "foundation/MainThreadQueue.h"
+#include "platform/Accounts.h"
+#include "platform/FileStore.h"
 
 namespace lf {
 
-// TODO: sign-in, upload and download.
 class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
  public:
-  std::optional<std::string> signedInUser;
+  LF_NESTED_ENUM(Provider, None = 0, Apple = 1, Google = 2, Facebook = 4);
+  LF_NESTED_ENUM(UploadResult, Success, Faild, ColdDown);
 
-  void Init() {}
-  bool ShowStoreHint() const { return false; }
-  void SetStoreHintDisable() {}
-  // TODO: invite the player to sign in, and wait for the answer.
-  Routine nCloudSaveHint() { return {}; }
+  static constexpr int uploadCdTime = 1800;              // seconds between two uploads
+  static constexpr int eachDownloadMinInterval = 86400;  // seconds
+  static constexpr int64_t maxAllowedSize = 268435456;   // bytes
+
+  std::optional<AccountUser> signedInUser;
+  // What was last heard of the cloud copy. Signing out leaves it as it is.
+  std::optional<FileStore::Metadata> cachedMetadata;
+  bool forceCanDownload = false;
+
+  // A sign-in ended, or the signed-in user changed. It carries the user only after a sign-in that succeeded.
+  Event<const AccountUser*> OnLoginProgressFinish;
+  // An upload or a download ended.
+  Event<> OnRefreshView;
+  Event<> OnMetadataUpdate;
+
+  static void Describe(Type<CloudSaveAndAuthManager>& t);
+  // At every start of the game scene.
+  void Init();
+
+  // Whether the store page and the settings page still show their sign-in tip.
+  bool ShowStoreHint() const { return !signedInUser && !disalbeStoreHintThisTime; }
+  bool ShowSettingHint() const { return !signedInUser && !disalbeSettingHintThisTime; }
+  void SetStoreHintDisable() { disalbeStoreHintThisTime = true; }
+  void SetSettingHintDisable() { disalbeSettingHintThisTime = true; }
+
+  // Invites the player to the cloud save if that is due, and waits for the answer.
+  Routine nCloudSaveHint();
+  // The same without waiting, and only when nothing else wants the player's attention.
+  void CloudSaveHint();
+
+  // With a user signed in, these link the provider to that user. Each ends in OnLoginProgressFinish.
+  void Facebook_SignIn();
+  void Google_SignIn();
+  void Apple_SignIn();
+  void SignOut();
+  Provider CurrentAuthProvider() const;
+  bool IsLinked(Provider provider) const;
+
+  bool IsStorageAvaliable() const { return signedInUser.has_value(); }
+  // Gives null on a failure. A user who has no cloud copy yet gets one.
+  void GetStorageMetadata(Callback<const FileStore::Metadata*> OnComplete = {});
+  // With ColdDown comes the remaining wait as a text.
+  void Upload(Callback<UploadResult, std::string> OnComplete = {});
+  // On the game's clock, which is UTC plus eight hours.
+  std::optional<DateTime> LastDownloadTime() const;
+  bool CheckCanDownload() const;
+  void Download(Callback<bool> OnComplete);
+  // Replaces the save and reloads the game. False, with nothing changed, if the bytes are no save or cannot be written.
+  bool DownloadComplete(const std::string& bytes);
+
+ protected:
+  void OnCreated() override { mainThread = &MainThreadQueue::Instance(); }
+
+ private:
+  // Wraps a handler for a service that may answer on a worker thread.
+  template <class... Args>
+  Callback<Args...> OnMainThread(auto handler) {
+    return {this, [this, handler](Args... args) { mainThread->Enqueue({this, [=] { handler(args...); }}); }};
+  }
+
+  bool IsInvitationDue() const;
+  void ShowInvitation();
+
+  // CloudSignIn.cpp
+  void AuthStateChanged();
+  void InitSocialNetwork();
+  bool RequireInit(bool isReady);
+  void FailSignIn(const std::string& error);
+  void SignInOrLink(Provider provider, const std::string& token);
+  bool AcceptUser(std::string_view request, const Accounts::Answer& answer);
+
+  // CloudTransfer.cpp
+  std::string ObjectPath(std::string_view fileName) const;
+  std::string SavePath() const;
+  void PutSave(Callback<UploadResult, std::string> finish);
+  Routine FinishDownload(std::string path, FileStore::Answer answer, Callback<bool> finish);
+  void StampDownload(const std::string& path);
+  template <class... Args>
+  Callback<Args...> ThenRefreshView(Callback<Args...> completion);
+
+  Ref<MainThreadQueue> mainThread;
+  bool isInit = false;
+  bool isGoogleConfigured = false;
+  bool disalbeStoreHintThisTime = false;
+  bool disalbeSettingHintThisTime = false;
+  bool neverShowHint = false;
+  int showHintCount = 0;
+  bool isInvitationAnswered = false;
 };
+
+LF_FLAG_OPERATORS(CloudSaveAndAuthManager::Provider)
 
 }  // namespace lf

@@ -13,7 +13,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/layout/LayoutGroup.h"
-#include "screens/store_and_rewards/settings/UI_CloudSave_PleaseLoginTip.h"
+#include "screens/store_and_rewards/settings/UI_CloudSaveBox.h"
 #include "screens/store_and_rewards/store/StoreWidgets.h"
 #include "services/cloud/CloudSaveAndAuthManager.h"
 #include "view/Overlays.h"

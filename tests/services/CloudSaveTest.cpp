@@ -1,0 +1,180 @@
+#include <filesystem>
+
+#include "app/SettingManager.h"
+#include "engine/app/Settings.h"
+#include "engine/render/Bitmap.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/controls/TextField.h"
+#include "persistence/LocalPrefs.h"
+#include "progression/chapters/ChapterManager.h"
+#include "services/ServiceAPI.h"
+#include "services/cloud/CloudSaveAndAuthManager.h"
+#include "services/reports/UI_UserReportingScript.h"
+#include "support/GameTest.h"
+
+namespace lf {
+namespace {
+
+using Cloud = CloudSaveAndAuthManager;
+
+class CloudSaveTest : public GameTest {
+ protected:
+  ~CloudSaveTest() override { std::filesystem::remove_all(server); }
+
+  void BootOnServer(int passedChapters = 0) {
+    Settings::Override("standIns.fileStore.folder", Format("\"{}\"", server));
+    Boot(passedChapters);
+  }
+
+  void SignIn() {
+    Cloud::Instance().Google_SignIn();
+    ASSERT_TRUE(RunUntil([] { return Cloud::Instance().cachedMetadata.has_value(); }));
+  }
+
+  // A user's first sign-in uploads the save.
+  void UploadFirstCopy() {
+    ExpectError("Save file not exsit");
+    ExpectError("Finished uploading");
+    SignIn();
+  }
+
+  void MoveToNewDevice() {
+    const std::string dataFolder = LocalPrefs::FilesPath();
+    Stop();
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) std::filesystem::remove_all(entry);
+    Restart();
+  }
+
+  bool Download() {
+    std::optional<bool> result;
+    Cloud::Instance().Download({this, [&](bool isRestored) { result = isRestored; }});
+    EXPECT_TRUE(RunUntil([&] { return result.has_value(); }));
+    return result.value_or(false);
+  }
+
+  std::string CloudCopy() const {
+    return Format("{}/{}/save_datas/{}/{}", server, Settings::GetString("services.bucket"),
+                  Cloud::Instance().signedInUser->id, LocalPrefs::kFileName);
+  }
+
+  static bool HasProgress() { return ChapterManager::Instance().IsChapterPassed("CH00_02"); }
+
+  const std::string server = MakeTemporaryFolder();
+};
+
+TEST_F(CloudSaveTest, CarriesTheProgressToAnotherDevice) {
+  BootOnServer(2);
+  UploadFirstCopy();
+  std::optional<Cloud::UploadResult> secondUpload;
+  Cloud::Instance().Upload({this, [&](Cloud::UploadResult result, const std::string&) { secondUpload = result; }});
+  EXPECT_EQ(secondUpload, Cloud::UploadResult::ColdDown);
+
+  MoveToNewDevice();
+  BootOnServer();
+  SignIn();
+  ASSERT_FALSE(HasProgress());
+  ExpectError("Download Progress");
+  ASSERT_TRUE(Download());
+  AwaitHome();
+  EXPECT_TRUE(HasProgress());
+  EXPECT_FALSE(Cloud::Instance().CheckCanDownload());
+
+  Restart();
+  BootOnServer();
+  EXPECT_TRUE(HasProgress());
+  EXPECT_TRUE(Cloud::Instance().signedInUser);
+}
+
+TEST_F(CloudSaveTest, ABadDownloadLeavesTheSaveAsItWas) {
+  BootOnServer(2);
+  UploadFirstCopy();
+  const std::string good = Files::Read(CloudCopy()).value();
+  const auto expectRefusal = [&](const std::string& error) {
+    SCOPED_TRACE(error);
+    ExpectError(error);
+    EXPECT_FALSE(Download());
+    EXPECT_TRUE(LocalPrefs::IsValidSave(LocalPrefs::GetAllBytes().value()));
+    EXPECT_TRUE(HasProgress());
+    EXPECT_TRUE(Cloud::Instance().CheckCanDownload());
+  };
+
+  ExpectError("The data is damaged");
+  ExpectError("Value cannot be null");
+  for (const std::string& damaged : {std::string("not a save"), good.substr(0, good.size() / 2), std::string()}) {
+    Files::WriteAtomic(CloudCopy(), damaged);
+    expectRefusal("Download Progress");
+  }
+  std::filesystem::resize_file(CloudCopy(), Cloud::maxAllowedSize + 1);
+  expectRefusal("more than the");
+  Files::WriteAtomic(CloudCopy(), good);
+  Settings::Override("standIns.fileStore.offline", "true");
+  expectRefusal("offline");
+
+  Restart();
+  Boot();
+  EXPECT_TRUE(HasProgress());
+}
+
+class SettingsPageTest : public GameTest {
+ protected:
+  SettingsPageTest() : GameTest({.drawing = Drawing::OffScreen, .screenWidth = 270, .screenHeight = 480}) {}
+
+  void OpenSettings() {
+    Tap("BtnSetting");
+    ASSERT_TRUE(Reaches("Setting"));
+  }
+
+  static std::vector<bool> Switches() {
+    const SettingManager& settings = SettingManager::Instance();
+    return {settings.Music(), settings.Sfx(), settings.Vibrator(), settings.Fps(),
+            settings.Quality() == SettingManager::QualityLevel::High, settings.Sensetive()};
+  }
+};
+
+TEST_F(SettingsPageTest, EverySwitchTakesEffectAndIsKept) {
+  Boot(3);
+  OpenSettings();
+  std::vector<bool> expected = Switches();
+  size_t index = 0;
+  for (const char* row : {"Music", "Sound", "Vibration", "FrameRate", "Quality", "Steering"}) {
+    Tap(Format("{}/Switch", row));
+    expected[index++].flip();
+    EXPECT_EQ(Switches(), expected) << row;
+  }
+  Restart();
+  Boot();
+  EXPECT_EQ(Switches(), expected);
+}
+
+TEST_F(SettingsPageTest, EachLanguageReloadsTheGameInItsWords) {
+  Boot(3);
+  OpenSettings();
+  for (const auto& [code, word] : {std::pair{"zh-TW", "音樂"}, {"zh-CN", "音乐"}, {"ja", "音楽"}, {"ko", "음악"},
+                                   {"es", "Música"}, {"fr", "Musique"}, {"en", "Music"}}) {
+    Tap("BtnLanguage");
+    Tap(Format("Choices/{}", code));
+    TapText(Localization::Translate("Yes"));
+    RunSeconds(1.f);
+    AwaitHome();
+    OpenSettings();
+    EXPECT_TRUE(Shows(word)) << code;
+  }
+}
+
+TEST_F(SettingsPageTest, AProblemReportIsWrittenWithItsScreenshot) {
+  Boot(3);
+  OpenSettings();
+  Tap("BtnReport");
+  RunSeconds(0.5f);
+  auto& form = *Scenes::FindComponent<UI_UserReportingScript>();
+  for (TextField* field : form.Object().GetComponentsInChildren<TextField>()) field->SetText("It is stuck");
+  Tap("BtnSend");
+  ASSERT_TRUE(RunUntil([&] { return form.State() == UserReportingState::Idle; }));
+
+  EXPECT_TRUE(Strings::Contains(Files::Read(StandIn::FilePath("reports/0001/report.json")).value(), "It is stuck"));
+  const Bitmap picture = Bitmap::FromPng(Files::Read(StandIn::FilePath("reports/0001/screenshot1.png")).value());
+  EXPECT_NE(picture.At(5, picture.Height() / 2), picture.At(picture.Width() / 2, picture.Height() / 2));
+}
+
+}  // namespace
+}  // namespace lf
