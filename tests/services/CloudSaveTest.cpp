@@ -126,8 +126,12 @@ class SettingsPageTest : public GameTest {
 
   static std::vector<bool> Switches() {
     const SettingManager& settings = SettingManager::Instance();
-    return {settings.Music(), settings.Sfx(), settings.Vibrator(), settings.Fps(),
-            settings.Quality() == SettingManager::QualityLevel::High, settings.Sensetive()};
+    return {settings.Music(),
+            settings.Sfx(),
+            settings.Vibrator(),
+            settings.Fps(),
+            settings.Quality() == SettingManager::QualityLevel::High,
+            settings.Sensetive()};
   }
 };
 
@@ -149,8 +153,13 @@ TEST_F(SettingsPageTest, EverySwitchTakesEffectAndIsKept) {
 TEST_F(SettingsPageTest, EachLanguageReloadsTheGameInItsWords) {
   Boot(3);
   OpenSettings();
-  for (const auto& [code, word] : {std::pair{"zh-TW", "音樂"}, {"zh-CN", "音乐"}, {"ja", "音楽"}, {"ko", "음악"},
-                                   {"es", "Música"}, {"fr", "Musique"}, {"en", "Music"}}) {
+  for (const auto& [code, word] : {std::pair{"zh-TW", "音樂"},
+                                   {"zh-CN", "音乐"},
+                                   {"ja", "音楽"},
+                                   {"ko", "음악"},
+                                   {"es", "Música"},
+                                   {"fr", "Musique"},
+                                   {"en", "Music"}}) {
     Tap("BtnLanguage");
     Tap(Format("Choices/{}", code));
     TapText(Localization::Translate("Yes"));

@@ -61,8 +61,13 @@ class Playtest : public Tracked {
   std::unique_ptr<Engine> engine;
   std::vector<std::pair<std::string, std::string>> settings;
   // The frame-rate sample of a first run and the store's promotions report through the error log.
-  std::vector<std::string> tolerated = {"BenchMark ", "平均FPS", "Start to promote ", " is not allow to buy.",
- "Save file not exsit", "[CloudSave]Finished uploading", "Cloud Save Download Progress"};
+  std::vector<std::string> tolerated = {"BenchMark ",
+                                        "平均FPS",
+                                        "Start to promote ",
+                                        " is not allow to buy.",
+                                        "Save file not exsit",
+                                        "[CloudSave]Finished uploading",
+                                        "Cloud Save Download Progress"};
   std::vector<std::string> errors;
   std::deque<std::string> recentLog;
 };

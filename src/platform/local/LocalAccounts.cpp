@@ -1,8 +1,8 @@
 // The stand-ins of the backend's accounts and of the three sign-in providers. Each provider knows one test identity.
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Files.h"
 #include "engine/app/Settings.h"
+#include "engine/core/Files.h"
 #include "engine/text/Localization.h"
 #include "platform/Accounts.h"
 #include "platform/local/LocalCloud.h"

@@ -31,8 +31,8 @@ std::string WaitText(int seconds) {
 
 FileStore::Progress LogProgress(LogKind kind, const char* direction) {
   return {Owner::Forever(), [=](int64_t done, int64_t total) {
-            Log::Write(kind, Format("[CloudSave]Cloud Save {} Progress: {} of {} bytes transferred.", direction, done,
-                                    total));
+            Log::Write(
+                kind, Format("[CloudSave]Cloud Save {} Progress: {} of {} bytes transferred.", direction, done, total));
           }};
 }
 
