@@ -172,6 +172,12 @@ TEST_F(HomeTest, AFullChestStackBlocksTheFight) {
   EXPECT_FALSE(window->goBtn->IsInteractable());
 }
 
+TEST_F(HomeTest, OnlyTheCurrentCharacterHoversOverTheIsland) {
+  BootToBareHome(2);
+  EXPECT_TRUE(Scenes::FindObject("Hover")->Find("C00")->IsActive());
+  EXPECT_FALSE(Scenes::FindObject("Hover")->Find("C01")->IsActive());
+}
+
 TEST_F(HomeTest, TheRoadStandsAtTheFrontier) {
   BootToBareHome(5);
   RunFrames(90);

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "progression/characters/CharacterManager.h"
 #include "stage/environment/EnvironmentManager.h"
 #include "view/ViewController.h"
 #include "view/kit/UI_ProgressBar.h"
@@ -13,7 +14,7 @@
 namespace lf {
 namespace {
 
-const RegisterTypes<UI_CrownCollectBtn, UI_WelcomBoarder> registered;
+const RegisterTypes<UI_CrownCollectBtn, UI_HomeHero, UI_WelcomBoarder> registered;
 
 // Pulls in the two edges of a stretched piece that face the middle.
 void Quarter(RectTransform& piece, bool isRight, bool isTop, Vec2 inset) {
@@ -49,6 +50,11 @@ void UI_CrownCollectBtn::RefreshView() {
   progressBar->SetProgress(fmt::format("{}/{}", crown.CurrentStar, CrownCollectSystem::maxStar),
                            static_cast<float>(crown.CurrentStar) / CrownCollectSystem::maxStar, nullptr);
   btnBackground->material = crown.IsAvaliableCollect() ? shineMaterial : Material{};
+}
+
+void UI_HomeHero::OnStartShow() {
+  for (SceneObject* figure : Object().Children())
+    figure->SetActive(figure->name == CharacterManager::Instance().currentCharacterID);
 }
 
 void UI_WelcomBoarder::Describe(Type<UI_WelcomBoarder>& t) {

@@ -1,4 +1,4 @@
-// Two small parts of the home page.
+// Small parts of the home page.
 #pragma once
 
 #include <vector>
@@ -27,6 +27,12 @@ class UI_CrownCollectBtn : public ViewElementLifeCycle {
   Ref<Image> btnBackground;
   Material shineMaterial;
   Ref<Button> button;
+};
+
+// The current character, hovering over the island. Each child is a figure, named by its character's id.
+class UI_HomeHero : public ViewElementLifeCycle {
+ public:
+  void OnStartShow() override;
 };
 
 // The frame around the page: four quarters that meet in its middle, in the colour of the scenery.

@@ -15,7 +15,9 @@ namespace {
 
 const RegisterTypes<UI_NavBtn> registered;
 
-constexpr Color kLockedColor{0.2f, 0.2f, 0.2f, 0.4f};
+constexpr Color kLockedIconColor{0.2f, 0.2f, 0.2f, 0.4f};
+// The icon's grey could not be read on the dark bar.
+constexpr Color kLockedLabelColor{1.f, 1.f, 1.f, 0.45f};
 
 }  // namespace
 
@@ -42,10 +44,9 @@ bool UI_NavBtn::IsUnlock() {
 }
 
 void UI_NavBtn::ApplyLook() {
-  const Color color = IsUnlock() ? Color::White() : kLockedColor;
-  image->SetColor(color);
+  image->SetColor(IsUnlock() ? Color::White() : kLockedIconColor);
   image->GetTransform().SetLocalScale(1.f);
-  text->SetColor(color);
+  text->SetColor(IsUnlock() ? Color::White() : kLockedLabelColor);
 }
 
 Sequence UI_NavBtn::TweenToSelected(Color iconColor, float seconds) {
