@@ -32,12 +32,7 @@ void ShowUnlessEmpty(Text& label, const std::string& text) {
 }
 
 void ShowChestDetail(const Buyable_ChestPrize::Group& chests) {
-  ViewController& pages = ViewController::Instance();
-  auto* dialog = pages.GetInjectionInstance<UI_ChestDialog>();
-  if (!dialog) return;
-  dialog->SetChest(chests.chestSettingId, UI_ChestDialog::kPreview, chests.count);
-  if (pages.IsOverPageLive(ViewPages::ChestOpenDialog_NoKeyBar)) return dialog->RefreshView();
-  Overlays::Show(ViewPages::ChestOpenDialog_NoKeyBar);
+  UI_ChestDialog::ShowPreview(chests.chestSettingId, chests.count);
 }
 
 // For a few frames between the loading cover and the reward page of a purchase, nothing covers the items.

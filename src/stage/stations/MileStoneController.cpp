@@ -189,12 +189,7 @@ void MileStoneController::ResetPreviewObjActive() {
 }
 
 void MileStoneController::ShowChestInfo() {
-  if (isConfirmed) return;
-  const ViewController& pages = ViewController::Instance();
-  UI_ChestDialog& dialog = *pages.GetInjectionInstance<UI_ChestDialog>();
-  dialog.SetChest(PreviewChestSettingId(), UI_ChestDialog::kPreview, 1);
-  if (pages.IsOverPageLive(ViewPages::ChestOpenDialog_NoKeyBar)) return dialog.RefreshView();
-  Overlays::Show(ViewPages::ChestOpenDialog_NoKeyBar);
+  if (!isConfirmed) UI_ChestDialog::ShowPreview(PreviewChestSettingId());
 }
 
 void MileStoneController::Confirm() {

@@ -10,25 +10,14 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "screens/store_and_rewards/chests/UI_ChestDialog.h"
-#include "view/ViewController.h"
 #include "view/ViewPages.h"
 #include "view/elements/ViewElement.h"
-#include "view/kit/UIManager.h"
 #include "view/kit/dialogs/UI_MessageBubble.h"
 
 namespace lf {
 namespace {
 
 const RegisterTypes<UI_MissionCard> registered;
-
-void PreviewChest(const std::string& chestSettingId) {
-  const ViewController& pages = ViewController::Instance();
-  UI_ChestDialog* dialog = pages.GetInjectionInstance<UI_ChestDialog>();
-  if (!dialog) return;
-  dialog->SetChest(chestSettingId, UI_ChestDialog::kPreview, 1);
-  if (pages.IsOverPageLive(ViewPages::ChestOpenDialog_NoKeyBar)) return dialog->RefreshView();
-  UIManager::ShowOverlay(ViewPages::ChestOpenDialog_NoKeyBar);
-}
 
 }  // namespace
 
@@ -74,7 +63,7 @@ void UI_MissionCard::SetPrize(const MixedPrize& prize) {
 
   prizeBtn->onClick.RemoveAllListeners();
   prizeBtn->onClick.Add(this, [this, prize] {
-    if (prize.IsChest()) return PreviewChest(prize.chestPrize.chestSettingId);
+    if (prize.IsChest()) return UI_ChestDialog::ShowPreview(prize.chestPrize.chestSettingId);
     const std::string name = prize.GetDisplayName();
     if (!name.empty()) UI_MessageBubble::Show(name, prizeBtn->GetRect(), UI_MessageBubble::TriPosition::Up);
   });

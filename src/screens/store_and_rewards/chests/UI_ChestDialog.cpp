@@ -23,6 +23,7 @@
 #include "screens/store_and_rewards/chests/UI_UnlockKeyBar.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/kit/LocalizeExtensions.h"
 #include "view/kit/buttons/UI_BtnVisualControl.h"
@@ -123,6 +124,15 @@ void UI_ChestDialog::OnStartShow() {
   hasOpened = false;
   RefreshView();
   AudioController::Instance().PlayOneShot(AudioDefine::Events::UI_ChestSelect);
+}
+
+void UI_ChestDialog::ShowPreview(const std::string& settingId, int count) {
+  const ViewController& pages = ViewController::Instance();
+  UI_ChestDialog* dialog = pages.GetInjectionInstance<UI_ChestDialog>();
+  if (!dialog) return;
+  dialog->SetChest(settingId, kPreview, count);
+  if (pages.IsOverPageLive(ViewPages::ChestOpenDialog_NoKeyBar)) return dialog->RefreshView();
+  Overlays::Show(ViewPages::ChestOpenDialog_NoKeyBar);
 }
 
 void UI_ChestDialog::SetChest(std::string newChestSettingId, int newStackIndex, int newAmount) {

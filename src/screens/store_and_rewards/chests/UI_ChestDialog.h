@@ -1,7 +1,4 @@
-// Shows a chest and what it may hold. For a stacked chest it offers to open it; other screens use it as a preview:
-//
-//   dialog->SetChest("Stone_S", UI_ChestDialog::kPreview, 1);
-//   ViewController::OverlayPageChanger().SetPage(ViewPages::ChestOpenDialog_NoKeyBar).Show();
+// Shows a chest and what it may hold. For a stacked chest it offers to open it; other screens use it as a preview.
 #pragma once
 
 #include <memory>
@@ -40,6 +37,8 @@ class UI_ChestDialog : public Component, public IViewElementLifeCycle, public IV
   Ref<SceneObject> abalityTextRoot;
 
   static void Describe(Type<UI_ChestDialog>& t);
+  // Opens the dialog for a chest that the player does not hold, or changes the chest that it shows.
+  static void ShowPreview(const std::string& settingId, int count = 1);
 
   void SetChest(std::string newChestSettingId, int newStackIndex, int newAmount);
   void RefreshView();

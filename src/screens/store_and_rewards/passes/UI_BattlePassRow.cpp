@@ -12,8 +12,6 @@
 #include "engine/ui/graphics/MeshEffects.h"
 #include "screens/store_and_rewards/chests/UI_ChestDialog.h"
 #include "screens/store_and_rewards/passes/UI_BattlePassWindow.h"
-#include "view/Overlays.h"
-#include "view/ViewController.h"
 #include "view/kit/buttons/UI_BtnVisualControl.h"
 #include "view/kit/dialogs/UI_MessageBubble.h"
 
@@ -97,10 +95,7 @@ void UI_BattlePassRewardBox::OnClick() {
 }
 
 void UI_BattlePassRewardBox::PreviewChest() const {
-  const Ref dialog = ViewController::Instance().GetInjectionInstance<UI_ChestDialog>();
-  dialog->SetChest(Status().prize.chestPrize.chestSettingId, UI_ChestDialog::kPreview, 1);
-  if (ViewController::Instance().IsOverPageLive(ViewPages::ChestOpenDialog_NoKeyBar)) return dialog->RefreshView();
-  Overlays::Show(ViewPages::ChestOpenDialog_NoKeyBar);
+  UI_ChestDialog::ShowPreview(Status().prize.chestPrize.chestSettingId);
 }
 
 void UI_BattlePassRow::Describe(Type<UI_BattlePassRow>& t) {
