@@ -38,6 +38,7 @@ void ProactiveSkillController::Describe(Type<ProactiveSkillController>& t) {
       .Field("proactiveSkillCharacterViewDataList", &Self::proactiveSkillCharacterViewDataList)
       .Method("OnOpeningLeave", &Self::OnOpeningLeave)
       .Method("OnHit", &Self::OnHit)
+      .Method("OnSprint", &Self::OnSprint)
       .Method("OnTimeResume", &Self::OnTimeResume)
       .Method("OnSkillLeave", &Self::OnSkillLeave);
 }
@@ -67,8 +68,9 @@ Routine ProactiveSkillController::ProactiveSkillPerformance(std::string skillVie
   openingRoot->SetActive(false);
   co_await Until([this] { return skillLeave; });
   ClearStage();
-  // A boss that the skill has killed holds the world by now, and its own show brings the page back.
-  if (!GamePlayController::Instance().isDontFall) ViewController::FullPageChanger().SetPage(ViewPages::Play).Show();
+  // The run has moved on since OnTimeResume, and a dying boss or a fork may have put up its own page by now.
+  if (ViewController::Instance().currentViewPage->name != ViewPages::PlayEmpty) co_return;
+  ViewController::FullPageChanger().SetPage(ViewPages::Play).Show();
 }
 
 Ref<TimelinePlayer> ProactiveSkillController::FindDirector(const std::string& skillViewId) const {
@@ -116,6 +118,10 @@ void ProactiveSkillController::OnTimeResume() {
   GamePlayController& run = GamePlayController::Instance();
   if (run.hero) StartRoutine(run.hero->FadeAnimation(0.f, 1.f, kHeroReturnSeconds));
   run.OnEndPause();
+}
+
+void ProactiveSkillController::OnSprint(int skillAtk) {
+  if (Hero* hero = GamePlayController::Instance().hero.Get()) hero->Sprint(skillAtk);
 }
 
 // A run that ends in mid-show takes the performance with it.

@@ -46,6 +46,8 @@ class ProactiveSkillController : public SceneSingleton<ProactiveSkillController>
   void OnHit();
   void OnTimeResume();
   void OnSkillLeave() { skillLeave = true; }
+  // A timeline cannot name the hero, which is made anew for each run, so it drops the hero's comet through this.
+  void OnSprint(int skillAtk);
 
  private:
   void OnFrame() override;

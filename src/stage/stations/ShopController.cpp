@@ -157,6 +157,8 @@ void ShopController::BindButtons() {
   Button& exit = kPage.Control("Exit");
   exit.SetInteractable(true);
   BindButton(exit, Visit(), [this] { OnClickExitBtn(); });
+  // Only a sign: a slot is refreshed by buying from it.
+  kPage.Control<ViewElement>("RefreshNormal").OnShow(true);
   BindButton(kPage.Element<Button>("InVisableBtn"), Visit(), [this] { OnClickCoinChest(); });
 }
 

@@ -5,6 +5,7 @@
 #include "progression/characters/CharacterManager.h"
 #include "run/states/StatableMonster.h"
 #include "support/RunTest.h"
+#include "view/ViewController.h"
 
 namespace lf {
 namespace {
@@ -86,6 +87,17 @@ TEST_F(ProactiveSkillTest, ABossKilledByTheSkillStillDiesInItsOwnShow) {
   EXPECT_EQ(CurrentPage(), "PlayVacuum");
   ASSERT_TRUE(RunUntil([] { return StageObject::IsStageObjectEmpty({typeid(StatableMonster)}); }, 4.f));
   ExpectRunIsBack();
+}
+
+TEST_F(ProactiveSkillTest, AShowDoesNotTakeThePageFromWhatFollowsIt) {
+  StartChargedRun("C01");
+  Tap("BtnSkill");
+  ASSERT_TRUE(Reaches("PlayEmpty"));
+  ViewController::FullPageChanger().SetPage("PlayVacuum").Show();
+  ASSERT_TRUE(RunUntil([] { return !Skill().isUsingSkill; }, 4.f));
+  EXPECT_TRUE(TheHero().skillSprint) << "Ember's show ends with a comet";
+  RunSeconds(0.5f);
+  EXPECT_EQ(CurrentPage(), "PlayVacuum");
 }
 
 TEST_F(ProactiveSkillTest, AMissingShowStillHitsAndEndsThePause) {

@@ -1,5 +1,6 @@
 #include "run/states/StatableMonster.h"
 
+#include "data/GlobalGameSetting.h"
 #include "engine/render/WorldRenderer.h"
 #include "run/movement/MotionBehaviours.h"
 #include "run/movement/StageObjectMovement.h"
@@ -24,13 +25,25 @@ class StatableMonsterTest : public ArenaTest {
     return RunUntil([&] { return boss.currentStateId == stateId; }, 12.f);
   }
   static void Kill(StatableMonster& boss) { boss.GetHit(1e6f, DamageTypeFlag::Attack); }
+  static void Ram(StatableMonster& boss) { TheHero().AttackStageObject(boss); }
+  static void Poison(StatableMonster& boss) { Give(boss, EffectType::HasPoison, 1); }
+  static void HitAsSkill(StatableMonster& boss) { Give(boss, EffectType::Trigger_HitSelf_Constant, 100); }
+  static void ClearField() {
+    for (StageObject* object : StageObject::GetAllStageObject()) object->OnClear();
+  }
 
+  static void ExpectPoolIsFresh(StageObjectEnum kind) {
+    constexpr int kPoolSize = 3;
+    for (int i = 0; i < kPoolSize; ++i) ExpectWholeAndFresh(Place<StatableMonster>(kind));
+    ClearField();
+  }
   static void ExpectWholeAndFresh(StatableMonster& boss) {
     EXPECT_EQ(boss.currentStateId, "Move");
     EXPECT_FALSE(boss.isEnd || boss.IsBouncing() || boss.IsInAttackProccess());
     EXPECT_TRUE(boss.GetComponent<RotateByMovement>()->IsEnabled());
     EXPECT_EQ(boss.BodyRenderer()->material.color, Color::White());
     EXPECT_EQ(boss.BodyRenderer()->GetTransform().LocalScale(), Vec3(1.f));
+    EXPECT_EQ(EffectManager::Instance().GetEffectSum(boss, EffectType::HasPoison), 0.f);
     EXPECT_FALSE(Game().isDontFall);
   }
 };
@@ -45,27 +58,43 @@ TEST_F(StatableMonsterTest, EveryStateOfEveryBossLeadsBackToARise) {
       EXPECT_TRUE(Enters(boss, "Move")) << EnumName(kind) << " from " << state->id;
     }
     EXPECT_THROW(boss.ForceChangeState("Nowhere"), std::exception);
-    for (StageObject* object : StageObject::GetAllStageObject()) object->OnClear();
+    ClearField();
   }
 }
 
-TEST_F(StatableMonsterTest, KilledInAnyStateItLeavesTheFieldAndComesBackFresh) {
-  const std::pair<StageObjectEnum, const char*> cases[] = {{kGloomcap, "HitBack"},       {kGloomcap, "BasicAttack"},
-                                                           {kGloomcap, "AttackFalling"}, {kGloomcap, "Brood"},
-                                                           {kThornmaw, "Rage"},          {kBell, "Peal"}};
-  for (const auto& [kind, stateId] : cases) {
+TEST_F(StatableMonsterTest, KilledInAnyStateByAnyMeansItLeavesTheFieldAndComesBackFresh) {
+  Give(TheHero(), EffectType::Atk_Constant, 100);
+  Give(TheHero(), EffectType::Poison_Constant, 5);
+  GlobalGameSetting::Instance().poisonInterval = 0.01f;  // so that the tick comes within the state
+  for (StageObjectEnum kind : {kGloomcap, kThornmaw, kBell}) {
+    const StageObjectStateBase::List states = Place<StatableMonster>(kind).GetStates();
+    ClearField();
+    for (const auto& state : states) {
+      if (state->id == "Die") continue;
+      for (const auto& [means, kill] : {std::pair("ram", &Ram), {"poison", &Poison}, {"skill", &HitAsSkill}}) {
+        SCOPED_TRACE(Format("{} in {} by {}", EnumName(kind), state->id, means));
+        StatableMonster& boss = PlaceIn(kind, state->id);
+        boss.SetCurrentHp(0.5f);
+        kill(boss);
+        ASSERT_TRUE(RunUntil([&] { return !boss.IsAlive(); }, 2.f));
+        ASSERT_TRUE(RunUntil(StageObject::IsAllStageObjectEmpty, 4.f));
+        ExpectPoolIsFresh(kind);
+      }
+    }
+  }
+}
+
+TEST_F(StatableMonsterTest, ADeathInMidStateLeavesNothingToTheNextLifeWithOrWithoutAShow) {
+  for (const char* stateId : {"HitBack", "BasicAttack", "AttackFalling", "Brood"}) {
     for (const char* deathState : {"Die", "@End"}) {
       SCOPED_TRACE(Format("{} into {}", stateId, deathState));
-      StatableMonster& boss = PlaceIn(kind, stateId);
+      StatableMonster& boss = PlaceIn(kGloomcap, stateId);
       boss.beforeDiedStateId = deathState;
       RunSeconds(0.05f);
       Kill(boss);
       boss.OnGetAttackTrigger();  // as after a ram whose side effect did the killing
       ASSERT_TRUE(RunUntil(StageObject::IsAllStageObjectEmpty, 4.f));
-
-      // The pool holds three.
-      for (int i = 0; i < 3; ++i) ExpectWholeAndFresh(Place<StatableMonster>(kind));
-      for (StageObject* object : StageObject::GetAllStageObject()) object->OnClear();
+      ExpectPoolIsFresh(kGloomcap);
     }
   }
 }
@@ -78,7 +107,7 @@ TEST_F(StatableMonsterTest, ClearedInMidShowItComesBackWhole) {
   boss.OnClear();
   RunSeconds(0.5f);
   EXPECT_EQ(StageObjectMovement::WorldMovementTimeScale(), 1.f);
-  for (int i = 0; i < 3; ++i) ExpectWholeAndFresh(Place<StatableMonster>(kBell));
+  ExpectPoolIsFresh(kBell);
 }
 
 TEST_F(StatableMonsterTest, ARamKnocksItBackAndTheThirdInARowStartsItsPattern) {

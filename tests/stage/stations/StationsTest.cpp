@@ -4,11 +4,14 @@
 #include "economy/passes/VIPFunctionManager.h"
 #include "engine/app/Input.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/WorldText.h"
 #include "progression/chapters/ChapterDifficultySetting.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/chapters/MainChapter.h"
+#include "screens/run_and_progress/stations/UI_ChooseDirectionItemList.h"
 #include "stage/NodeStage.h"
+#include "stage/StagePatternSelectNextNodeStage.h"
 #include "stage/patterns/EventPatterns.h"
 #include "stage/patterns/StationPatterns.h"
 #include "stage/stations/BlessingDraw.h"
@@ -17,7 +20,6 @@
 #include "stage/stations/MonsterAltarController.h"
 #include "stage/stations/PowerUpController.h"
 #include "stage/stations/ShopController.h"
-#include "stage/stations/StageStations.h"
 #include "support/RunTest.h"
 #include "view/ViewController.h"
 
@@ -173,6 +175,26 @@ TEST_F(StationsTest, ABlessingFromTheRowAndOneTakenDuringTheShrinesEntryAreKept)
   EXPECT_TRUE(RunUntil(IsHeroBack));
 }
 
+TEST_F(StationsTest, BuyingTheFeatureAtTheShrineLeavesOnlyTheFreeButtonThereAndAtTheNext) {
+  Play({kShrine, kShrine, kLongWait});
+  Tap("Unlock");
+  Tap("BtnBuy");
+  Tap("SystemDialog/Body/Panel/First");
+  ASSERT_TRUE(Reaches("GetReward"));
+  Input::PostPointerButton(true);
+  ASSERT_TRUE(Reaches("GetReward_Result"));
+  Input::PostPointerButton(false);
+  Tap("LeaveBtn");
+  for (const size_t taken : {1u, 2u}) {
+    ASSERT_TRUE(RunUntil([] { return CurrentPage() == "MaditationEX" && Shows("Free"); }));
+    Settle();
+    EXPECT_FALSE(Shows("Dive on") || Shows("Always free") || Shows("Receive"));
+    Tap("RefreshNormal");
+    EXPECT_EQ(OwnedBlessings().size(), taken);
+    ASSERT_TRUE(Reaches("PlayEmpty"));
+  }
+}
+
 TEST_F(StationsTest, OneChestIsOpenedOnceAndTheNextIsBroughtHome) {
   Play({kOpen, kTake});
   ASSERT_TRUE(Reaches("ChooseChest"));
@@ -228,41 +250,88 @@ TEST_F(StationsTest, TheAltarTakesAnAnswerOnlyOnceItIsInView) {
   EXPECT_TRUE(RunUntil([&] { return !altar.isInStationView && IsHeroBack(); }));
 }
 
-TEST_F(StationsTest, GivingUpAtAnyMomentOfAVisitLeavesHomeAndTheNextRunSound) {
-  const std::pair<const char*, StageStation*> visits[] = {{kShop, &Shop()},
-                                                          {kRow, &PowerUpController::Instance()},
-                                                          {kShrine, &ExtraBonusController::Instance()},
-                                                          {kTake, &MileStoneController::Instance()}};
-  for (const auto& visit : visits) {
-    StageStation& station = *visit.second;
-    // During the arrival, while the page comes in, with the page up, and during the departure.
-    for (const float moment : {0.1f, 0.4f, 1.4f, 2.2f}) {
-      SCOPED_TRACE(Format("{} at {} s", station.Object().name, moment));
-      Play({visit.first, kLongWait});
-      ASSERT_TRUE(RunUntil([&] { return station.isInStation; }));
-      RunSeconds(std::min(moment, 1.9f));
-      if (moment > 1.9f) {
-        station.SetInStation(false);
-        RunSeconds(moment - 1.9f);
-      }
+template <class Station>
+bool IsAt() {
+  return Station::Instance().isInStation;
+}
+
+// A station or a fork, and the answer that sets the most going.
+struct Halt {
+  const char* pattern;  // none for a fork
+  bool (*hasBegun)();
+  void (*answer)();
+};
+
+constexpr Halt kHalts[] = {
+    {kShop, IsAt<ShopController>,
+     [] {
+       ShopController::Instance().ClickBtnBuy(0);
+       ShopController::Instance().OnClickExitBtn();
+     }},
+    {kRow, IsAt<PowerUpController>, [] { PowerUpController::Instance().SetInStation(false); }},
+    {kShrine, IsAt<ExtraBonusController>, [] { ExtraBonusController::Instance().ChooseFree(); }},
+    {kTake, IsAt<MileStoneController>, [] { MileStoneController::Instance().Confirm(); }},
+    {kOpen, IsAt<MileStoneController>, [] { MileStoneController::Instance().Confirm(); }},
+    {nullptr, [] { return ViewController::Instance().currentViewPage->name == "ChooseDirection"; },
+     [] {
+       const auto roads = ViewController::Instance().GetInjectionInstance<UI_ChooseDirectionItemList>();
+       roads->patternSelectNextNodeStage->SetNextNodeStage(0);
+     }},
+};
+
+class InterruptedVisitTest : public StationsTest {
+ protected:
+  static constexpr float kAnswerMoment = 2.f;
+
+  // Plays up to `moment` seconds into the visit.
+  void VisitUntil(const Halt& halt, float moment) {
+    if (halt.pattern) {
+      Play({halt.pattern, kLongWait});
+    } else {
+      PlayNodes(Format(R"({{ "id": "A", "nextNodeInfos": ["B", "C"] }}, {{ "id": "B", "stagePatterns": [{0}] }},
+                          {{ "id": "C", "stagePatterns": [{0}] }})",
+                       kLongWait));
+    }
+    EXPECT_TRUE(Shop().ownedShopItem.empty() && OwnedBlessings().empty());
+    Controller().AddCoin(500);
+    ASSERT_TRUE(RunUntil(halt.hasBegun));
+    RunSeconds(std::min(moment, kAnswerMoment));
+    if (moment < kAnswerMoment) return;
+    halt.answer();
+    RunSeconds(moment - kAnswerMoment);
+  }
+
+  void ExpectQuietHome() {
+    ASSERT_TRUE(Reaches("Welcome"));
+    RunSeconds(1.5f);
+    EXPECT_EQ(CurrentPage(), "Welcome");
+    for (const StageStation* station : Scenes::FindComponents<StageStation>()) {
+      EXPECT_FALSE(station->isInStation || station->isInStationView || station->stationRoot->IsActive());
+    }
+    AwaitHome();
+  }
+};
+
+TEST_F(InterruptedVisitTest, GivingUpAtAnyMomentLeavesHomeAndTheNextRunSound) {
+  for (const Halt& halt : kHalts) {
+    // The arrival, the page coming in, the page up before the entry's end and after it, the answer, the departure.
+    for (const float moment : {0.1f, 0.4f, 0.9f, 1.7f, kAnswerMoment, 2.2f, 2.9f}) {
+      SCOPED_TRACE(Format("halt {} at {} s", &halt - kHalts, moment));
+      ASSERT_NO_FATAL_FAILURE(VisitUntil(halt, moment));
       Controller().ExitGamePlay();
-      ASSERT_TRUE(Reaches("Welcome"));
-      RunSeconds(1.5f);
-      EXPECT_EQ(CurrentPage(), "Welcome");
-      EXPECT_FALSE(station.isInStation || station.isInStationView || station.stationRoot->IsActive());
-      AwaitHome();
+      ASSERT_NO_FATAL_FAILURE(ExpectQuietHome());
     }
   }
 }
 
-TEST_F(StationsTest, AReloadInTheShopLeavesTheNextVisitSound) {
-  EnterShop(500);
-  Shop().ClickBtnBuy(0);
-  Reload();
-  Boot();
-  EXPECT_FALSE(StageStations::IsAnyInStationView());
-  EnterShop(500);
-  EXPECT_TRUE(Shop().ownedShopItem.empty());
+TEST_F(InterruptedVisitTest, AReloadLeavesHomeAndTheNextRunSound) {
+  for (const Halt& halt : kHalts) {
+    SCOPED_TRACE(Format("halt {}", &halt - kHalts));
+    ASSERT_NO_FATAL_FAILURE(VisitUntil(halt, kAnswerMoment + 0.1f));
+    Reload();
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(ExpectQuietHome());
+  }
 }
 
 void CheckStation(const StagePatternBase& pattern, int difficultyLevel) {
