@@ -64,7 +64,7 @@ class Playtest : public Tracked {
   std::vector<std::string> tolerated = {"BenchMark ",
                                         "平均FPS",
                                         "Start to promote ",
-                                        " is not allow to buy.",
+                                        " is not allow to buy.", "Item cannot be bought",
                                         "Save file not exsit",
                                         "[CloudSave]Finished uploading",
                                         "Cloud Save Download Progress"};

@@ -18,6 +18,7 @@
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "services/analytics/AnalysicDefine.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/ViewPages.h"
 #include "view/kit/UI_Notify.h"
@@ -173,7 +174,9 @@ std::string GeneratorSystem::GetFormattedTime(TimeSpan remain, int maxUnit) {
 
 Routine GeneratorSystem::ShowPrompt() {
   if (!IsGeneratorFull() || std::exchange(PerGame<PromptMemory>().isShowedThisTime, true)) co_return;
-  co_await ViewController::OverlayPageChanger().SetPage(ViewPages::CollectorDialog).Show();
+  // The player may have opened it a moment ago.
+  Overlays::Show(ViewPages::CollectorDialog);
+  co_await Until([] { return ViewController::Instance().IsStill(); });
   co_await Until([] {
     const ViewController& pages = ViewController::Instance();
     return !pages.IsOverPageLive(ViewPages::CollectorDialog, true) && !pages.IsPageTransition();

@@ -27,7 +27,11 @@ void BuyableConfirm::DoConfirm() {
   Buyable& item = GetBuyable();
   const bool isInStore = ViewController::Instance().currentViewPage->name == ViewPages::Store;
   if (InfoPage.empty() || (OnlyUseInfoPageOutsideStorePage && isInStore)) return item.DoBuy();
-  ShowPurchaseConfirm(InfoPage, item, {&item, [&item] { item.DoBuy(); }}, {});
+  // The box's button can be hit again while the loading cover comes or goes.
+  const auto buy = [&item] {
+    if (!Buyable::IsBuying()) item.DoBuy();
+  };
+  ShowPurchaseConfirm(InfoPage, item, {&item, buy}, {});
 }
 
 bool ShowPurchaseConfirm(const std::string& page, Buyable& item, Callback<> onBuy, Callback<> onCancel) {

@@ -166,7 +166,10 @@ Routine RewardViewManager::ShowGetRewardPageRunner(std::shared_ptr<Showing> show
     co_await Seconds(0.05f);
   }
   UI_Notify::Refresh();
-  co_await ViewController::OverlayPageChanger().SetPage(ViewPages::GetReward_Result).Leave();
+  // A sequence that took this one's pages over ends with the same tap.
+  if (Pages().IsOverPageLive(ViewPages::GetReward_Result)) {
+    co_await ViewController::OverlayPageChanger().SetPage(ViewPages::GetReward_Result).Leave();
+  }
   isGetRewardWorking = false;
   UI_GetReward_ItemList::Get().RemoveAllRewardBox();
   UI_GetReward_MainItem::Get().ResetView();
