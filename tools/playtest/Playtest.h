@@ -64,7 +64,8 @@ class Playtest : public Tracked {
   std::vector<std::string> tolerated = {"BenchMark ",
                                         "平均FPS",
                                         "Start to promote ",
-                                        " is not allow to buy.", "Item cannot be bought",
+                                        " is not allow to buy.",
+                                        "Item cannot be bought",
                                         "Save file not exsit",
                                         "[CloudSave]Finished uploading",
                                         "Cloud Save Download Progress"};
