@@ -1,0 +1,54 @@
+// The commands that print figures. They judge nothing, as their results depend on the machine.
+#include <GLES3/gl3.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/ApplicationController.h"
+#include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "playtest/Command.h"
+#include "playtest/Playtest.h"
+
+namespace lf {
+namespace {
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
+void Frames(Playtest& game, Arguments& arguments) {
+  using Stopwatch = std::chrono::steady_clock;
+  std::vector<double> times;
+  const double end = Time::UnscaledNow() + arguments.Number();
+  do {
+    const Stopwatch::time_point start = Stopwatch::now();
+    game.RunFrame();
+    Graphics::Get().DrawFrame();
+    glFinish();
+    times.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
+  } while (Time::UnscaledNow() < end);
+  std::ranges::sort(times);
+  std::puts(Format("{} frames: median {:.1f} ms, 99 % within {:.1f} ms, longest {:.1f} ms", times.size(),
+                   times[times.size() / 2], times[times.size() * 99 / 100], times.back())
+                .c_str());
+}
+
+void Memory(Playtest&, Arguments&) {
+  const struct mallinfo2 heap = mallinfo2();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::puts(Format("heap {:.1f} MB, peak resident {:.0f} MB", (heap.uordblks + heap.hblkhd) / kMegabyte,
+                   usage.ru_maxrss * 1024.0 / kMegabyte)
+                .c_str());
+}
+
+void Reload(Playtest& game, Arguments&) {
+  ApplicationController::ReloadGame();
+  game.RunSeconds(2.f);
+}
+
+const RegisterCommands registered{{"frames", Frames}, {"memory", Memory}, {"reload", Reload}};
+
+}  // namespace
+}  // namespace lf
