@@ -34,7 +34,14 @@ class PageHub : public Component {
   static void Describe(Type<PageHub>& t) { t.Method("Press", &PageHub::Press); }
 };
 
-const RegisterTypes<PageProbe, PageHub> registered;
+class OverrideHolder : public Component {
+ public:
+  ViewOverrideList shown;
+
+  static void Describe(Type<OverrideHolder>& t) { t.Field("shown", &OverrideHolder::shown); }
+};
+
+const RegisterTypes<PageProbe, PageHub, OverrideHolder> registered;
 
 constexpr char kDesign[] = R"({
   "globalSetting": {"ViewControllerObjectPath": "ViewController", "UIRoot": "@ui/root"},
@@ -174,6 +181,16 @@ TEST_F(ViewControllerTest, OverridesAndBindingsLastForOnePlacement) {
   GoTo("A");
   button->Click();
   EXPECT_EQ(hub.presses, std::vector<Component*>{button});
+}
+
+TEST_F(ViewControllerTest, AChildThatAnOverrideShowedIsHiddenAgain) {
+  SceneObject& card = Spawn(R"({"rect": "stretch", "ViewElement": {}, "OverrideHolder": {"shown": {"Claim.active": true}},
+                               "children": [{"name": "Claim", "active": false}]})");
+  ViewElement& element = card.RequireComponent<ViewElement>();
+  element.ApplyOverrides(card.RequireComponent<OverrideHolder>().shown);
+  EXPECT_TRUE(card.Find("Claim")->IsActiveSelf());
+  element.ApplyOverrides({});
+  EXPECT_FALSE(card.Find("Claim")->IsActiveSelf());
 }
 
 TEST_F(ViewControllerTest, NavigationIsGivenTakenAndGivenBack) {

@@ -1,4 +1,5 @@
-// The command that gets a player past whatever the home page raises: it takes the gifts and declines the rest.
+#include "playtest/Settle.h"
+
 #include "economy/promotions/PromotePageManager.h"
 #include "engine/core/Strings.h"
 #include "playtest/Command.h"
@@ -19,9 +20,11 @@ std::optional<Vec2> FindWayOut() {
   for (const char* name : kWaysOut) {
     if (const auto controls = TappableControls(name); !controls.empty()) return controls.back().point;
   }
+  const std::vector<Control> controls = TappableControls();
+  if (controls.size() == 1 && Strings::Contains(controls.front().path, "SystemDialog/")) return controls.front().point;
   // The last button of a message.
   std::optional<Vec2> point;
-  for (const Control& control : TappableControls()) {
+  for (const Control& control : controls) {
     if (Strings::Contains(control.path, "MessageBox/")) point = control.point;
   }
   return point;
@@ -33,11 +36,7 @@ void Settle(Playtest& game, Arguments&) {
     game.RunSeconds(kStepSeconds);
     const ViewController* pages = ViewController::Existing();
     if (!pages || !pages->IsStill()) continue;
-    if (const std::optional<Vec2> wayOut = FindWayOut()) {
-      game.Tap(*wayOut);
-    } else if (pages->IsOverPageLive(ViewPages::GetReward)) {
-      game.Tap({0.5f, 0.5f});
-    } else if (!pages->HasOverlayPageLive() && !PromotePageManager::Instance().IsPromoting()) {
+    if (!DismissDialog(game) && AreDialogsOver()) {
       // An announcement leads to its tab.
       const std::vector<Control> home = TappableControls("NavHome");
       if (pages->currentViewPage->name == startPage || home.empty()) return;
@@ -51,4 +50,16 @@ void Settle(Playtest& game, Arguments&) {
 const RegisterCommands registered = {{"settle", Settle}};
 
 }  // namespace
+
+bool DismissDialog(Playtest& game) {
+  std::optional<Vec2> point = FindWayOut();
+  if (!point && ViewController::Instance().IsOverPageLive(ViewPages::GetReward)) point = Vec2{0.5f, 0.5f};
+  if (point) game.Tap(*point);
+  return point.has_value();
+}
+
+bool AreDialogsOver() {
+  return !ViewController::Instance().HasOverlayPageLive() && !PromotePageManager::Instance().IsPromoting();
+}
+
 }  // namespace lf

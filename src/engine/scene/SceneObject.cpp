@@ -19,7 +19,7 @@ Routine DestroyLater(SceneObject& object, float delaySeconds) {
 void SceneObject::Describe(Type<SceneObject>& t) {
   t.Field("tag", &SceneObject::tag)
       .Field("layer", &SceneObject::layer)
-      .Alias("active", &SceneObject::IsActiveSelf, &SceneObject::SetActive)
+      .Property("active", &SceneObject::IsActiveSelf, &SceneObject::SetActive)
       .Method("SetActive", &SceneObject::SetActive);
 }
 

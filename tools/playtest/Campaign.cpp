@@ -1,0 +1,87 @@
+// Lets the bot play day after day, prints how it went, and holds the result against what the balance promises.
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Format.h"
+#include "playtest/Command.h"
+#include "playtest/PlayerBot.h"
+#include "playtest/Playtest.h"
+#include "progression/chapters/ChapterManager.h"
+
+namespace lf {
+namespace {
+
+constexpr int kRunsADay = 3;
+constexpr float kShortestWin = 60.f;  // seconds
+constexpr float kLongestWin = 240.f;
+constexpr const char* kTutorialArea = "CH00";
+constexpr const char* kLastChapter = "CH02_05";
+
+using Runs = std::vector<PlayerBot::Run>;
+
+bool IsPassed(const std::string& chapterId) { return ChapterManager::Instance().IsChapterPassed(chapterId); }
+
+// A row for each chapter, which tells of its last attempt.
+void PrintTable(const Runs& runs) {
+  std::puts("| chapter | attempts | result | run length | day | hero level |\n|---|---|---|---|---|---|");
+  for (auto first = runs.begin(); first != runs.end();) {
+    const auto end = std::find_if(first, runs.end(), [&](const auto& run) { return run.chapterId != first->chapterId; });
+    const PlayerBot::Run& last = *(end - 1);
+    std::puts(Format("| {} | {} | {} | {} s | {} | {} |", last.chapterId, static_cast<int>(end - first),
+                     last.isWon ? "won" : "lost", RoundToInt(last.seconds), last.day, last.heroLevel)
+                  .c_str());
+    first = end;
+  }
+}
+
+void CheckRuns(const Runs& runs) {
+  for (const PlayerBot::Run& run : runs) {
+    if (!run.isWon && run.chapterId.starts_with(kTutorialArea)) Throw("the tutorial's {} was lost", run.chapterId);
+    if (run.isWon && (run.seconds < kShortestWin || run.seconds > kLongestWin)) {
+      Throw("{} took {} s", run.chapterId, RoundToInt(run.seconds));
+    }
+  }
+}
+
+void PlayDays(Playtest& game, PlayerBot& bot, int days, const std::string& goal, bool upgrades) {
+  for (bot.GoHome(); !IsPassed(goal);) {
+    if (std::ranges::count(bot.runs, bot.day, &PlayerBot::Run::day) < kRunsADay) {
+      bot.Dive();
+    } else if (bot.day < days) {
+      ++bot.day;
+      RunLine(game, "skip 24");
+      game.Restart();
+      bot.GoHome();
+    } else {
+      return;
+    }
+    bot.Collect();
+    if (upgrades) bot.Upgrade();
+  }
+}
+
+void Campaign(Playtest& game, Arguments& arguments) {
+  const int days = RoundToInt(arguments.Number());
+  const bool isWhole = arguments.IsEmpty();
+  const std::string goal = isWhole ? kLastChapter : arguments.Word();
+  PlayerBot bot(game);
+  PlayDays(game, bot, days, goal, true);
+  if (isWhole && IsPassed(goal)) bot.EnterEndlessTower();
+  PrintTable(bot.runs);
+  if (!IsPassed(goal)) Throw("{} was not passed in {} days", goal, days);
+  CheckRuns(bot.runs);
+}
+
+void CampaignWithoutUpgrades(Playtest& game, Arguments& arguments) {
+  const int days = RoundToInt(arguments.Number());
+  const std::string wall = arguments.Word();
+  PlayerBot bot(game);
+  PlayDays(game, bot, days, wall, false);
+  PrintTable(bot.runs);
+  if (IsPassed(wall)) Throw("{} was passed without an upgrade", wall);
+}
+
+const RegisterCommands registered = {{"campaign", Campaign}, {"campaign-without-upgrades", CampaignWithoutUpgrades}};
+
+}  // namespace
+}  // namespace lf

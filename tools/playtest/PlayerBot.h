@@ -1,0 +1,51 @@
+// A plain player of the whole game. It acts only by steering and tapping, follows the tutorial, watches no
+// advertisement and spends no gem. It reads from the game only what a red dot or a label would tell.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lf {
+
+class Playtest;
+
+class PlayerBot {
+ public:
+  struct Run {
+    std::string chapterId;
+    int day = 0;
+    int heroLevel = 0;
+    float seconds = 0.f;  // from the dive to the result, with the stations
+    bool isWon = false;
+  };
+
+  int day = 1;
+  std::vector<Run> runs;
+
+  explicit PlayerBot(Playtest& game) : game(game) {}
+
+  // Each of these ends on a quiet home page.
+  void GoHome();
+  void Collect();
+  void Upgrade();
+  void Dive();
+  void EnterEndlessTower();
+
+ private:
+  bool TryTap(std::string_view control);
+  void Tap(std::string_view control);
+  bool Visit(std::string_view control);
+  void DismissDialogs();
+  void TapAll(std::string_view control);
+  void PlayRun();
+  void OpenChests();
+  void ClaimMissions();
+  void LevelHero();
+  void InstallStones();
+  void LevelStones();
+
+  Playtest& game;
+};
+
+}  // namespace lf
