@@ -184,7 +184,8 @@ TEST_F(ViewControllerTest, OverridesAndBindingsLastForOnePlacement) {
 }
 
 TEST_F(ViewControllerTest, AChildThatAnOverrideShowedIsHiddenAgain) {
-  SceneObject& card = Spawn(R"({"rect": "stretch", "ViewElement": {}, "OverrideHolder": {"shown": {"Claim.active": true}},
+  SceneObject& card =
+      Spawn(R"({"rect": "stretch", "ViewElement": {}, "OverrideHolder": {"shown": {"Claim.active": true}},
                                "children": [{"name": "Claim", "active": false}]})");
   ViewElement& element = card.RequireComponent<ViewElement>();
   element.ApplyOverrides(card.RequireComponent<OverrideHolder>().shown);

@@ -25,7 +25,8 @@ bool IsPassed(const std::string& chapterId) { return ChapterManager::Instance().
 void PrintTable(const Runs& runs) {
   std::puts("| chapter | attempts | result | run length | day | hero level |\n|---|---|---|---|---|---|");
   for (auto first = runs.begin(); first != runs.end();) {
-    const auto end = std::find_if(first, runs.end(), [&](const auto& run) { return run.chapterId != first->chapterId; });
+    const auto end =
+        std::find_if(first, runs.end(), [&](const auto& run) { return run.chapterId != first->chapterId; });
     const PlayerBot::Run& last = *(end - 1);
     std::puts(Format("| {} | {} | {} | {} s | {} | {} |", last.chapterId, static_cast<int>(end - first),
                      last.isWon ? "won" : "lost", RoundToInt(last.seconds), last.day, last.heroLevel)

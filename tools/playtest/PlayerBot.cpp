@@ -8,12 +8,12 @@
 #include "playtest/Playtest.h"
 #include "playtest/Settle.h"
 #include "playtest/Sight.h"
+#include "progression/chapters/ChapterDataBase.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/characters/CharacterManager.h"
 #include "progression/stones/StoneSystem.h"
 #include "run/GamePlayController.h"
 #include "run/objects/MonsterBase.h"
-#include "progression/chapters/ChapterDataBase.h"
 #include "view/ViewController.h"
 
 namespace lf {
