@@ -101,6 +101,17 @@ TEST_F(LoadingManagerTest, OutdatedVersionStaysOnTheSplashAndIsSentToTheStore) {
   EXPECT_THAT(TakeCalls(), testing::Contains(testing::HasSubstr("market://details?id=")));
 }
 
+TEST_F(LoadingManagerTest, AnswerDuringTheCoverStillHoldsTheLoading) {
+  ExpectError("not a avaiable version");
+  const LoopbackServer server;
+  Settings::Override("versionCheck.timeoutSeconds", "600");
+  StartSplashAsking(server);
+  RunSeconds(2.8f);  // the logo is over and the cover is coming in
+  server.Answer(outdated);
+  EXPECT_EQ(AwaitResult(), Result::UpdateRequire);
+  EXPECT_FALSE(GameLoads());
+}
+
 TEST_F(LoadingManagerTest, LateAnswerDoesNotHoldTheLoading) {
   ExpectError("not a avaiable version");
   const LoopbackServer server;

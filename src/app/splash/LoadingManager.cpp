@@ -101,11 +101,10 @@ Routine LoadingManager::LoadingSequence() {
   AudioController::Instance().PlayOneShot(AudioDefine::Events::Logo_Loading_GameLogo);
   sfxPlayTime = Time::Now();
 
-  // A check that has no answer yet does not hold the loading.
-  co_await While([this] { return versionCheckResult == VersionCheckResult::UpdateRequire; });
-
   // The scene is built within one frame, which would make the cover's arrival stutter.
   co_await coverFade;
+  // An answer that came while the logo and the cover played holds the loading; a later one does not.
+  co_await While([this] { return versionCheckResult == VersionCheckResult::UpdateRequire; });
   gameSceneLoad = Scenes::LoadAdditive("Game");
   co_await Until([this] { return IsLoadFinish(); });
   FadeProgressBar(0.f, 0.4f);
