@@ -10,6 +10,8 @@
 #include "engine/core/Clock.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsProvider.h"
+#include "progression/achievements/Achievement.h"
+#include "progression/achievements/AchievementSystem.h"
 #include "services/ads/AdFactory.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
@@ -25,6 +27,13 @@ using ApplicationControllerTest = GameTest;
 bool IsPlaying(SoundId music) { return !Mixer::Get().Playing(music).empty(); }
 
 void ShowPage(const char* page) { ViewController::FullPageChanger().SetPage(page).Show(); }
+
+int MissionProgress(const std::string& line) {
+  for (const auto& achievement : AchievementSystem::Instance().GetAchievements()) {
+    if (achievement->Id == line) return achievement->progressValue;
+  }
+  return -1;
+}
 
 size_t LiveComponents() { return Scenes::FindComponents<Component>(Search::IncludeInactive).size(); }
 
@@ -77,6 +86,23 @@ TEST_F(ApplicationControllerTest, NewAreaIsIntroducedOnce) {
     AwaitHome();
     EXPECT_EQ(PrefsProvider::GetInt(key, 0), reached);
     EXPECT_EQ(Mixer::Get().PlayCount(AudioDefine::Events::Level_ChapterTransition), 1);
+  }
+}
+
+TEST_F(ApplicationControllerTest, ComingHomeReportsTheFurthestChapterToTheMissions) {
+  const struct {
+    int passedChapters;
+    int levelValue;  // area number times 100 plus the chapter's place in its area
+    int areaValue;   // the areas passed in full
+  } cases[] = {{0, 0, 0}, {2, 102, 0}, {4, 201, 1}};
+  for (const auto& [passedChapters, levelValue, areaValue] : cases) {
+    SCOPED_TRACE(passedChapters);
+    Restart();
+    Boot(passedChapters);
+    ApplicationController::ReloadGame();
+    AwaitHome();
+    EXPECT_EQ(MissionProgress("A_MainChapterLevelClear"), levelValue);
+    EXPECT_EQ(MissionProgress("A_MainChapterEnvironmentClear"), areaValue);
   }
 }
 
