@@ -4,8 +4,10 @@
 
 #include <thread>
 
+#include "app/audio/AudioDefine.h"
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
+#include "engine/audio/Mixer.h"
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
 
@@ -46,6 +48,7 @@ TEST_F(LoadingManagerTest, BarShowsHalfForDataAndHalfForTheScene) {
   RunFrames(2);
   const Ref<LoadingManager> splash = LoadingManager::Instance();
   EXPECT_FLOAT_EQ(splash->Progress(), 0.05f);
+  EXPECT_EQ(Mixer::Get().PlayCount(AudioDefine::Events::Logo_Loading_Logo), 1) << "the logo's own sound";
   RunSeconds(1.f);
   EXPECT_FLOAT_EQ(splash->Progress(), 0.55f);
   EXPECT_EQ(splash->GetVersionCheckResult(), Result::Pass) << "the shipped list";
