@@ -144,6 +144,17 @@ TEST_F(StoreTest, RealMoneyGrantsOnlyWhenPaidAndTheBonusOnlyOnce) {
   }
 }
 
+// The sale pack shows the regular price of the sprite beside its own, and the store is built before a slow store
+// service has answered.
+TEST_F(StoreTest, PricesAreBlankUntilASlowStoreServiceAnswers) {
+  Restart();
+  Settings::Override("standIns.purchases.delay", "60");
+  Boot();
+  EXPECT_EQ(Store().GetPriceText("function_coinelf"), "");
+  RunSeconds(61.f);
+  EXPECT_EQ(Store().GetPriceText("function_coinelf"), "$4.99");
+}
+
 TEST_F(StoreTest, APurchaseThatCompletesAfterARestartIsGrantedOnceToItsItem) {
   Settings::Override("standIns.purchases.hold", "true");
   Item("function_coinelf").DoBuy();

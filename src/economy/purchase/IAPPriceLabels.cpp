@@ -15,7 +15,10 @@ const RegisterTypes<IAPPriceGetSetter, IAPPriceSaleGetSetter> registered;
 void IAPPriceGetSetter::Describe(Type<IAPPriceGetSetter>& t) { t.Field("productId", &IAPPriceGetSetter::productId); }
 
 std::string IAPPriceGetSetter::GetDeletePrice(const std::string& productId) {
-  const StoreProduct* product = IAPController::Instance().GetProduct(productId);
+  // A slow store service knows no product yet; a label asked for its price then shows none rather than a fault.
+  IAPController& purchases = IAPController::Instance();
+  if (!purchases.StoreController()) return {};
+  const StoreProduct* product = purchases.GetProduct(productId);
   return product ? product->localizedPriceString : std::string();
 }
 
