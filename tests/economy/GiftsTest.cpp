@@ -120,7 +120,7 @@ TEST_F(GiftsTest, MailIsVisibleWhileListedFromTheDayAfterItsDate) {
 
 TEST_F(GiftsTest, MailPaysOnlyKindsThatCanBeHeldAndStaysOpened) {
   ExpectError("StoneMin");
-  ReceiveMails(R"({"id": "gift", "prizes": {"StoneMin": 3, "Coin": 100}})", R"(["gift"])");
+  ReceiveMails(R"({"id": "gift", "prizes": {"StoneMin": 3, "Coin": 100, "IAP": -50}})", R"(["gift"])");
   MailSystem::Instance().OpenMail("gift");
   LeaveRewardPages();
   MailSystem::Instance().OpenMail(MailSystem::Instance().TryGetDailyChestKeyMail().value());
@@ -128,6 +128,7 @@ TEST_F(GiftsTest, MailPaysOnlyKindsThatCanBeHeldAndStaysOpened) {
   RestartOnDay(0);
   ReceiveMails(R"({"id": "gift"})", R"(["gift"])");
   EXPECT_EQ(Held(Coin), 100);
+  EXPECT_EQ(Held(IAP), 0);
   EXPECT_THAT(UnreadIds(), ElementsAre("Mail_SecretCoupon"));
   MailSystem::Instance().OpenMail("Mail_SecretCoupon");
   EXPECT_FALSE(MailSystem::Instance().IsNewMail());

@@ -7,7 +7,12 @@
 namespace lf::RemotePrizes {
 
 std::vector<CurrencyUsageData> Holdable(std::vector<CurrencyUsageData> prizes) {
-  std::erase_if(prizes, [](CurrencyUsageData prize) { return !CurrencyManager::Instance().GetCurrency(prize.type); });
+  std::erase_if(prizes, [](CurrencyUsageData prize) {
+    if (!CurrencyManager::Instance().GetCurrency(prize.type)) return true;
+    // The ledger would refuse it, and the reward pages would still show it as given.
+    if (prize.amount < 0) Log::Warning("Left out a prize of {} {}, which is below nothing", prize.amount, prize.type);
+    return prize.amount < 0;
+  });
   return prizes;
 }
 

@@ -8,7 +8,7 @@
 
 namespace lf::RemotePrizes {
 
-// Leaves out the kinds that the ledger has no row for, such as the markers of a band.
+// Leaves out the kinds that the ledger has no row for, such as the markers of a band, and amounts below 0.
 std::vector<CurrencyUsageData> Holdable(std::vector<CurrencyUsageData> prizes);
 
 // The reward pages, with the offer to double for an advertisement. The first helping is the caller's to grant.
