@@ -118,8 +118,7 @@ void UI_UserReportingScript::CreateUserReport() {
   for (const int size : {kScreenshotSize, kThumbnailSize}) Client().TakeScreenshot(size, size);
   Client().CreateUserReport({this, [this](UserReport created) { OnReportCreated(std::move(created)); }});
   if (!CloudSaveAndAuthManager::Instance().signedInUser) {
-    QV_APIController::ShowToastMessage(
-        "Cloud backup is not login yet, we suggest do a cloud backup before the bug report.");
+    QV_APIController::ShowToastMessage(Localization::Translate("Report/SignInFirst"));
   }
 }
 

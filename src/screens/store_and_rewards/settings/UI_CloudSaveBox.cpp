@@ -98,7 +98,8 @@ void UI_CloudSaveBox::RefreshView() {
   if (downloaded) downloaded = downloaded->AddHours(-kGameClockHoursAhead);
   lastUploadTimeParams->SetParameter("time", TimeText(uploaded));
   lastDownloadTimeParams->SetParameter("time", TimeText(downloaded));
-  uidText->SetText("UID:" + (cloud.signedInUser ? cloud.signedInUser->id.substr(0, kShownIdLength) : "none"));
+  uidText->SetText(cloud.signedInUser ? "UID:" + cloud.signedInUser->id.substr(0, kShownIdLength)
+                                      : Translate("Setting/CloudSave_NoUid"));
 }
 
 void UI_CloudSaveBox::OnProviderClick(const ProviderButton& entry) {
