@@ -67,6 +67,8 @@ void BackButtonController::OnFrame() {
     // Closing the pause menu under its own question would leave that over a run that goes on.
     if (pages.IsOverPageLive(ViewPages::ConfirmBox)) return ClickBtn();
     if (pages.IsOverPageLive(ViewPages::MessageBox)) return UI_MessageBox::Close();
+    // A milestone's chest preview lies over the pause menu, which would open unseen below it.
+    if (pages.IsOverPageLive(ViewPages::ChestOpenDialog_NoKeyBar)) return ClickBtn();
     TogglePause();
   } else if (!currentBtns.empty() && TutorialManager::IsLastTutorialFinish()) {
     ClickBtn();

@@ -4,6 +4,7 @@
 #include "engine/app/Application.h"
 #include "engine/ui/controls/Button.h"
 #include "run/GamePlayController.h"
+#include "screens/store_and_rewards/chests/UI_ChestDialog.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
 #include "view/kit/dialogs/UI_MessageBox.h"
@@ -88,6 +89,23 @@ TEST_F(BackButtonControllerTest, InARunItPausesAndResumes) {
   PressBack();
   RunSeconds(1.f);
   EXPECT_GT(run.gamePlayTime, pausedAt);
+}
+
+TEST_F(BackButtonControllerTest, InARunItClosesAChestPreviewBeforePausing) {
+  Boot(1);
+  ApplicationController::Instance().StartGame();
+  const GamePlayController& run = GamePlayController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return run.gamePlayTime > 3.f && !run.isLockPauseButton; }));
+  UI_ChestDialog::ShowPreview("Coin_S");
+  ASSERT_TRUE(Reaches("ChestOpenDialog_NoKeyBar"));
+
+  PressBack();
+  Settle();
+  const ViewController& pages = ViewController::Instance();
+  EXPECT_FALSE(pages.IsOverPageLive(ViewPages::ChestOpenDialog_NoKeyBar));
+  EXPECT_FALSE(pages.IsOverPageLive(ViewPages::PauseMenu));
+  PressBack();
+  EXPECT_TRUE(Reaches("PauseMenu"));
 }
 
 }  // namespace

@@ -16,13 +16,17 @@ namespace {
 
 constexpr float kDefaultPatience = 60.f;
 
-void Tap(Playtest& game, Arguments& arguments) {
-  const std::string name = arguments.Text();
+Vec2 PointOfOnlyControl(const std::string& name) {
   const std::vector<Control> controls = TappableControls(name);
   if (controls.empty()) Throw("no control {} can be tapped: it is missing, hidden, covered or disabled", name);
   if (controls.size() > 1) Throw("{} could be {} or {}", name, controls[0].path, controls[1].path);
-  game.Tap(controls.front().point);
+  return controls.front().point;
 }
+
+void Tap(Playtest& game, Arguments& arguments) { game.Tap(PointOfOnlyControl(arguments.Text())); }
+
+// The pointer stays down on the control until `release`, as for a long press.
+void Hold(Playtest& game, Arguments& arguments) { game.Press(PointOfOnlyControl(arguments.Text())); }
 
 void Drag(Playtest& game, Arguments& arguments) {
   const Vec2 from = arguments.Point();
@@ -115,6 +119,7 @@ const RegisterCommands registered{
     {"until-control", UntilControl},
     {"until-log", UntilLog},
     {"tap", Tap},
+    {"hold", Hold},
     {"press", [](Playtest& game, Arguments& arguments) { game.Press(arguments.Point()); }},
     {"move", [](Playtest& game, Arguments& arguments) { game.Move(arguments.Point()); }},
     {"release", [](Playtest& game, Arguments&) { game.Release(); }},
