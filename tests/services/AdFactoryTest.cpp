@@ -97,7 +97,7 @@ TEST_F(AdFactoryTest, EveryTroubleEndsInFaildWithAllHooksAfterItsWait) {
         trouble.type == AdType::Reward ? Ads().ShowRewardedAds(Finish(this)) : Ads().ShowInterstitialAds(Finish(this));
     EXPECT_NEAR(TimeUntilDone(request), trouble.seconds, 0.12);
     EXPECT_EQ(TakeHeard(), (Lines{"before", "Faild", "after", Format("{} Faild ''", trouble.type)}));
-    EXPECT_EQ(StandInShows("Video is not ready please check your network or try again later."), trouble.showsToast);
+    EXPECT_EQ(StandInShows("The video is not ready. Check your connection or try again later."), trouble.showsToast);
     RunSeconds(4);
   }
   EXPECT_TRUE(WasLogged("Try load times : 3"));

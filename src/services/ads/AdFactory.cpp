@@ -1,5 +1,6 @@
 #include "services/ads/AdFactory.h"
 
+#include "engine/text/Localization.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "services/native/QV_APIController.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr float kLeadIn = 1.f;
 constexpr float kRewardedGiveUp = 1.f;
 constexpr float kInterstitialGiveUp = 1.5f;
-
-constexpr const char* kNotReady = "Video is not ready please check your network or try again later.";
 
 }  // namespace
 
@@ -56,7 +55,7 @@ Routine AdFactory::Run(AdType type, std::string placement, Callback<RewardResult
                                      : provider->ShowInterstitialAds(placement, store));
   } else {
     co_await RealSeconds(isRewarded ? kRewardedGiveUp : kInterstitialGiveUp);
-    Guarded(this, [] { QV_APIController::ShowToastMessage(kNotReady); });
+    Guarded(this, [] { QV_APIController::ShowToastMessage(Localization::Translate("Ad/NotReady")); });
   }
 
   onFinish(*result);
