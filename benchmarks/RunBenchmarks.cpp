@@ -8,10 +8,13 @@
 #include "app/AssetManager.h"
 #include "app/splash/OpeningAnimation.h"
 #include "engine/app/Engine.h"
+#include "engine/app/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/devtools/ProgressShortcuts.h"
 #include "persistence/GameDataManager.h"
+#include "playtest/StationVisitor.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
 #include "services/ServiceAPI.h"
@@ -23,34 +26,52 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 constexpr double kMaxSeconds = 600.;
 
-// A new player's first run, in auto mode.
-class FirstRun {
+// The chapters that teach, whose lessons wait for a finger.
+constexpr int kTutorialChapters = 3;
+
+// A run of the first ordinary chapter in auto mode, by a player who has done the tutorials. Its stations are answered
+// by taps, as the test driver's bot answers them.
+class OrdinaryRun {
  public:
-  explicit FirstRun(Drawing drawing) {
+  explicit OrdinaryRun(Drawing drawing) {
     if (!mkdtemp(folder.data())) Throw("cannot make {}", folder);
-    engine.emplace(EngineOptions{.dataFolder = folder, .drawing = drawing, .screenWidth = 540, .screenHeight = 960});
-    ServiceAPI::Instance();
-    GameDataManager::SetHaveAutoBenchmark(true);
-    RunUntil(AssetManager::AssetManagerReady);
-    Scenes::Load("Game");
+    Boot(drawing);
+    RunUntil(IsStarted);
+    ProgressShortcuts::PassMainChapters(kTutorialChapters);
+    ProgressShortcuts::FinishTutorials();
+    Boot(drawing);
     RunUntil(SkipToHome);
     ApplicationController::Instance().StartGame();
     RunUntil([] { return GamePlayController::Instance().isGaming; });
     GamePlayController::Instance().hero->SetAuto(true);
   }
 
-  ~FirstRun() {
+  ~OrdinaryRun() {
     engine.reset();
     std::filesystem::remove_all(folder);
   }
 
   // False once the run is decided.
   bool Step() {
+    stations.Step();
     RunFrame();
     return GamePlayController::Instance().isGaming && !GamePlayController::Instance().isFailed;
   }
 
  private:
+  void Boot(Drawing drawing) {
+    engine.reset();
+    engine.emplace(EngineOptions{.dataFolder = folder, .drawing = drawing, .screenWidth = 540, .screenHeight = 960});
+    // Home's daily dialogs would stay up over a run that no tap started.
+    Settings::Override("home.promotions", "false");
+    ServiceAPI::Instance();
+    GameDataManager::SetHaveAutoBenchmark(true);
+    RunUntil(AssetManager::AssetManagerReady);
+    Scenes::Load("Game");
+  }
+
+  static bool IsStarted() { return ApplicationController::Existing() && ApplicationController::Instance().IsInit(); }
+
   static bool SkipToHome() {
     if (auto* story = Scenes::FindComponent<OpeningAnimation>()) story->OnSkipClick();
     if (auto* environment = EnvironmentManager::Existing()) environment->RequirePlayAnimation = false;
@@ -68,14 +89,17 @@ class FirstRun {
 
   std::string folder = std::filesystem::temp_directory_path() / "lanternfall-benchmark-XXXXXX";
   std::optional<Engine> engine;
+  StationVisitor stations;
 };
 
 void SimulatedChapterAgainstRealTime(benchmark::State& state) {
   ReportRatio(state, 1. / 50., [] {
-    FirstRun run(Drawing::None);
+    OrdinaryRun run(Drawing::None);
     int frames = 1;
     const auto start = std::chrono::steady_clock::now();
     while (run.Step()) ++frames;
+    // A lost run would be a chapter cut short.
+    if (GamePlayController::Instance().isFailed) Throw("the hero fell before the chapter's end");
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / (frames * kFrame);
   });
 }
@@ -84,7 +108,7 @@ RATIO_BENCHMARK(SimulatedChapterAgainstRealTime);
 void MostDrawCallsInAFight(benchmark::State& state) {
   ReportRatio(state, 40., [] {
     constexpr int kFramesBetweenSamples = 30;
-    FirstRun run(Drawing::OffScreen);
+    OrdinaryRun run(Drawing::OffScreen);
     size_t most = 0;
     for (int frame = 0; run.Step(); ++frame) {
       if (frame % kFramesBetweenSamples != 0) continue;
