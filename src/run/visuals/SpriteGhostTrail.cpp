@@ -35,6 +35,8 @@ void SpriteGhostTrail::OnCreated() {
     object.SetActive(false);
     SpriteRenderer& ghost = *object.AddComponent<SpriteRenderer>();
     ghost.material = material;
+    ghost.sprite = _spriteRenderer->sprite;
+    ghost.color = color;
     ghost.sortingLayer = _spriteRenderer->sortingLayer;
     ghost.sortingOrder = _spriteRenderer->sortingOrder - 1;
     _ghostRenderers.emplace_back(&ghost);
@@ -42,12 +44,10 @@ void SpriteGhostTrail::OnCreated() {
   SetEnabled(enableOnAwake);
 }
 
+// The ghosts come out where the last disabling left them, on the body; each is placed again in its turn.
 void SpriteGhostTrail::OnEnabled() {
   _ghostContainer->SetParent(nullptr);
-  for (const Ref<SpriteRenderer>& ghost : _ghostRenderers) {
-    ghost->Object().SetActive(true);
-    Place(*ghost);
-  }
+  for (const Ref<SpriteRenderer>& ghost : _ghostRenderers) ghost->Object().SetActive(true);
 }
 
 void SpriteGhostTrail::OnFrame() {
@@ -63,18 +63,28 @@ void SpriteGhostTrail::OnDisabled() {
   _ghostIndex = 0;
   if (Object().IsBeingDestroyed()) return;
   _ghostContainer->SetParent(&Object());
-  for (const Ref<SpriteRenderer>& ghost : _ghostRenderers) ghost->Object().SetActive(false);
+  for (const Ref<SpriteRenderer>& ghost : _ghostRenderers) {
+    ghost->Object().SetActive(false);
+    PutOnBody(*ghost);
+    // Hidden, its fade would only run out unseen.
+    KillTweens(ghost.Get());
+    ghost->color = colorEnd;
+  }
 }
 
 void SpriteGhostTrail::Place(SpriteRenderer& ghost) const {
+  PutOnBody(ghost);
+  KillTweens(&ghost);
+  TweenColor(ghost, colorEnd, fadeOutTime).From(color).SetEase(Ease::Linear);
+}
+
+void SpriteGhostTrail::PutOnBody(SpriteRenderer& ghost) const {
   ghost.GetTransform().SetPosition(GetTransform().Position());
   ghost.GetTransform().SetRotation(GetTransform().Rotation());
   ghost.GetTransform().SetLocalScale(GetTransform().LocalScale());
   ghost.sprite = _spriteRenderer->sprite;
   ghost.flipX = _spriteRenderer->flipX;
   ghost.flipY = _spriteRenderer->flipY;
-  KillTweens(&ghost);
-  TweenColor(ghost, colorEnd, fadeOutTime).From(color).SetEase(Ease::Linear);
 }
 
 }  // namespace lf

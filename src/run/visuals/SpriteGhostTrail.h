@@ -29,7 +29,10 @@ class SpriteGhostTrail : public Component {
   void OnDisabled() override;
   // The ghosts may be outside the body by then.
   void OnDestroyed() override { Destroy(_ghostContainer.Get()); }
+  // Leaves it behind with a fresh fade.
   void Place(SpriteRenderer& ghost) const;
+  // The body's pose and picture.
+  void PutOnBody(SpriteRenderer& ghost) const;
 
   Ref<SpriteRenderer> _spriteRenderer;
   std::vector<Ref<SpriteRenderer>> _ghostRenderers;

@@ -90,6 +90,23 @@ TEST_F(RunVisualsTest, TrailsArriveWhicheverWayTheyBurstAndEndWhereTheyAreWithou
   EXPECT_LT(trails.trailSets[1].hitPar->GetTransform().Position().y, 2.f);
 }
 
+// A reload destroys the pages that icons fly across, and figures that are still hiding their first frame.
+TEST_F(RunVisualsTest, FlightsAndFirstFrameHidersEndQuietlyWithTheirObjects) {
+  TrailParticlePool& trails = *Instantiate(Assets::Template("TrailParticlePool").RequireComponent<TrailParticlePool>());
+  constexpr auto kIcon = TrailParticlePool::TrailType::Currency;
+  SceneObject& page = Spawn("{}");
+  trails.SpawnTrail(kIcon, {500.f, 900.f, 0.f}, {100.f, 1800.f, 0.f}, nullptr, &page, 1.f);
+  SceneObject& figure = Spawn(R"({ "SpriteRenderer": "particles/star", "DontShowFirstFrame": {} })");
+  RunFrames();
+  ASSERT_FALSE(figure.RequireComponent<SpriteRenderer>().IsEnabled());
+  const int idleIcons = trails.trailSets[static_cast<size_t>(kIcon)].trailPool->Count();
+  Destroy(&page);
+  Destroy(&figure);
+  RunSeconds(2.f);
+  EXPECT_EQ(trails.trailSets[static_cast<size_t>(kIcon)].trailPool->Count(), idleIcons)
+      << "no completion for a trail that is gone";
+}
+
 TEST_F(RunVisualsTest, ALineTrailDriftsUpAndIsCutAtItsHeight) {
   const LineRenderer& line = Spawn(R"({ "y": 2, "LineRenderer": {}, "FlyingObjectTrailLine": { "cutDistance": 3 } })")
                                  .RequireComponent<LineRenderer>();
@@ -113,6 +130,33 @@ TEST_F(RunVisualsTest, AfterImagesStayBehindAndLeaveNothingWhenTheBodyIsGone) {
   RunSeconds(0.5f);
   EXPECT_TRUE(Scenes::FindComponents<FrozenRenderer>().empty());
   EXPECT_TRUE(Scenes::FindComponents<SpriteRenderer>(Search::IncludeInactive).empty());
+}
+
+TEST_F(RunVisualsTest, SpriteGhostsRestOnTheBodyWhileOffAndComeBackFaded) {
+  SceneObject& body = Spawn(R"({ "name": "Bolt", "SpriteRenderer": "particles/star",
+    "SpriteGhostTrail": { "ghosts": 2, "updateInterval": 0.1, "colorEnd": "clear" } })");
+  auto& trail = body.RequireComponent<SpriteGhostTrail>();
+  RunSeconds(1.f);
+  std::vector<SpriteRenderer*> ghosts;
+  for (const char* name : {"Ghost-0", "Ghost-1"})
+    ghosts.push_back(&Scenes::FindObject(name)->RequireComponent<SpriteRenderer>());
+  const auto expectAllOnBody = [&](bool isActive, const char* when) {
+    for (const SpriteRenderer* ghost : ghosts) {
+      EXPECT_EQ(ghost->Object().IsActive(), isActive) << when;
+      EXPECT_EQ(ghost->GetTransform().Position(), body.GetTransform().Position()) << when;
+      EXPECT_EQ(ghost->color, trail.colorEnd) << when;
+    }
+  };
+  body.GetTransform().SetPosition({2.f, 0.f, 0.f});
+  trail.SetEnabled(false);
+  expectAllOnBody(false, "switched off");
+
+  body.GetTransform().SetPosition({-1.f, 1.f, 0.f});
+  trail.SetEnabled(true);
+  expectAllOnBody(true, "switched on again");
+  RunSeconds(0.15f);
+  const auto fading = std::ranges::count_if(ghosts, [&](const SpriteRenderer* ghost) { return ghost->color.a > 0.f; });
+  EXPECT_EQ(fading, 1) << "one ghost is left behind at each interval";
 }
 
 }  // namespace
