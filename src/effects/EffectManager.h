@@ -2,6 +2,7 @@
 // and passes the run's events on to them. Any operation may be called from inside an effect's own action.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,18 @@ class EffectManager : public SceneSingleton<EffectManager> {
   // Clamped to the kind's limits. Only active effects count.
   float GetEffectSum(const IEffectableObject& target, EffectType kind) const;
   float GetEffectsSum(const IEffectableObject& target, const std::vector<EffectType>& kinds) const;
+  // The sum of each kind, for the price of one look-up of the target: stage objects ask at every frame.
+  template <size_t N>
+  std::array<float, N> GetEffectSums(const IEffectableObject& target, const std::array<EffectType, N>& kinds) const {
+    std::array<float, N> sums{};
+    if (const EffectableObjectInfo* record = FindRecord(target)) {
+      for (size_t i = 0; i < N; ++i) {
+        const auto found = record->effectLists.find(kinds[i]);
+        if (found != record->effectLists.end()) sums[i] = found->second.GetSum();
+      }
+    }
+    return sums;
+  }
   const std::map<EffectType, EffectList>& GetEffectList(IEffectableObject& owner);
   // Makes the list when the owner has none.
   EffectList& GetEffectListByType(IEffectableObject& owner, EffectType kind);

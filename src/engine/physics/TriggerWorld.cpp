@@ -45,9 +45,11 @@ void TriggerWorld::FindContacts() {
   std::sort(contacts.begin(), contacts.end());
 }
 
+// The shapes are tested before anything is read from the colliders: those reads wander through memory, and with
+// hundreds of bodies they cost more than the arithmetic.
 bool TriggerWorld::IsContact(Placed& a, Placed& b) {
-  return a.min.x <= b.max.x && b.min.x <= a.max.x && (Listens(a) || Listens(b)) &&
-         &bodies[a.body].collider->Object() != &bodies[b.body].collider->Object() && a.shape.Overlaps(b.shape);
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.shape.Overlaps(b.shape) && (Listens(a) || Listens(b)) &&
+         &bodies[a.body].collider->Object() != &bodies[b.body].collider->Object();
 }
 
 bool TriggerWorld::Listens(Placed& placedBody) {

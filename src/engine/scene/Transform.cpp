@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include <cstring>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/reflect/Type.h"
@@ -26,6 +28,13 @@ void DescribeAxis(Type<Transform>& t, std::string_view name, int axis, Vec3 (Tra
       });
 }
 
+// Bit for bit, so that a sign of zero or a NaN still counts as a change. Many behaviours set the same pose at every
+// frame, and an unchanged pose must not make the whole branch below it work its matrices out again.
+template <class T>
+bool IsSame(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 void Transform::Describe(Type<Transform>& t) {
@@ -43,16 +52,19 @@ void Transform::Describe(Type<Transform>& t) {
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
+  if (IsSame(localPosition, position)) return;
   localPosition = position;
   MarkMoved();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
+  if (IsSame(localRotation, rotation)) return;
   localRotation = rotation;
   MarkMoved();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
+  if (IsSame(localScale, scale)) return;
   localScale = scale;
   MarkMoved();
 }

@@ -17,6 +17,8 @@ const RegisterTypes<RotateByMovement, RandomFlyingSpeedRatioOnEnable, RandomRota
 
 // Units a second. Anything slower has no direction worth turning to.
 constexpr float kLeastTravelSpeed = 0.6f;
+// The cosine of half the angle left to turn, below a twentieth of a degree.
+constexpr float kSettledTurn = 0.9999999f;
 
 void TurnAboutOwnAxes(Transform& transform, Vec3 degrees) {
   transform.SetLocalRotation(glm::normalize(transform.LocalRotation() * FromEuler(degrees)));
@@ -38,8 +40,11 @@ void RotateByMovement::OnGamePlayUpdate(float /*deltaTime*/) {
     targetRotation = FromEuler({0.f, 0.f, Vector2Extension::ToAngle(Vec2(heading)) + 270.f});
     lastpos = at;
   }
+  const Quat current = GetTransform().Rotation();
+  // Settled: the turn is finished exactly, so that a body at rest leaves its pose, and its parts' poses, untouched.
+  if (std::abs(glm::dot(current, targetRotation)) >= kSettledTurn) return GetTransform().SetRotation(targetRotation);
   const float share = 1.f - std::pow(0.8f, Time::Delta() * 60.f);
-  GetTransform().SetRotation(glm::normalize(glm::slerp(GetTransform().Rotation(), targetRotation, share)));
+  GetTransform().SetRotation(glm::normalize(glm::slerp(current, targetRotation, share)));
 }
 
 void RandomFlyingSpeedRatioOnEnable::Describe(Type<RandomFlyingSpeedRatioOnEnable>& t) {

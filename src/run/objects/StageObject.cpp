@@ -224,10 +224,13 @@ float StageObject::GetBlockRate() const { return EffectSum(EffectType::BlockRate
 bool StageObject::IsInvincible() const { return EffectSum(EffectType::Invincible) > 0.f; }
 
 float StageObject::GetFlyingSpeed() const {
-  if (EffectSum(EffectType::FlyingSpeedFrozen) > 0.f) return kFrozenSpeed;
+  using enum EffectType;
+  const auto [frozen, fastSum, slowSum] = EffectManager::Instance().GetEffectSums(
+      *this, std::array{FlyingSpeedFrozen, FlyingSpeedFast_Ratio, FlyingSpeedSlow_Ratio});
+  if (frozen > 0.f) return kFrozenSpeed;
   const GlobalGameSetting& setting = GlobalGameSetting::Instance();
-  const float fast = EffectSum(EffectType::FlyingSpeedFast_Ratio) > 0.f ? setting.stageObjectSpeedWhenFlyingFast : 1.f;
-  const float slow = EffectSum(EffectType::FlyingSpeedSlow_Ratio) > 0.f ? setting.stageObjectSpeedWhenFlyingSlow : 1.f;
+  const float fast = fastSum > 0.f ? setting.stageObjectSpeedWhenFlyingFast : 1.f;
+  const float slow = slowSum > 0.f ? setting.stageObjectSpeedWhenFlyingSlow : 1.f;
   return fast * slow;
 }
 

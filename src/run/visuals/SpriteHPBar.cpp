@@ -66,6 +66,7 @@ void SpriteHPBar::ResetTextScaleRatio() {
 
 void SpriteHPBar::OnEnabled() {
   valueText->SetText("");
+  shownValue.reset();
   OnFrame();
   ClearFlashValue();
 }
@@ -74,11 +75,18 @@ void SpriteHPBar::OnFrame() {
   if (!isCanRotate) TransformCache().SetRotation({});
   if (maxHP == 0.f) return;
 
-  std::string value = std::to_string(RoundToInt(currentHP));
-  if (isShowDenominator) value += " / " + Strings::FormatNumber(maxHP);
-  valueText->SetText(value);
+  ShowValue();
   UpdateBarFlashValue();
   RefreshBarView();
+}
+
+void SpriteHPBar::ShowValue() {
+  const ShownValue shown{RoundToInt(currentHP), maxHP, isShowDenominator};
+  if (shownValue == shown) return;
+  shownValue = shown;
+  std::string value = std::to_string(shown.hp);
+  if (shown.withMax) value += " / " + Strings::FormatNumber(maxHP);
+  valueText->SetText(value);
 }
 
 void SpriteHPBar::OnChangeHP(float change) {

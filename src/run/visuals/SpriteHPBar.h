@@ -2,6 +2,8 @@
 // Its sprites are 4 units wide, with their pivot in the middle.
 #pragma once
 
+#include <optional>
+
 #include "foundation/TransformCacheBase.h"
 
 namespace lf {
@@ -56,7 +58,17 @@ class SpriteHPBar : public TransformCacheBase {
   void SetDMGBarRatio(float ratio);
   void SetHealBarRatio(float ratio);
 
+  // What the value text was last written from, so that an unchanged bar builds no text.
+  struct ShownValue {
+    int hp;
+    float max;
+    bool withMax;
+    bool operator==(const ShownValue&) const = default;
+  };
+  void ShowValue();
+
   float currentHP = 0.f;
+  std::optional<ShownValue> shownValue;
   // The HP that each band stands for.
   float hurtFlashValue = 0.f;
   float healFlashValue = 0.f;
