@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -72,6 +73,15 @@ void ExpectNo(Playtest&, Arguments& arguments) {
   if (const std::string text = arguments.Text(); IsTextVisible(text)) Throw("\"{}\" is on the screen", text);
 }
 
+// Some events show nothing that lasts, such as a ram far below or a coin landing in the counter, but each has its
+// sound. Each name must have been asked for since the game started.
+void ExpectSound(Playtest&, Arguments& arguments) {
+  do {
+    const std::string name = arguments.Word();
+    if (Mixer::Get().PlayCount(SoundId::Of(name)) == 0) Throw("\"{}\" has not been heard", name);
+  } while (!arguments.IsEmpty());
+}
+
 // The player puts the device aside and comes back.
 void Skip(Playtest& game, Arguments& arguments) {
   Application::SetFocus(false);
@@ -133,6 +143,7 @@ const RegisterCommands registered{
     {"look", [](Playtest&, Arguments&) { std::puts(DescribeScreen().c_str()); }},
     {"expect", Expect},
     {"expect-no", ExpectNo},
+    {"expect-sound", ExpectSound},
     {"shot", [](Playtest&, Arguments& arguments) { Graphics::Get().CaptureScreen().WritePng(arguments.Text()); }},
     {"skip", Skip},
     {"expect-quit",
