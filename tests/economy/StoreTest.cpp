@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "economy/currency/CurrencyManager.h"
 #include "economy/purchase/IAPController.h"
 #include "economy/purchase/IAPSetting.h"
@@ -9,8 +11,11 @@
 #include "engine/app/Input.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Text.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
+#include "screens/store_and_rewards/store/StoreWidgets.h"
 #include "screens/store_and_rewards/store/UI_PurchaseConfirmBoxes.h"
 #include "screens/store_and_rewards/store/UI_StoreScrollRect.h"
 #include "support/GameTest.h"
@@ -219,6 +224,19 @@ TEST_F(StoreTest, LeftTimesAndPackTitlesAreLaidOutForReading) {
   EXPECT_EQ(FormatLeftTime(TimeSpan::FromSeconds(59)), "59s");
   EXPECT_EQ(UI_PurchaseConfirmBoxGiftPack::SplitTitle("限時：小袋"), "<size=70%>限時</size><br>小袋");
   EXPECT_EQ(UI_PurchaseConfirmBoxGiftPack::SplitTitle("Pouch"), "Pouch");
+}
+
+TEST_F(StoreTest, AnOffersCountdownHasNoBlankBeforeItsTime) {
+  // Set apart in a text of their own, the units would print "Encore  3j" in French.
+  Item("pack_winter").DoConfirm();
+  ASSERT_TRUE(Reaches(ViewPages::PurchaseConfirm_Gift));
+  const auto countdowns = Scenes::FindComponents<LimitTimePackCountDownText>();
+  const auto shown = std::ranges::find_if(countdowns, [](auto* label) { return label->text->IsVisible(); });
+  ASSERT_NE(shown, countdowns.end());
+  const std::string text = (*shown)->text->PlainText();
+  EXPECT_TRUE(text.ends_with("m left")) << text;
+  EXPECT_FALSE(text.starts_with(" ")) << text;
+  EXPECT_FALSE(Strings::Contains(text, "  ")) << text;
 }
 
 }  // namespace
