@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
+#include <numeric>
 
+#include "engine/app/EngineOptions.h"
 #include "synth/Studio.h"
 
 namespace lf::synth {
@@ -43,6 +46,69 @@ TEST(Synth, ReachesTheLoudnessAskedForUnlessThatWouldClip) {
   const Recording tooLoud = Record(Drone(6.f, std::nullopt));
   EXPECT_LT(Peak(tooLoud.samples), 1.f);
   EXPECT_LT(tooLoud.loudness, 0.f);
+}
+
+// Records every sound of the game of one kind, effects or loops. A failure names the sound.
+void ForEachRecording(bool loops, const std::function<void(const Sound&, const Recording&)>& check) {
+  for (const Sound& sound : ReadRecipes(SourceFolder() + "/content/audio/recipes")) {
+    if (sound.loopSteps.has_value() != loops) continue;
+    SCOPED_TRACE(sound.path);
+    check(sound, Record(sound));
+  }
+}
+
+// Within a kind, sounds stay near one another, so that none drowns the rest or goes unheard.
+void ExpectLevelAndClean(const Sound& sound, const Recording& recording, float quietest, float loudest) {
+  EXPECT_THAT(sound.loudness, testing::AllOf(testing::Ge(quietest), testing::Le(loudest)));
+  // Lowered by more than this to keep from clipping, a sound falls out of level with its kind.
+  EXPECT_GT(recording.loudness, sound.loudness - 2.f);
+  EXPECT_LT(Peak(recording.samples), 1.f);
+  for (const Samples& side : recording.samples) {
+    const double offset = std::accumulate(side.begin(), side.end(), 0.) / static_cast<double>(side.size());
+    EXPECT_LT(std::abs(offset), 0.005) << "an offset thumps as the sound starts";
+  }
+}
+
+// The share of the sound's samples at which `change` is smaller than at `at`.
+template <class Change>
+float RankAmongAll(const Samples& side, size_t at, Change change) {
+  size_t smaller = 0;
+  const float atSeam = change(side, at);
+  for (size_t i = 0; i < side.size(); ++i) smaller += change(side, i) < atSeam;
+  return static_cast<float>(smaller) / static_cast<float>(side.size());
+}
+
+float Sample(const Samples& side, size_t i) { return side[i % side.size()]; }
+float Step(const Samples& side, size_t i) { return std::abs(Sample(side, i + 1) - Sample(side, i)); }
+float Bend(const Samples& side, size_t i) {
+  return std::abs(Sample(side, i + 2) - 2.f * Sample(side, i + 1) + Sample(side, i));
+}
+
+TEST(Synth, EveryEffectIsShortLevelAndStartsAndEndsInSilence) {
+  constexpr float kHush = 0.01f;  // -40 dB: a sound that starts or stops above it clicks
+  ForEachRecording(false, [&](const Sound& sound, const Recording& recording) {
+    ExpectLevelAndClean(sound, recording, -30.f, -14.f);
+    EXPECT_LT(recording.samples[0].size(), SampleCount(5.));
+    for (const Samples& side : recording.samples) {
+      EXPECT_LT(std::abs(side.front()), kHush);
+      EXPECT_LT(std::abs(side.back()), kHush);
+    }
+  });
+}
+
+// Played round and round, the last sample runs into the first: there the wave should move no more sharply than it
+// does almost anywhere else in the piece.
+TEST(Synth, EveryLoopIsLevelAndJoinsWithoutAClick) {
+  constexpr float kOrdinary = 0.95f;
+  ForEachRecording(true, [&](const Sound& sound, const Recording& recording) {
+    ExpectLevelAndClean(sound, recording, -27.f, -21.f);
+    for (const Samples& side : recording.samples) {
+      const size_t last = side.size() - 1;
+      EXPECT_LT(RankAmongAll(side, last, Step), kOrdinary) << "a jump at the seam";
+      EXPECT_LT(RankAmongAll(side, last - 1, Bend), kOrdinary) << "a kink before the seam";
+      EXPECT_LT(RankAmongAll(side, last, Bend), kOrdinary) << "a kink after the seam";
+    }
+  });
 }
 
 }  // namespace
