@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: lanternfall [options]
   --data-dir DIR   where the save is kept (default: $XDG_DATA_HOME/lanternfall)
-  --verbose        print the whole log, and not only errors
+  --verbose        print the whole log, and not only errors, each line with the seconds since the start
 For developers:
   --scene NAME     start in another scene
   --content DIR    look for content there first
@@ -55,8 +55,14 @@ void Run(CommandLine arguments) {
   const bool isVerbose = arguments.TakeFlag("--verbose");
   arguments.TakeRest(0);
 
-  Log::Subscribe(Owner::Forever(), [isVerbose](const LogLine& line) {
-    if (isVerbose || line.IsError()) std::fprintf(stderr, "%s\n", line.text.c_str());
+  const auto start = std::chrono::steady_clock::now();
+  Log::Subscribe(Owner::Forever(), [isVerbose, start](const LogLine& line) {
+    if (isVerbose) {
+      const std::chrono::duration<double> sinceStart = std::chrono::steady_clock::now() - start;
+      std::fprintf(stderr, "%7.3f %s\n", sinceStart.count(), line.text.c_str());
+    } else if (line.IsError()) {
+      std::fprintf(stderr, "%s\n", line.text.c_str());
+    }
   });
   const DataFolderLock lock(options.dataFolder);
   Engine engine(std::move(options));

@@ -16,6 +16,8 @@ namespace lf {
 namespace {
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
+// One frame at sixty a second, in milliseconds: the budget that a smooth game keeps.
+constexpr double kFrameBudget = 1000.0 / 60.0;
 
 void Frames(Playtest& game, Arguments& arguments) {
   using Stopwatch = std::chrono::steady_clock;
@@ -29,8 +31,11 @@ void Frames(Playtest& game, Arguments& arguments) {
     times.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count());
   } while (Time::UnscaledNow() < end);
   std::ranges::sort(times);
-  std::puts(Format("{} frames: median {:.1f} ms, 99 % within {:.1f} ms, longest {:.1f} ms", times.size(),
-                   times[times.size() / 2], times[times.size() * 99 / 100], times.back())
+  const auto withinBudget = std::ranges::upper_bound(times, kFrameBudget) - times.begin();
+  std::puts(Format("{} frames: median {:.1f} ms, 99 % within {:.1f} ms, {:.1f} % within {:.1f} ms, longest {:.1f} ms",
+                   times.size(), times[times.size() / 2], times[times.size() * 99 / 100],
+                   100.0 * static_cast<double>(withinBudget) / static_cast<double>(times.size()), kFrameBudget,
+                   times.back())
                 .c_str());
 }
 

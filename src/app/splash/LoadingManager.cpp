@@ -94,6 +94,7 @@ Routine LoadingManager::LoadingSequence() {
   co_await iconAnimation->PlayLogoAnimation();
   TweenScale(Logo->GetTransform(), 0.9f, 0.1f).SetDelay(0.3f);
   co_await TweenAlpha(Logo, 0.f, 0.1f).SetDelay(0.3f);
+  Log::Info("[Splash] The logo has played");
 
   FadeProgressBar(1.f, 0.2f);
   TweenScale(Cover->GetTransform(), 1.f, kCoverSeconds).From(1.1f).SetEase(Ease::OutExpo);
@@ -107,6 +108,7 @@ Routine LoadingManager::LoadingSequence() {
   co_await While([this] { return versionCheckResult == VersionCheckResult::UpdateRequire; });
   gameSceneLoad = Scenes::LoadAdditive("Game");
   co_await Until([this] { return IsLoadFinish(); });
+  Log::Info("[Splash] The game is loaded");
   FadeProgressBar(0.f, 0.4f);
 }
 

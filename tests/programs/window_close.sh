@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# A player who closes the window as by its title bar's button, through a window manager, quits the game, and the save
+# is written on the way out: a new start then reads it without complaint.
+set -euo pipefail
+game=$1/lanternfall
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+save=$work/data/PlayerData_OB.bin
+
+eventually() {
+  for _ in {1..300}; do
+    "$@" && return
+    sleep 0.2
+  done
+  echo "Never held: $*" >&2
+  return 1
+}
+
+has_quit() { ! kill -0 "$1" 2>/dev/null; }
+
+# At home the game writes its save only when something changes.
+is_left_alone() {
+  local before
+  before=$(stat -c %y "$save")
+  sleep 2
+  [[ $(stat -c %y "$save") == "$before" ]]
+}
+
+Xvfb -displayfd 3 -screen 0 1280x900x24 3>"$work/display" 2>/dev/null &
+eventually test -s "$work/display"
+export DISPLAY=:$(<"$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+openbox --config-file /dev/null >/dev/null 2>&1 &
+eventually wmctrl -m >/dev/null 2>&1
+
+start() {
+  "$game" --data-dir "$work/data" --verbose 2>"$work/$1.log" &
+  game_pid=$!
+  timeout 60 xdotool search --sync --onlyvisible --name '^Lanternfall$' >/dev/null
+}
+
+cp -r "$(dirname "$0")/../saves/mid" "$work/data"
+start first
+eventually grep -q "The game is loaded" "$work/first.log"
+eventually is_left_alone
+# The file must come from the close.
+rm "$save"
+wmctrl -c Lanternfall
+eventually has_quit $game_pid
+wait $game_pid
+test -s "$save"
+
+start second
+eventually grep -q "The game is loaded" "$work/second.log"
+# A save that cannot be read is reported, and moved aside.
+if grep LocalPrefs "$work/second.log" >&2; then exit 1; fi
