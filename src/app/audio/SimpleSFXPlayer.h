@@ -37,6 +37,7 @@ class SimpleSFXPlayer : public Component, public IHoverHandler, public IPressHan
   void OnPointerDown(const PointerEvent&) override { Play(PlayTiming::OnClickDown); }
   void OnPointerUp(const PointerEvent&) override { Play(PlayTiming::OnClickUp); }
   void OnScroll(const PointerEvent&) override { Play(PlayTiming::OnScroll); }
+  bool TakesScroll() const override { return false; }
 
   static void Describe(Type<SimpleSFXPlayer>& t);
 

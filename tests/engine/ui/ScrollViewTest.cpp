@@ -2,6 +2,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/input/PointerEvent.h"
 #include "support/UiTest.h"
 
 namespace lf {
@@ -94,6 +95,23 @@ TEST_F(ScrollViewTest, NestedViewsShareDragsAndTheWheelByDirection) {
   RunFrames();
   EXPECT_NEAR(Get<ScrollView>("Strip").HorizontalPosition(), 0.5f, 0.001f);
   EXPECT_NEAR(Scrolled(), 100.f + list->scrollSensitivity, 0.1f);
+}
+
+// Hears the wheel without taking it, as a button's sound does.
+class WheelListener : public Component, public IScrollHandler {
+ public:
+  void OnScroll(const PointerEvent&) override { ++turns; }
+  bool TakesScroll() const override { return false; }
+  int turns = 0;
+};
+
+TEST_F(ScrollViewTest, TheWheelOverAButtonThatOnlyListensScrollsTheList) {
+  const WheelListener& listener = *Named("Button").AddComponent<WheelListener>();
+  MoveTo({0, 0});
+  Input::PostScroll(-1.f);
+  RunFrames();
+  EXPECT_EQ(listener.turns, 1);
+  EXPECT_NEAR(Scrolled(), list->scrollSensitivity, 0.1f);
 }
 
 TEST_F(ScrollViewTest, APositionSetInTheFrameOfAChangeSeesTheNewContent) {

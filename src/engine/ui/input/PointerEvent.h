@@ -59,10 +59,13 @@ class IDropHandler {
   virtual void OnDrop(const PointerEvent&) = 0;
 };
 
+// The wheel turned over this object. It goes on to the objects above until one takes it, so that a handler that only
+// listens, as a button's sound does, leaves the list around the button to scroll.
 class IScrollHandler {
  public:
   virtual ~IScrollHandler() = default;
   virtual void OnScroll(const PointerEvent&) = 0;
+  virtual bool TakesScroll() const { return true; }
 };
 
 // The object became, or ceased to be, UiInput::Selected().

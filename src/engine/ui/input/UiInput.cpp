@@ -49,6 +49,18 @@ bool WantsDrag(const SceneObject& object, Vec2 movement) {
   });
 }
 
+void SendScroll(SceneObject* object, const PointerEvent& event) {
+  for (bool isTaken = false; object && !isTaken; object = object->Parent()) {
+    for (size_t i = 0; i < object->Components().size(); ++i) {
+      Component& component = *object->Components()[i];
+      IScrollHandler* handler = AsHandler<IScrollHandler>(component);
+      if (!handler) continue;
+      Guarded(&component, [&] { handler->OnScroll(event); });
+      isTaken = isTaken || handler->TakesScroll();
+    }
+  }
+}
+
 // The nearest that wants the movement, else just the nearest.
 SceneObject* DragTarget(SceneObject* pressed, Vec2 movement) {
   SceneObject* nearest = NearestWith<IDragHandler>(pressed);
@@ -72,7 +84,7 @@ class Pointer {
     if (hasMoved && pressedGraphic && !dragged.IsSet()) TryBeginDrag();
     if (hasMoved) Send(dragged.Get(), &IDragHandler::OnDrag, event);
     if (Input::WasPointerReleased()) Release();
-    if (event.scroll != 0.f) Send(NearestWith<IScrollHandler>(event.hit.Get()), &IScrollHandler::OnScroll, event);
+    if (event.scroll != 0.f) SendScroll(event.hit.Get(), event);
   }
 
   void Select(SceneObject* object) {
