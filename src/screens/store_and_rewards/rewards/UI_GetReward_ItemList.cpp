@@ -20,7 +20,9 @@ namespace {
 
 const RegisterTypes<UI_GetReward_ItemList, UI_GetReward_Board> registered;
 
-constexpr float kMaxListHeight = 500.f;
+// Two rows of prize boxes (200 high, 16 apart) inside a padding of 10. A longer list scrolls to its newest row, and
+// at this height it stops on a row's edge instead of showing the row above it cut in half.
+constexpr float kMaxListHeight = 10.f + 200.f + 16.f + 200.f + 10.f;
 
 void ReleaseStoneBox(ViewElement& element) {
   UI_StoneBox& box = element.Object().RequireComponent<UI_StoneBox>();
