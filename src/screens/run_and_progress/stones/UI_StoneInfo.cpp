@@ -4,6 +4,7 @@
 #include "engine/animation/Figure.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Localize.h"
 #include "engine/text/Text.h"
 #include "engine/ui/graphics/Image.h"
@@ -153,7 +154,8 @@ void UI_StoneInfo::ShowNewRank() const {
 
 void UI_StoneInfo::EquipStone() {
   StoneInstallSlotData& slots = StoneSystem::Instance().runtimeStoneInstallSlotData;
-  switch (stone->CanEquip()) {
+  const int answer = stone->CanEquip();
+  switch (answer) {
     case StoneStatus::kEquipPossible:
       if (slots.InstallStone(stone->id)) ClosePage();
       break;
@@ -161,7 +163,9 @@ void UI_StoneInfo::EquipStone() {
       slots.UninstallStone(stone->id);
       ClosePage();
       break;
-    default: UI_MessageBubble::Show("Stone already install", EquipBtn->GetRect(), UI_MessageBubble::TriPosition::Up);
+    default:
+      UI_MessageBubble::Show(Localization::Translate(EquipTerm(answer)), EquipBtn->GetRect(),
+                             UI_MessageBubble::TriPosition::Up);
   }
 }
 
