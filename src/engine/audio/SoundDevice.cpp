@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 
@@ -22,14 +25,46 @@ void ShapeChannel(int, void* stream, int bytes, void* shaper) {
 
 void ShapeMix(void*, Uint8* stream, int bytes) { SoftenPeaks(Samples(stream, bytes)); }
 
+// Some sound systems print their own complaints to the terminal on a machine without a sound card, and the player
+// would take them for the game's errors. Opening the device holds them back; the reason is logged as a warning.
+class QuietTerminal {
+ public:
+  QuietTerminal() {
+    std::fflush(stderr);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (nowhere < 0) return;
+    saved = dup(STDERR_FILENO);
+    if (saved >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~QuietTerminal() {
+    if (saved < 0) return;
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  QuietTerminal(const QuietTerminal&) = delete;
+  QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+ private:
+  int saved = -1;  // the terminal's own descriptor while it is held back
+};
+
+// The reason, when the machine cannot play sound.
+std::optional<std::string> OpenQuietly() {
+  const QuietTerminal quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
+  // No change of format is allowed: the shaping counts on it, and SDL converts for the hardware.
+  if (Mix_OpenAudioDevice(kMixSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0) return std::nullopt;
+  std::string reason = SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return reason;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
-  const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  // No change of format is allowed: the shaping counts on it, and SDL converts for the hardware.
-  if (!hasDriver || Mix_OpenAudioDevice(kMixSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
-    Log::Warning("[Audio] Playing without sound: {}", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (const std::optional<std::string> reason = OpenQuietly()) {
+    Log::Warning("[Audio] Playing without sound: {}", *reason);
     return nullptr;
   }
   Mix_AllocateChannels(kChannelCount);

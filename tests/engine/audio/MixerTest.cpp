@@ -104,6 +104,16 @@ TEST_F(MixerTest, PlaysOnInSilenceWithoutADevice) {
   EXPECT_THAT(Mixer::Get().Playing(kTune), HasTone(1.f));
 }
 
+// The second may find no sound card, and its library would like to say so on the terminal.
+TEST_F(MixerTest, NoDeviceSaysNothingOnTheTerminal) {
+  for (const char* driver : {"none-such", "alsa"}) {
+    testing::internal::CaptureStderr();
+    UseDevice(driver);
+    Mixer::Get();  // which opens the device
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << driver;
+  }
+}
+
 TEST_F(MixerTest, MistakesAreNamedAndPlayNothing) {
   UseDevice("dummy");
   for (const char* text : {"no sound \"typo\"", "tune loops", "lost.wav"}) ExpectError(text);
