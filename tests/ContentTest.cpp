@@ -1,4 +1,5 @@
 // Loads everything under content/ and reports all that is wrong with it at once.
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -100,6 +101,38 @@ void CheckTranslations(const std::string& term) {
   }
 }
 
+// Content names sounds by path. A misspelt one is an error only when it is played, which a test may never do.
+class SoundPaths {
+ public:
+  SoundPaths() {
+    for (const ContentNode& group : ContentFiles::Json("audio/mix")["groups"].Items()) {
+      for (const ContentNode& path : group["sounds"].Items()) {
+        sounds.insert(path.AsString());
+        folders.insert(path.AsString().substr(0, path.AsString().find('/') + 1));
+      }
+    }
+  }
+
+  void CheckIn(const ContentNode& node) const {
+    if (node.IsString()) {
+      const std::string& text = node.AsString();
+      const bool looksLikeSound =
+          std::ranges::any_of(folders, [&](const auto& folder) { return text.starts_with(folder); });
+      if (looksLikeSound && !sounds.contains(text)) ADD_FAILURE() << node.Place() << ": there is no sound " << text;
+    }
+    if (node.IsList()) {
+      for (const ContentNode& item : node.Items()) CheckIn(item);
+    }
+    if (node.IsObject()) {
+      for (const auto& entry : node.Entries()) CheckIn(entry.second);
+    }
+  }
+
+ private:
+  std::set<std::string> sounds;
+  std::set<std::string> folders;  // "UI/" and the like
+};
+
 using ContentTest = EngineTest;
 
 TEST_F(ContentTest, EveryFileLoadsAndEveryTextCanBeShown) {
@@ -117,6 +150,14 @@ TEST_F(ContentTest, EveryFileLoadsAndEveryTextCanBeShown) {
   }
   CheckTermsInCode();
   for (const std::string& term : Localization::Terms()) CheckTranslations(term);
+}
+
+TEST_F(ContentTest, EverySoundThatContentPlaysIsInTheMix) {
+  const SoundPaths sounds;
+  for (const std::string folder : {"templates", "scenes", "pages", "design", "states", "animations"}) {
+    ForEachFile(folder, ".json",
+                [&](const std::string& name) { sounds.CheckIn(ContentFiles::Json(folder + "/" + name)); });
+  }
 }
 
 }  // namespace
