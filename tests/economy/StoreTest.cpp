@@ -149,6 +149,32 @@ TEST_F(StoreTest, RealMoneyGrantsOnlyWhenPaidAndTheBonusOnlyOnce) {
   }
 }
 
+// On a phone the store's sheet and the advertisement take the back key themselves: it cancels the purchase and skips
+// an advertisement that is not yet watched, and the game behind them hears nothing of it.
+TEST_F(StoreTest, TheBackKeyCancelsThePurchaseSheetAndSkipsTheAdvertisement) {
+  const auto pressBackOver = [this](const std::string& standInText) {
+    ASSERT_TRUE(RunUntil([&] { return StandInShows(standInText); })) << standInText;
+    PressBack();
+    RunSeconds(1.f);
+    EXPECT_FALSE(StandInShows(standInText));
+    EXPECT_FALSE(Shows("Quit the game?"));
+    EXPECT_EQ(Gems(), 0);
+  };
+  Item("diamond_tiny").DoBuy();
+  pressBackOver("No money is charged");
+  EXPECT_FALSE(Buyable::IsBuying());
+  EXPECT_FALSE(IsUp(ViewPages::Loading));
+
+  Item("welcome_ad").DoConfirm();
+  Tap("BtnBuy");
+  pressBackOver("Skip");
+  EXPECT_TRUE(IsUp(ViewPages::PurchaseConfirm));
+  Tap("BtnBuy");
+  TapStandIn("Finish");
+  CollectPrizes();
+  EXPECT_EQ(Gems(), 15);
+}
+
 // The sale pack shows the regular price of the sprite beside its own, and the store is built before a slow store
 // service has answered.
 TEST_F(StoreTest, PricesAreBlankUntilASlowStoreServiceAnswers) {

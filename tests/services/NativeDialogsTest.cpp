@@ -1,3 +1,4 @@
+#include "engine/app/Input.h"
 #include "engine/core/Time.h"
 #include "services/native/QV_APIController.h"
 #include "support/ServicesTest.h"
@@ -44,6 +45,33 @@ TEST_F(NativeDialogsTest, OnlyRatingLeadsOnFromTheRateDialog) {
     EXPECT_FALSE(StandInShows("Like it?"));
     EXPECT_EQ(StandInShows("no page is opened"), button == "Rate");
   }
+}
+
+// While a dialog is up the back key is its own, as on a phone, and cancels it. The alert that stands alone, such as the
+// one that asks for an update, has nothing to cancel and stays. A toast leaves the key to the game.
+TEST_F(NativeDialogsTest, TheBackKeyIsTheDialogsAndCancelsIt) {
+  const auto pressBack = [this] {
+    Input::PostBack();
+    RunFrames();
+    const bool reachedTheGame = Input::WasBackPressed();
+    RunFrames(2);
+    return reachedTheGame;
+  };
+  QV_APIController::ShowToastMessage("Saved");
+  EXPECT_TRUE(pressBack());
+
+  QV_APIController::ShowAlertDialog("Info", "Update", "Confirm", Answers("update"));
+  QV_APIController::ShowAlertDialog("Info", "Really?", "Yes", "No", Answers("question"));
+  QV_APIController::ShowRateUsDialog("Like it?", "Cancel", "Rate", "Later", "1");
+  EXPECT_FALSE(pressBack());
+  EXPECT_TRUE(StandInShows("Update"));
+  TapStandIn("Confirm");
+  for (const char* text : {"Really?", "Like it?"}) {
+    EXPECT_FALSE(pressBack()) << text;
+    EXPECT_FALSE(StandInShows(text));
+  }
+  EXPECT_EQ(heard, (Lines{"update yes", "question no"}));
+  EXPECT_FALSE(StandInShows("no page is opened"));
 }
 
 TEST_F(NativeDialogsTest, SnackBarGoesWithItsButton) {

@@ -42,6 +42,7 @@ bool Input::WasPointerPressed() { return State().pointer.isHeld && !State().wasH
 bool Input::WasPointerReleased() { return !State().pointer.isHeld && State().wasHeld; }
 float Input::Scroll() { return State().keys.scroll; }
 bool Input::WasBackPressed() { return State().keys.back; }
+bool Input::TakeBackPress() { return std::exchange(State().keys.back, false); }
 bool Input::WasChordPressed(char letter) { return State().keys.chord == letter; }
 const std::string& Input::TypedText() { return State().keys.text; }
 

@@ -17,6 +17,9 @@ bool WasPointerReleased();
 // Wheel notches, positive away from the player.
 float Scroll();
 bool WasBackPressed();
+// Whether the back key was pressed in this frame, and from now on in this frame it was not: what lies over the whole
+// game, such as a phone's own sheet, answers the key before the game can see it.
+bool TakeBackPress();
 // A lower-case letter's key, with the left shift and the left alt key held.
 bool WasChordPressed(char letter);
 // UTF-8. Backspace arrives as '\b' and Enter as '\n'.

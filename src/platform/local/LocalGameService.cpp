@@ -54,7 +54,8 @@ class LocalGameService : public GameService, StandIn {
     if (!isAuthenticated) return;
     StandInScreen::Get().ShowDialog({.title = Localization::Translate("StandIn/Leaderboard"),
                                      .message = ScoresText(),
-                                     .buttons = {Localization::Translate("StandIn/Close")}});
+                                     .buttons = {Localization::Translate("StandIn/Close")},
+                                     .backButton = 0});
   }
 
  private:

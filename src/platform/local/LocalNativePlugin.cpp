@@ -12,6 +12,9 @@ namespace {
 
 constexpr int32_t kPermissionGranted = 0;
 constexpr int32_t kPermissionDenied = 1;
+// Places of buttons on the dialogs.
+constexpr int kNegativeButton = 1;
+constexpr int kRateCancelButton = 2;
 
 const std::string& TextAt(const NativeList& arguments, size_t index) { return arguments.at(index).As<std::string>(); }
 
@@ -51,17 +54,21 @@ class LocalNativePlugin : public NativePlugin, StandIn {
     }
   }
 
+  // The back key gives a question its negative answer; an alert with a single button has no answer to cancel with, so
+  // it stays, as a phone's that cannot be cancelled does.
   void ShowAlert(const NativeList& arguments, std::vector<std::string> buttons) {
+    const std::optional<int> backButton = buttons.size() > 1 ? std::optional(kNegativeButton) : std::optional<int>();
     const auto answer = [proxy = arguments.back().As<std::shared_ptr<NativeProxy>>()](int button) {
       if (proxy) proxy->Invoke(button == 0 ? "onPositiveButtonClick" : "onNegativeButtonClick", {});
     };
     StandInScreen::Get().ShowDialog({.title = TextAt(arguments, 0),
                                      .message = TextAt(arguments, 1),
                                      .buttons = std::move(buttons),
-                                     .onAnswer = {this, answer}});
+                                     .onAnswer = {this, answer},
+                                     .backButton = backButton});
   }
 
-  // The texts arrive as message, cancel, rate, later.
+  // The texts arrive as message, cancel, rate, later. The back key cancels.
   void ShowRateDialog(const NativeList& arguments) {
     const auto answer = [](int button) {
       if (button == 0) StandInScreen::Get().ShowToast(Localization::Translate("StandIn/NoPage"));
@@ -69,7 +76,8 @@ class LocalNativePlugin : public NativePlugin, StandIn {
     StandInScreen::Get().ShowDialog({.title = Localization::Translate("StandIn/Rate"),
                                      .message = TextAt(arguments, 0),
                                      .buttons = {TextAt(arguments, 2), TextAt(arguments, 3), TextAt(arguments, 1)},
-                                     .onAnswer = {this, answer}});
+                                     .onAnswer = {this, answer},
+                                     .backButton = kRateCancelButton});
   }
 
   std::set<std::string> grantedPermissions;

@@ -17,6 +17,9 @@
 namespace lf {
 namespace {
 
+// The back key presses it, as on a phone's payment sheet.
+constexpr int kCancelButton = 1;
+
 class LocalPurchaseService : public PurchaseService, StandIn {
  public:
   LocalPurchaseService() : StandIn("purchases") {}
@@ -84,7 +87,8 @@ class LocalPurchaseService : public PurchaseService, StandIn {
         {.title = Translate("StandIn/Purchase"),
          .message = Translate("StandIn/PurchaseMessage", parameters),
          .buttons = {Translate("StandIn/PurchasePay"), Translate("StandIn/PurchaseCancel")},
-         .onAnswer = {this, [this, id = offer.product.id](int button) { Answer(id, button == 0); }}});
+         .onAnswer = {this, [this, id = offer.product.id](int button) { Answer(id, button == 0); }},
+         .backButton = kCancelButton});
   }
 
   void Answer(const std::string& id, bool wantsToPay) {

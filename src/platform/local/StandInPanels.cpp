@@ -73,6 +73,10 @@ void StandInDialog::Answer(int button) {
   onAnswer(button);
 }
 
+void StandInDialog::AnswerBack() {
+  if (!queue.empty() && queue.front().backButton) Answer(*queue.front().backButton);
+}
+
 void StandInDialog::ShowFirst() {
   body->SetActive(!queue.empty());
   if (queue.empty()) return;
@@ -111,6 +115,8 @@ void StandInAd::Close() {
   body->SetActive(false);
   std::exchange(closed, {})(IsWatched());
 }
+
+bool StandInAd::IsShown() const { return body->IsActiveSelf(); }
 
 void StandInAd::OnFrame() {
   if (!body->IsActiveSelf()) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,10 +53,15 @@ class StandInDialog : public Component {
     std::vector<std::string> buttons;
     // With the pressed button's index.
     Callback<int> onAnswer = {};
+    // The button that the back key presses, as a phone's dialog cancels; with none the key leaves it up.
+    std::optional<int> backButton = {};
   };
 
   void Show(Request request);
   void Answer(int button);
+  bool IsShown() const { return !queue.empty(); }
+  // The back key, while one is shown.
+  void AnswerBack();
 
   static void Describe(Type<StandInDialog>& t);
 
@@ -75,7 +81,9 @@ class StandInAd : public Component {
  public:
   // `onClosed` hears whether it was watched to its end. One that is still showing counts as skipped.
   void Show(bool isRewarded, float seconds, Callback<bool> onClosed);
+  // Also what the back key does: a phone's advertisement closes on it too, skipped unless it was watched.
   void Close();
+  bool IsShown() const;
 
   static void Describe(Type<StandInAd>& t);
 

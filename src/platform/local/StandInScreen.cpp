@@ -1,5 +1,7 @@
 #include "platform/local/StandInScreen.h"
 
+#include "engine/app/Engine.h"
+#include "engine/app/Input.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/PerGame.h"
 #include "engine/reflect/Type.h"
@@ -30,9 +32,20 @@ StandInScreen& StandInScreen::Get() {
     SceneObject& object = *Instantiate(original);
     object.name = original.name;
     Scenes::KeepAcrossScenes(object);
-    screen = &object.RequireComponent<StandInScreen>();
+    StandInScreen* made = &object.RequireComponent<StandInScreen>();
+    screen = made;
+    // Before any page looks at the key.
+    Engine::On(FramePhase::Input).Add(made, [made] { made->AnswerBackKey(); });
   }
   return *screen;
+}
+
+void StandInScreen::AnswerBackKey() {
+  if (!dialog->IsShown() && !ad->IsShown()) return;
+  if (!Input::TakeBackPress()) return;
+  // The dialog lies over the advertisement.
+  if (dialog->IsShown()) return dialog->AnswerBack();
+  ad->Close();
 }
 
 }  // namespace lf

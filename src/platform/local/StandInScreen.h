@@ -1,5 +1,6 @@
 // What a phone would draw over the game by itself: toasts, snack bars, dialogs and advertisements. They lie on a canvas
-// of their own, above every page, which is made on first use and outlives reloads.
+// of their own, above every page, which is made on first use and outlives reloads. While a dialog or an advertisement
+// is up, the back key is theirs, as on a phone, and never reaches the game.
 #pragma once
 
 #include "platform/local/StandInPanels.h"
@@ -20,6 +21,8 @@ class StandInScreen : public Component {
   static void Describe(Type<StandInScreen>& t);
 
  private:
+  void AnswerBackKey();
+
   Ref<StandInNotice> toast;
   Ref<StandInNotice> snackBar;
   Ref<StandInDialog> dialog;
