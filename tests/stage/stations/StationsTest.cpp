@@ -188,7 +188,7 @@ TEST_F(StationsTest, BuyingTheFeatureAtTheShrineLeavesOnlyTheFreeButtonThereAndA
   for (const size_t taken : {1u, 2u}) {
     ASSERT_TRUE(RunUntil([] { return CurrentPage() == "MaditationEX" && Shows("Free"); }));
     Settle();
-    EXPECT_FALSE(Shows("Dive on") || Shows("Always free") || Shows("Receive"));
+    EXPECT_FALSE(Shows("Dive on") || Shows("No more ads") || Shows("Receive"));
     Tap("RefreshNormal");
     EXPECT_EQ(OwnedBlessings().size(), taken);
     ASSERT_TRUE(Reaches("PlayEmpty"));
