@@ -69,19 +69,32 @@ void ExpectLevelAndClean(const Sound& sound, const Recording& recording, float q
   }
 }
 
-// The share of the sound's samples at which `change` is smaller than at `at`.
-template <class Change>
-float RankAmongAll(const Samples& side, size_t at, Change change) {
-  size_t smaller = 0;
-  const float atSeam = change(side, at);
-  for (size_t i = 0; i < side.size(); ++i) smaller += change(side, i) < atSeam;
-  return static_cast<float>(smaller) / static_cast<float>(side.size());
-}
+// Where a loop runs from its last sample into its first, how its change from one sample to the next compares with
+// that everywhere else: the share of the piece at which the step, and the bend of the wave on either side, are
+// smaller than at the seam.
+struct SeamRanks {
+  float step = 0.f;
+  float bendBefore = 0.f;
+  float bendAfter = 0.f;
+};
 
-float Sample(const Samples& side, size_t i) { return side[i % side.size()]; }
-float Step(const Samples& side, size_t i) { return std::abs(Sample(side, i + 1) - Sample(side, i)); }
-float Bend(const Samples& side, size_t i) {
-  return std::abs(Sample(side, i + 2) - 2.f * Sample(side, i + 1) + Sample(side, i));
+SeamRanks RankTheSeam(const Samples& side) {
+  const size_t n = side.size();
+  const auto bend = [](float a, float b, float c) { return std::abs(c - 2.f * b + a); };
+  const float seamStep = std::abs(side[0] - side[n - 1]);
+  const float seamBendBefore = bend(side[n - 2], side[n - 1], side[0]);
+  const float seamBendAfter = bend(side[n - 1], side[0], side[1]);
+  size_t smallerSteps = 0;
+  size_t smallerBefore = 0;
+  size_t smallerAfter = 0;
+  for (size_t i = 0; i + 2 < n; ++i) {
+    const float here = bend(side[i], side[i + 1], side[i + 2]);
+    smallerSteps += std::abs(side[i + 1] - side[i]) < seamStep;
+    smallerBefore += here < seamBendBefore;
+    smallerAfter += here < seamBendAfter;
+  }
+  const auto share = [n](size_t count) { return static_cast<float>(count) / static_cast<float>(n); };
+  return {share(smallerSteps), share(smallerBefore), share(smallerAfter)};
 }
 
 TEST(Synth, EveryEffectIsShortLevelAndStartsAndEndsInSilence) {
@@ -103,10 +116,10 @@ TEST(Synth, EveryLoopIsLevelAndJoinsWithoutAClick) {
   ForEachRecording(true, [&](const Sound& sound, const Recording& recording) {
     ExpectLevelAndClean(sound, recording, -27.f, -21.f);
     for (const Samples& side : recording.samples) {
-      const size_t last = side.size() - 1;
-      EXPECT_LT(RankAmongAll(side, last, Step), kOrdinary) << "a jump at the seam";
-      EXPECT_LT(RankAmongAll(side, last - 1, Bend), kOrdinary) << "a kink before the seam";
-      EXPECT_LT(RankAmongAll(side, last, Bend), kOrdinary) << "a kink after the seam";
+      const SeamRanks seam = RankTheSeam(side);
+      EXPECT_LT(seam.step, kOrdinary) << "a jump at the seam";
+      EXPECT_LT(seam.bendBefore, kOrdinary) << "a kink before the seam";
+      EXPECT_LT(seam.bendAfter, kOrdinary) << "a kink after the seam";
     }
   });
 }
