@@ -11,6 +11,7 @@
 #include "services/cloud/CloudSaveAndAuthManager.h"
 #include "services/reports/UI_UserReportingScript.h"
 #include "support/GameTest.h"
+#include "view/ViewController.h"
 
 namespace lf {
 namespace {
@@ -168,6 +169,25 @@ TEST_F(SettingsPageTest, EachLanguageReloadsTheGameInItsWords) {
     OpenSettings();
     EXPECT_TRUE(Shows(word)) << code;
   }
+}
+
+// The back key still works behind the cover, and the page stops listening when it leaves.
+TEST_F(SettingsPageTest, LeavingTheCloudPageDuringASignInTakesItsCoverAlong) {
+  Boot(3);
+  OpenSettings();
+  Tap("SignInTip");
+  ASSERT_TRUE(Reaches(ViewPages::CloudSave));
+  Settings::Override("standIns.accounts.delay", "3");
+  Settings::Override("standIns.googleSignIn.delay", "3");
+  Tap("BtnGoogle");
+  ASSERT_TRUE(Reaches(ViewPages::Loading));
+  PressBack();
+  ASSERT_TRUE(Reaches(ViewPages::Setting));
+  ExpectError("Save file not exsit");
+  ExpectError("Finished uploading");
+  ASSERT_TRUE(RunUntil([] { return Cloud::Instance().cachedMetadata.has_value(); }));
+  RunSeconds(1.f);
+  EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
 }
 
 TEST_F(SettingsPageTest, AProblemReportIsWrittenWithItsScreenshot) {

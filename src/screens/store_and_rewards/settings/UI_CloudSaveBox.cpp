@@ -82,6 +82,8 @@ void UI_CloudSaveBox::OnBeforeLeave() {
   cloud.OnLoginProgressFinish.RemoveAllOf(this);
   cloud.OnRefreshView.RemoveAllOf(this);
   cloud.OnMetadataUpdate.RemoveAllOf(this);
+  // The back key can take the page away during a sign-in, whose end the page no longer hears: the cover goes with it.
+  LeaveLoading();
 }
 
 void UI_CloudSaveBox::RefreshView() {
