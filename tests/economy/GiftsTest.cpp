@@ -24,6 +24,7 @@
 #include "services/ServiceAPI.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
+#include "view/kit/UIManager.h"
 
 namespace lf {
 namespace {
@@ -239,6 +240,18 @@ TEST_F(GiftsTest, OneClaimCatchesUpMissedDaysAndAClockSetBackGivesNothing) {
 
   calendar.StartRoutine(calendar.CheckShowDialog(Day(6)));
   EXPECT_FALSE(reminders.contains(SevenDayPrizeSystem_v2::kReminderId));
+}
+
+// The player may open the dialog from its button before the welcome sequence comes to it.
+TEST_F(GiftsTest, TheDailyPromotionWaitsForADialogThatThePlayerOpened) {
+  ASSERT_TRUE(SevenDayPrizeSystem_v2::Instance().ShouldGetPrize(Clock::Today()));
+  UIManager::Instance().OnDailyRewardButtonEvent();
+  ASSERT_TRUE(Reaches(ViewPages::DailyRewardDialog));
+  const RoutineHandle promotion = PromotePageManager::Instance().ShowPromote({PromoteItem::SevenDayPrize}, true, 0.f);
+  RunSeconds(1.f);
+  EXPECT_FALSE(promotion.IsDone());
+  PressBack();
+  EXPECT_TRUE(RunUntil([&] { return promotion.IsDone() && !IsUp(ViewPages::DailyRewardDialog); }));
 }
 
 TEST_F(GiftsTest, MonthlyPassPaysOnceADayForTwentyNineDays) {

@@ -98,8 +98,11 @@ Routine SevenDayPrizeSystem_v2::CheckShowDialog(DateTime targetDate) {
   if (targetDate == CycleEndDate()) SetReminder(std::nullopt);
   if (targetDate > CycleEndDate()) StartNewCycle(targetDate);
 
-  Ref(ViewController::Instance().GetInjectionInstance<UI_DailyRewardDialog>())->SetDate(targetDate);
-  ViewController::OverlayPageChanger().SetPage(ViewPages::DailyRewardDialog).SetWaitPreviousPageFinish(true).Show();
+  // The player may have opened the dialog from its button already; then it is that one that is waited for.
+  if (!ViewController::Instance().IsOverPageLive(ViewPages::DailyRewardDialog)) {
+    Ref(ViewController::Instance().GetInjectionInstance<UI_DailyRewardDialog>())->SetDate(targetDate);
+    ViewController::OverlayPageChanger().SetPage(ViewPages::DailyRewardDialog).SetWaitPreviousPageFinish(true).Show();
+  }
   co_await Until([this] { return isDialogShowFinish; });
 }
 
