@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kDefaultPatience = 60.f;
 constexpr float kStepSeconds = 0.3f;
+// Something over the home page that neither closes nor goes by itself gets the back key now and then.
+constexpr int kTriesBeforeBackAtHome = 10;
 // Giving up a run, from the pause menu or the offer to go on: the question first, so that it is answered rather than
 // asked again.
 constexpr std::pair<const char*, const char*> kWaysOutOfRun[] = {{"ConfirmBox/", "Confirm"}, {"", "BtnGiveUp"}};
@@ -33,10 +35,11 @@ std::optional<Vec2> FindWayOutOfStandIn() {
   return point;
 }
 
+bool IsOnHomePage() { return ViewController::Instance().currentViewPage->name == UIManager::GetWelcomeByTutorial(); }
+
 bool IsHomeUp() {
   const ViewController* pages = ViewController::Existing();
-  return pages && pages->IsStill() && !GamePlayController::Instance().isGaming &&
-         pages->currentViewPage->name == UIManager::GetWelcomeByTutorial() && AreDialogsOver();
+  return pages && pages->IsStill() && !GamePlayController::Instance().isGaming && IsOnHomePage() && AreDialogsOver();
 }
 
 std::optional<Vec2> FindWayOutOfRun() {
@@ -48,8 +51,10 @@ std::optional<Vec2> FindWayOutOfRun() {
   return std::nullopt;
 }
 
-// One step: what a player does next. Back keys alternate with other ways, since a page may ignore the key.
-void StepTowardsHome(Playtest& game, int step) {
+// One step: what a player does next. The home tab does not lead home from every page, so it alternates with the back
+// key; on the home page that key only asks whether to quit, and is kept for what will not close otherwise. In a run
+// the key pauses, and alternates with answering what the run shows.
+void StepTowardsHome(Playtest& game, int step, int& tries) {
   if (const auto point = FindWayOutOfStandIn()) return game.Tap(*point);
   if (GamePlayController::Instance().isGaming) {
     if (const auto point = FindWayOutOfRun()) return game.Tap(*point);
@@ -58,20 +63,21 @@ void StepTowardsHome(Playtest& game, int step) {
     return;
   }
   if (DismissDialog(game)) return;
-  if (const auto home = TappableControls("NavHome"); !home.empty() && step % 2 == 0)
-    return game.Tap(home.front().point);
-  game.Back();
+  const auto home = TappableControls("NavHome");
+  if (++tries % 2 == 1 && !home.empty()) return game.Tap(home.front().point);
+  if (!IsOnHomePage() || tries % kTriesBeforeBackAtHome == 0) game.Back();
 }
 
 void Home(Playtest& game, Arguments& arguments) {
   const float patience = arguments.NumberOr(kDefaultPatience);
   const double end = Time::UnscaledNow() + patience;
+  int tries = 0;
   for (int step = 0; !IsHomeUp(); ++step) {
     if (Time::UnscaledNow() >= end) Throw("the home page could not be reached in {} s", patience);
     if (Application::IsQuitRequested()) Throw("the game quit on the way home");
     game.RunSeconds(kStepSeconds);
     const ViewController* pages = ViewController::Existing();
-    if (pages && pages->IsStill()) StepTowardsHome(game, step);
+    if (pages && pages->IsStill()) StepTowardsHome(game, step, tries);
   }
 }
 
