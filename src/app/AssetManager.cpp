@@ -1,9 +1,11 @@
 #include "app/AssetManager.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
+#include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 
 namespace lf {
@@ -13,6 +15,9 @@ const RegisterTypes<AssetManager> registered;
 
 constexpr const char* kLogTag = "<color=green>[AssetManager]</color>";
 constexpr float kPollSeconds = 0.05f;
+// Loads run on the main thread, so they share out the frames, and the logo goes on moving while they run. At least one
+// load is made in each frame.
+constexpr double kLoadingSecondsPerFrame = 0.008;
 
 std::shared_ptr<Tracked> LoadFromStore(const std::string& address) {
   if (!ContentFiles::Exists(Format("templates/{}.json", address))) return Assets::LoadAny("design/" + address);
@@ -43,8 +48,18 @@ RoutineHandle AssetManager::LoadAsset(std::string address) {
   return StartRoutine(Load(std::move(address)));
 }
 
+bool AssetManager::TakeLoadingTurn() {
+  if (Time::Frame() != loadingFrame) {
+    loadingFrame = Time::Frame();
+    loadingSecondsThisFrame = 0.;
+  }
+  return loadingSecondsThisFrame < kLoadingSecondsPerFrame;
+}
+
 Routine AssetManager::Load(std::string address) {
   co_await NextFrame();
+  while (!TakeLoadingTurn()) co_await NextFrame();
+  const auto start = std::chrono::steady_clock::now();
   try {
     cachedObject[address] = LoadFromStore(address);
     Log::Info("{} Asset load complete {}", kLogTag, address);
@@ -52,6 +67,7 @@ Routine AssetManager::Load(std::string address) {
     cachedObject[address] = nullptr;
     Log::Error("{} Cannot load {}: {}", kLogTag, address, error.what());
   }
+  loadingSecondsThisFrame += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   loadingAssets[address] = true;
 }
 

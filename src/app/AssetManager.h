@@ -63,6 +63,8 @@ class AssetManager : public SceneSingleton<AssetManager> {
 
   Routine Preload();
   Routine Load(std::string address);
+  // True while this frame has time left for another load.
+  bool TakeLoadingTurn();
   std::shared_ptr<Tracked> Find(std::string_view address) const;
   [[noreturn]] static void FailCast(std::string_view address, const std::type_info& wanted);
 
@@ -72,6 +74,8 @@ class AssetManager : public SceneSingleton<AssetManager> {
   std::map<std::string, std::shared_ptr<Tracked>, std::less<>> cachedObject;
   // False while the address is loading.
   std::map<std::string, bool> loadingAssets;
+  int64_t loadingFrame = -1;
+  double loadingSecondsThisFrame = 0.;
 };
 
 }  // namespace lf
