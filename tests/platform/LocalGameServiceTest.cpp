@@ -32,7 +32,7 @@ TEST_F(LocalGameServiceTest, KeepsTheSignedInPlayersBestScoreAcrossLaunches) {
   Restart();
   SignIn();
   Service().ShowLeaderboardUI();
-  EXPECT_TRUE(StandInShows("1,200"));
+  EXPECT_TRUE(StandInShows("tower: best 1,200"));
 }
 
 TEST_F(LocalGameServiceTest, DamagedScoreFileIsLeftAsItIs) {

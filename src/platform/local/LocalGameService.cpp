@@ -88,7 +88,8 @@ class LocalGameService : public GameService, StandIn {
     for (const auto& [id, best] : ReadScores().value_or(Scores())) {
       const std::string term = "Leaderboard/" + id;
       const std::string title = Localization::HasTerm(term) ? Localization::Translate(term) : id;
-      lines.push_back(Format("{}   {}", title, Strings::FormatNumber(best, "N0")));
+      lines.push_back(Localization::Translate("StandIn/BestScore",
+                                              {{"board", title}, {"score", Strings::FormatNumber(best, "N0")}}));
     }
     return lines.empty() ? Localization::Translate("StandIn/NoScores") : Strings::Join(lines, "\n");
   }
