@@ -1,8 +1,13 @@
 #include <set>
 
+#include "app/audio/AudioDefine.h"
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
+#include "engine/audio/Mixer.h"
+#include "engine/text/WorldText.h"
+#include "run/camera/CameraController.h"
 #include "run/hero/SpreadAttacks.h"
+#include "run/visuals/FloatingTextLabel.h"
 #include "support/RunTest.h"
 
 namespace lf {
@@ -76,6 +81,29 @@ TEST_F(HeroTest, RamsWhatRisesIntoItOnceAndThrowsItBack) {
   EXPECT_NEAR(Wounds(monster), 100.f, 5.f);
   EXPECT_TRUE(monster.IsFalling());
   EXPECT_EQ(TheHero().CurrentHp(), 100.f);
+}
+
+// What a player feels of a ram: the body flashes, the rig shakes, time slows, a number rises and the hit sounds.
+TEST_F(HeroTest, ARamFlashesShakesSlowsShowsItsNumberAndSounds) {
+  StageObject& monster = PlaceDummy(0.f, -2.f);
+  const Vec3 rigAt = CameraController::Instance().GetTransform().Position();
+  const int heard = Mixer::Get().PlayCount(AudioDefine::Events::Action_HitChar);
+  StageObjectMovement::SetWorldSpeedScale(1.f);
+  ASSERT_TRUE(RunUntil([&] { return Wounds(monster) > 0.f; }, 2.f));
+  RunFrames(2);
+  EXPECT_NE(monster.BodyRenderer()->material.black, Color::Black());
+  EXPECT_NE(CameraController::Instance().GetTransform().Position(), rigAt);
+  EXPECT_LT(Time::Scale(), 1.f);
+  EXPECT_EQ(Mixer::Get().PlayCount(AudioDefine::Events::Action_HitChar), heard + 1);
+  const auto labels = Scenes::FindComponents<FloatingTextLabel>();
+  const std::string number = std::to_string(RoundToInt(Wounds(monster)));
+  EXPECT_TRUE(std::ranges::any_of(labels, [&](FloatingTextLabel* label) {
+    return label->TextComponent().GetText() == number;
+  })) << number;
+  RunSeconds(1.f);
+  EXPECT_EQ(monster.BodyRenderer()->material.black, Color::Black());
+  EXPECT_LT(Distance(CameraController::Instance().GetTransform().Position(), rigAt), 1e-4f);
+  EXPECT_EQ(Time::Scale(), 1.f);
 }
 
 TEST_F(HeroTest, StrikeBonusesAreAddedBeforeTheCriticalFactor) {
