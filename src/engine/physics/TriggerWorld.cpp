@@ -28,8 +28,7 @@ void TriggerWorld::PlaceBodies() {
     const TriggerShape shape = bodies[i].collider->Shape();
     const Rect bounds = shape.Bounds();
     // A body that a division by zero has flung away touches nothing, and would upset the sorting.
-    if (std::isfinite(bounds.min.x + bounds.min.y))
-      placed.push_back({bounds.min, bounds.Max(), shape, i, std::nullopt});
+    if (std::isfinite(bounds.min.x + bounds.min.y)) placed.push_back({bounds.min, bounds.Max(), shape, i});
   }
 }
 
@@ -47,16 +46,20 @@ void TriggerWorld::FindContacts() {
 
 // The shapes are tested before anything is read from the colliders: those reads wander through memory, and with
 // hundreds of bodies they cost more than the arithmetic.
-bool TriggerWorld::IsContact(Placed& a, Placed& b) {
+bool TriggerWorld::IsContact(const Placed& a, const Placed& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.shape.Overlaps(b.shape) && (Listens(a) || Listens(b)) &&
          &bodies[a.body].collider->Object() != &bodies[b.body].collider->Object();
 }
 
-bool TriggerWorld::Listens(Placed& placedBody) {
-  if (!placedBody.listens) {
-    placedBody.listens = bodies[placedBody.body].collider->GetComponent<ITriggerListener>() != nullptr;
+// Searching the components for an interface is slow, and they seldom change.
+bool TriggerWorld::Listens(const Placed& placedBody) {
+  Body& body = bodies[placedBody.body];
+  const SceneObject& object = body.collider->Object();
+  if (body.listensAsOf != object.ComponentsVersion()) {
+    body.listens = object.GetComponent<ITriggerListener>() != nullptr;
+    body.listensAsOf = object.ComponentsVersion();
   }
-  return *placedBody.listens;
+  return body.listens;
 }
 
 void TriggerWorld::ReportContacts() {

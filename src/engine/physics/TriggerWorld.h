@@ -19,6 +19,9 @@ class TriggerWorld : public Tracked {
   struct Body {
     Ref<Collider> collider;
     uint64_t serial;
+    // Whether its object has a listener, as of that version of the object's components.
+    bool listens = false;
+    std::optional<uint64_t> listensAsOf;
 
     bool IsCurrent() const { return collider && collider->serial == serial; }
   };
@@ -29,7 +32,6 @@ class TriggerWorld : public Tracked {
     Vec2 max;
     TriggerShape shape;
     size_t body;
-    std::optional<bool> listens;  // looked up at its first overlap
   };
 
   using Hook = void (ITriggerListener::*)(Collider&);
@@ -37,8 +39,8 @@ class TriggerWorld : public Tracked {
   void Step();
   void PlaceBodies();
   void FindContacts();
-  bool Listens(Placed& placedBody);
-  bool IsContact(Placed& a, Placed& b);
+  bool Listens(const Placed& placedBody);
+  bool IsContact(const Placed& a, const Placed& b);
   void ReportContacts();
   void Tell(const Body& body, const Body& other, Hook hook);
 

@@ -158,6 +158,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) { AttachSilently(
 Component& SceneObject::AttachSilently(std::unique_ptr<Component> component) {
   component->object = this;
   component->instanceId = World::Get().NextId();
+  ++componentsVersion;
   return *components.emplace_back(std::move(component));
 }
 

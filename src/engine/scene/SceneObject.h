@@ -2,6 +2,8 @@
 // Nothing is freed before the frame's end, so a plain pointer is safe within one step.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +86,8 @@ class SceneObject final : public Tracked {
 
   // In the order in which they were added, the Transform first.
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  // Changes whenever a component is added or removed, so that what was found among them can be kept meanwhile.
+  uint64_t ComponentsVersion() const { return componentsVersion; }
 
   // T may be a base class or an interface. The single forms give null when there is none.
   template <class T>
@@ -171,6 +175,7 @@ class SceneObject final : public Tracked {
   // Each scene, and the set of all templates, hangs below a hidden object; only those have no parent.
   SceneObject* parent = nullptr;
   std::vector<std::unique_ptr<Component>> components;
+  uint64_t componentsVersion = 0;
   std::vector<std::unique_ptr<SceneObject>> children;
   Transform* transform = nullptr;
   RectTransform* rect = nullptr;

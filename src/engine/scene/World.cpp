@@ -99,6 +99,7 @@ void World::Remove(Component& component) {
   const auto slot = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
   removed.push_back(std::move(*slot));
   components.erase(slot);
+  ++component.Object().componentsVersion;
   component.SyncHooks();
   component.Call(&Component::OnDestroyed);
 }

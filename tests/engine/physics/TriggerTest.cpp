@@ -69,6 +69,17 @@ TEST_F(TriggerTest, AListenerMaySwitchOffDestroySpawnAndThrow) {
   EXPECT_EQ(Step(), "+CC");
 }
 
+// Whether an object listens is remembered between steps, so a listener that comes later must be noticed.
+TEST_F(TriggerTest, AListenerAddedDuringAContactHearsItAtTheNextStep) {
+  hero->Object().SetActive(false);
+  SpawnBox("A", 0.f);
+  Collider& b = SpawnBox("B", 0.3f);
+  EXPECT_EQ(Step(), "");
+  auto& recorder = *b.Object().AddComponent<ContactRecorder>();
+  Step();
+  EXPECT_EQ(recorder.heard, "+AA");
+}
+
 TEST_F(TriggerTest, ShapesFollowTheirTransformsAndAreNotJustTheirBounds) {
   const struct {
     const char* json;
