@@ -58,10 +58,11 @@ void SpriteGhostTrail::OnFrame() {
   Place(*_ghostRenderers[_ghostIndex]);
 }
 
+// A body that is switched off, as when it goes back to its pool, leaves its ghosts to fade where they are.
 void SpriteGhostTrail::OnDisabled() {
+  if (!Object().IsActive() || Object().IsBeingDestroyed()) return;
   _currentTime = 0.f;
   _ghostIndex = 0;
-  if (Object().IsBeingDestroyed()) return;
   _ghostContainer->SetParent(&Object());
   for (const Ref<SpriteRenderer>& ghost : _ghostRenderers) {
     ghost->Object().SetActive(false);

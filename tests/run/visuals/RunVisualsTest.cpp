@@ -157,6 +157,15 @@ TEST_F(RunVisualsTest, SpriteGhostsRestOnTheBodyWhileOffAndComeBackFaded) {
   RunSeconds(0.15f);
   const auto fading = std::ranges::count_if(ghosts, [&](const SpriteRenderer* ghost) { return ghost->color.a > 0.f; });
   EXPECT_EQ(fading, 1) << "one ghost is left behind at each interval";
+
+  const Vec3 leftAt = body.GetTransform().Position();
+  body.SetActive(false);
+  body.GetTransform().SetPosition({1.f, 1.f, 0.f});
+  RunSeconds(0.05f);
+  const auto isFadingBehind = [&](const SpriteRenderer* ghost) {
+    return ghost->Object().IsActive() && ghost->GetTransform().Position() == leftAt && ghost->color.a > 0.f;
+  };
+  EXPECT_TRUE(std::ranges::any_of(ghosts, isFadingBehind)) << "a pooled body leaves its ghosts to fade";
 }
 
 }  // namespace
