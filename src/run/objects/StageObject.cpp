@@ -200,7 +200,9 @@ SceneObject* StageObject::GetEffectViewParent(const std::string& parentKey) {
 }
 
 float StageObject::GetHp() const {
-  return EffectSum(EffectType::Hp_Constant) * (1.f + EffectSum(EffectType::Hp_Ratio));
+  using enum EffectType;
+  const auto [constant, ratio] = EffectManager::Instance().GetEffectSums(*this, std::array{Hp_Constant, Hp_Ratio});
+  return constant * (1.f + ratio);
 }
 
 float StageObject::GetHpRatio() const { return Clamp01(hpCurrent / GetHp()); }

@@ -67,6 +67,7 @@ void SpriteHPBar::ResetTextScaleRatio() {
 void SpriteHPBar::OnEnabled() {
   valueText->SetText("");
   shownValue.reset();
+  shownBars.reset();
   OnFrame();
   ClearFlashValue();
 }
@@ -110,10 +111,16 @@ void SpriteHPBar::Shrink(float& band, float& followSpeed) const {
 }
 
 void SpriteHPBar::RefreshBarView() {
-  SetHPBarRatio(HPRatio());
-  if (maxHP == 0.f) return;
-  SetDMGBarRatio(Clamp01(hurtFlashValue / maxHP));
-  SetHealBarRatio(Clamp01(healFlashValue / maxHP));
+  // Without a maximum the bands are left as they are.
+  const bool hasMax = maxHP != 0.f;
+  const ShownBars bars{HPRatio(), hasMax ? Clamp01(hurtFlashValue / maxHP) : -1.f,
+                       hasMax ? Clamp01(healFlashValue / maxHP) : -1.f};
+  if (shownBars == bars) return;
+  shownBars = bars;
+  SetHPBarRatio(bars.hp);
+  if (!hasMax) return;
+  SetDMGBarRatio(bars.hurt);
+  SetHealBarRatio(bars.heal);
 }
 
 void SpriteHPBar::SetHPBarRatio(float ratio) { Span(*bar_HP, 0.f, ratio); }

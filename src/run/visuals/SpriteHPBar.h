@@ -66,9 +66,17 @@ class SpriteHPBar : public TransformCacheBase {
     bool operator==(const ShownValue&) const = default;
   };
   void ShowValue();
+  // The shares that the bars were last drawn at: a bar at rest, as most are, moves none of its sprites.
+  struct ShownBars {
+    float hp;
+    float hurt;
+    float heal;
+    bool operator==(const ShownBars&) const = default;
+  };
 
   float currentHP = 0.f;
   std::optional<ShownValue> shownValue;
+  std::optional<ShownBars> shownBars;
   // The HP that each band stands for.
   float hurtFlashValue = 0.f;
   float healFlashValue = 0.f;
