@@ -7,7 +7,6 @@
 #include "app/ApplicationController.h"
 #include "app/AssetManager.h"
 #include "app/splash/OpeningAnimation.h"
-#include "app/tutorial/TutorialManager.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Time.h"
@@ -20,7 +19,6 @@
 #include "run/hero/Hero.h"
 #include "services/ServiceAPI.h"
 #include "stage/environment/EnvironmentManager.h"
-#include "stage/stations/StageStations.h"
 
 namespace lf {
 namespace {
@@ -53,13 +51,11 @@ class OrdinaryRun {
     std::filesystem::remove_all(folder);
   }
 
-  // False once the run is decided, or once the hero has reached a station that waits for the player's choice, as the
-  // chest at the first chapter's end does.
+  // False once the run is decided.
   bool Step() {
     stations.Step();
     RunFrame();
-    const GamePlayController& run = GamePlayController::Instance();
-    return run.isGaming && !run.isFailed && !StageStations::IsAnyInStationView();
+    return GamePlayController::Instance().isGaming && !GamePlayController::Instance().isFailed;
   }
 
  private:
@@ -77,7 +73,6 @@ class OrdinaryRun {
   static bool IsStarted() { return ApplicationController::Existing() && ApplicationController::Instance().IsInit(); }
 
   static bool SkipToHome() {
-    if (auto* tutorials = TutorialManager::Existing()) tutorials->_activeTutorial = false;
     if (auto* story = Scenes::FindComponent<OpeningAnimation>()) story->OnSkipClick();
     if (auto* environment = EnvironmentManager::Existing()) environment->RequirePlayAnimation = false;
     return ApplicationController::Existing() && ApplicationController::Instance().IsAtHome();
