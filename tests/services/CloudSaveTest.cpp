@@ -4,6 +4,7 @@
 #include "engine/app/Settings.h"
 #include "engine/render/Bitmap.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "persistence/LocalPrefs.h"
 #include "progression/chapters/ChapterManager.h"
@@ -188,6 +189,23 @@ TEST_F(SettingsPageTest, LeavingTheCloudPageDuringASignInTakesItsCoverAlong) {
   ASSERT_TRUE(RunUntil([] { return Cloud::Instance().cachedMetadata.has_value(); }));
   RunSeconds(1.f);
   EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
+}
+
+// A leaving page still takes a quick tap, but would no longer hear the sign-in end and take its cover away.
+TEST_F(SettingsPageTest, NoSignInStartsFromTheCloudPageAsItLeaves) {
+  Boot(3);
+  OpenSettings();
+  Tap("SignInTip");
+  ASSERT_TRUE(Reaches(ViewPages::CloudSave));
+  ViewController::FullPageChanger().SetPage(ViewPages::Goddess).Show();
+  RunFrames(2);
+  for (Button* button : Scenes::FindComponents<Button>()) {
+    if (button->Object().Path().ends_with("BtnGoogle")) button->Click();
+  }
+  ASSERT_TRUE(Reaches(ViewPages::Goddess));
+  RunSeconds(2.f);
+  EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
+  EXPECT_FALSE(Cloud::Instance().signedInUser);
 }
 
 TEST_F(SettingsPageTest, AProblemReportIsWrittenWithItsScreenshot) {

@@ -131,7 +131,10 @@ void UI_CloudSaveBox::Download() {
 }
 
 void UI_CloudSaveBox::RunBehindLoading(std::function<void()> operation) {
-  if (isBusy || ViewController::Instance().IsOverPageLive(ViewPages::Loading, /*includeLeavingPage=*/true)) return;
+  const ViewController& pages = ViewController::Instance();
+  // A tap that reaches the page as it leaves starts nothing: the page would not hear the end and lift the cover.
+  if (isBusy || pages.IsPageTransition() || pages.IsOverPageLive(ViewPages::Loading, /*includeLeavingPage=*/true))
+    return;
   isBusy = true;
   ViewController::OverlayPageChanger().SetPage(ViewPages::Loading).OnComplete(this, std::move(operation)).Show();
 }
