@@ -72,9 +72,9 @@ void TextLabel::Describe(Type<TextLabel>& t) {
   formatMember("wrap", &TextFormat::wraps);
   formatMember("minScale", &TextFormat::minScale);
   formatMember("lineSpacing", &TextFormat::lineSpacing);
+  formatMember("outline", &TextFormat::outline);
   t.Property("text", &TextLabel::GetText, &TextLabel::SetText)
       .Field("alignment", &TextLabel::alignment, &TextLabel::Invalidate)
-      .Field("outline", &TextLabel::outline, &TextLabel::Invalidate)
       .Field("outlineColor", &TextLabel::outlineColor, &TextLabel::Invalidate)
       .Preset<ContentNode>("align", &TextLabel::ReadAlignment)
       .Preset<ContentNode>("style", &TextLabel::ApplyStyle)
@@ -161,10 +161,10 @@ const std::vector<TextQuad>& TextLabel::BuildQuads(Color color, float pixelsPerU
   // All outlines go first, or each would cut into the glyph before it.
   const std::span<const PlacedGlyph> glyphs = Arranged().Glyphs();
   for (const PlacedGlyph& glyph : glyphs) {
-    if (!glyph.font || outline <= 0.f) continue;
+    if (!glyph.font || format.outline <= 0.f) continue;
     const float alpha = outlineColor.a * color.a * glyph.color.value_or(Color()).a;
     // A fading glyph lets its outline through, which would muddy it if the outline did not fade faster.
-    AddGlyph(glyph, outlineColor.WithAlpha(alpha * Clamp01(color.a)), outline, pixelsPerUnit, quads);
+    AddGlyph(glyph, outlineColor.WithAlpha(alpha * Clamp01(color.a)), format.outline, pixelsPerUnit, quads);
   }
   for (const PlacedGlyph& glyph : glyphs) {
     const Color fill = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;

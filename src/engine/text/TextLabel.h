@@ -69,7 +69,6 @@ class TextLabel {
   std::string text;
   TextFormat format{.minScale = 0.5f};
   Vec2 alignment{0.5f};
-  float outline = 0.f;  // ems
   Color outlineColor = Color::Black();
 
   TextLayout layout;

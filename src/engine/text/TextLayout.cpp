@@ -22,6 +22,7 @@ constexpr float kPictureAdvance = 1.25f;
 constexpr float kLeading = 0.25f;  // the blank part of a line's height, which may stick out of the box
 
 bool IsSpace(char32_t character) { return character == U' ' || character == U'\u3000' || IsInvisible(character); }
+bool IsWordSpace(char32_t character) { return character == U' ' || character == U'\u3000'; }
 bool IsHangul(char32_t character) { return character >= U'\uAC00' && character <= U'\uD7A3'; }
 
 // Korean words are kept whole, although the general rules allow a break after every syllable.
@@ -65,6 +66,7 @@ TextLayout::Cell TextLayout::Measure(const RichCharacter& character) const {
   cell.font = IsSpace(character.character) ? nullptr : &font;
   cell.glyphIndex = glyph.index;
   cell.advance = glyph.advance * character.size;
+  if (IsWordSpace(character.character)) cell.advance += 2.f * format.outline * character.size;
   if (character.cellWidth > 0.f) {
     cell.inset = (character.cellWidth - cell.advance) / 2.f;
     cell.advance = character.cellWidth;

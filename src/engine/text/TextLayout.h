@@ -23,6 +23,9 @@ struct TextFormat {
   bool wraps = true;
   float minScale = 1.f;     // how far a text that does not fit may shrink; 1 for not at all
   float lineSpacing = 1.f;  // a multiple of the normal distance between lines
+  // In ems: the rim drawn around each glyph. It eats into the gap between words from both sides, so each space is
+  // widened by twice as much, or "En jeu" would read as one word.
+  float outline = 0.f;
   Language language = Language::English;
 };
 

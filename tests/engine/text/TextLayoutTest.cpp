@@ -92,6 +92,21 @@ TEST_F(TextLayoutTest, AlignsEachLineAndSpacesThem) {
   EXPECT_EQ(layout.Glyphs()[2].pen, Vec2(900.f, 25.f));
 }
 
+TEST_F(TextLayoutTest, AnOutlineWidensTheGapsBetweenWordsButNotWords) {
+  const auto penOfLast = [this](std::string_view text) {
+    Arrange(text);
+    return layout.Glyphs().back().pen.x;
+  };
+  const float plainWord = penOfLast("Enjeu");
+  const float plainWords = penOfLast("En jeu");
+  format.outline = 0.12f;
+  EXPECT_EQ(penOfLast("Enjeu"), plainWord);
+  // The rim of 0.12 em on each side of the gap, at a size of 100.
+  EXPECT_NEAR(penOfLast("En jeu"), plainWords + 24.f, 0.01f);
+  EXPECT_NEAR(penOfLast("En\u3000jeu") - penOfLast("Enjeu"),
+              Font::Of(format.language, false).Find(U'\u3000').advance * 100.f + 24.f, 0.01f);
+}
+
 TEST_F(TextLayoutTest, ShrinksOnlyAsFarAsNeededAndAllowed) {
   format.minScale = 0.5f;
   Arrange("Lanternfall");

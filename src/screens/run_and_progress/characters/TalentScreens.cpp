@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/MeshEffects.h"
 #include "foundation/ReferenceLinker.h"
 #include "persistence/GameDataManager.h"
 #include "progression/characters/CharacterManager.h"
@@ -42,13 +43,18 @@ std::string AllLevelsText(const TalentData& talent) {
   return text;
 }
 
+// The row's arrow points up while its description is out.
+void PointArrow(ReferenceLinker& item, bool isOpen) { item.Require<UiFlip>("Fold").SetVertical(isOpen); }
+
 void ToggleDescription(ReferenceLinker& item) {
   ViewElement& description = item.Require<ViewElement>("DesContainer");
-  if (description.Object().IsActiveSelf()) {
-    description.OnLeave(false);
-  } else {
+  const bool opens = !description.Object().IsActiveSelf();
+  if (opens) {
     description.OnShow(true);
+  } else {
+    description.OnLeave(false);
   }
+  PointArrow(item, opens);
   item.Require("LevelUpTip").SetActive(false);
 }
 
@@ -56,6 +62,7 @@ void FoldUp(ViewElement& element) {
   ReferenceLinker& item = element.Object().RequireComponent<ReferenceLinker>();
   item.Require<Button>("btn").onClick.RemoveAllListeners();
   item.Require("DesContainer").SetActive(false);
+  PointArrow(item, false);
 }
 
 }  // namespace

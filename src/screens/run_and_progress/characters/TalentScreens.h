@@ -30,7 +30,8 @@ class UI_TalentItemList : public ViewElementLifeCycle {
   void Clear();
   void AddItem(const TalentData& talent, int level);
 
-  // Links "Icon", "Name", "LevelText", "LockCover", "DesText", "btn", "DesContainer" and "LevelUpTip".
+  // Links "Icon", "Name", "LevelText", "LockCover", "DesText", "btn", "DesContainer", "LevelUpTip" and "Fold", the
+  // arrow.
   Ref<ViewElement> itemTemplate;
   Ref<SceneObject> listContainer;
   Ref<Button> talentInfoBtn;
