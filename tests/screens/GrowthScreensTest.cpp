@@ -1,4 +1,6 @@
 #include "economy/currency/CurrencyManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/MeshEffects.h"
 #include "persistence/GameDataManager.h"
 #include "progression/stones/StoneSystem.h"
 #include "progression/trophies/TrophyManager.h"
@@ -52,6 +54,18 @@ TEST_F(GrowthScreensTest, StatRowsAgreeWithTheHeroOfTheNextRun) {
   const auto sum = [](EffectType kind) { return EffectManager::Instance().GetEffectSum(TheHero(), kind); };
   EXPECT_FLOAT_EQ(rows[2].valueConst, sum(EffectType::CritRate_Constant));
   EXPECT_NEAR(Stats::SumFormula(rows[3]), TheHero().GetRecover(), 1);
+}
+
+TEST_F(GrowthScreensTest, ATalentRowsArrowPointsUpOnlyWhileItsDescriptionIsOut) {
+  Tap("NavCharacter");
+  ASSERT_TRUE(Reaches("CharacterInfoPower"));
+  const UiFlip& arrow = *Scenes::FindObject("talent")->Find("btn/Fold")->GetComponent<UiFlip>();
+  for (const bool isOut : {true, false, true}) {
+    Tap("talent/btn");
+    Settle();
+    EXPECT_EQ(Scenes::FindObject("talent")->Find("DesContainer")->IsActiveSelf(), isOut);
+    EXPECT_EQ(arrow.IsVertical(), isOut);
+  }
 }
 
 TEST_F(GrowthScreensTest, PreviewsMarkTheRowsThatChange) {
