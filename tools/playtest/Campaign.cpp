@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "playtest/Command.h"
 #include "playtest/PlayerBot.h"
@@ -16,6 +17,9 @@ constexpr float kShortestWin = 60.f;  // seconds
 constexpr float kLongestWin = 240.f;
 constexpr const char* kTutorialArea = "CH00";
 constexpr const char* kLastChapter = "CH02_05";
+// A player whose chest slots are full looks in again this often, and opens what the keys allow.
+constexpr const char* kBlockedGlance = "skip 0.05";  // hours: three minutes
+constexpr double kLongestWait = 24 * 60;             // minutes
 
 using Runs = std::vector<PlayerBot::Run>;
 
@@ -82,7 +86,40 @@ void CampaignWithoutUpgrades(Playtest& game, Arguments& arguments) {
   if (IsPassed(wall)) Throw("{} was passed without an upgrade", wall);
 }
 
-const RegisterCommands registered = {{"campaign", Campaign}, {"campaign-without-upgrades", CampaignWithoutUpgrades}};
+double MinutesSince(DateTime start) { return (Clock::UtcNow() - start).TotalMinutes(); }
+
+// Dives again as soon as it is home, with no day between, and tells each time that the Go button held it back.
+void CampaignNonstop(Playtest& game, Arguments& arguments) {
+  const double minutes = arguments.Number();
+  PlayerBot bot(game);
+  const DateTime start = Clock::UtcNow();
+  std::vector<std::string> waits;
+  for (bot.GoHome(); MinutesSince(start) < minutes;) {
+    if (!bot.TryDive()) {
+      const size_t dives = bot.runs.size();
+      const double blockedAt = MinutesSince(start);
+      double lastLook = blockedAt;
+      do {
+        if (lastLook - blockedAt > kLongestWait) Throw("the Go button stayed disabled for a day");
+        RunLine(game, kBlockedGlance);
+        bot.Collect();
+        lastLook = MinutesSince(start);
+      } while (!bot.TryDive());
+      waits.push_back(Format("after {} dives, at minute {}, for {} minutes", dives, RoundToInt(blockedAt),
+                             RoundToInt(lastLook - blockedAt)));
+    }
+    bot.Collect();
+    bot.Upgrade();
+  }
+  PrintTable(bot.runs);
+  std::puts(Format("{} dives in {} minutes", bot.runs.size(), RoundToInt(MinutesSince(start))).c_str());
+  for (const std::string& wait : waits) std::puts(Format("The Go button was disabled {}.", wait).c_str());
+  if (!waits.empty()) Throw("the Go button was disabled {} times", waits.size());
+}
+
+const RegisterCommands registered = {{"campaign", Campaign},
+                                     {"campaign-without-upgrades", CampaignWithoutUpgrades},
+                                     {"campaign-nonstop", CampaignNonstop}};
 
 }  // namespace
 }  // namespace lf

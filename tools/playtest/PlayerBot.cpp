@@ -124,6 +124,15 @@ void PlayerBot::Dive() {
   GoHome();
 }
 
+bool PlayerBot::TryDive() {
+  Tap("BtnE");
+  game.RunUntil([] { return IsUp(ViewPages::ConfirmFight) && ViewController::Instance().IsStill(); }, 10.f,
+                "the fight's confirmation");
+  const bool isOpen = TryTap("BtnGo");
+  GoHome();
+  return isOpen;
+}
+
 void PlayerBot::EnterEndlessTower() {
   Visit("NavEvents");
   Tap(Format("{}/Enter", ChapterManager::endlessEventChapterId));

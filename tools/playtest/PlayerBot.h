@@ -30,6 +30,8 @@ class PlayerBot {
   void Collect();
   void Upgrade();
   void Dive();
+  // False, and home again, when the fight's Go button is disabled, as it is while every chest slot is taken.
+  bool TryDive();
   void EnterEndlessTower();
 
  private:

@@ -75,7 +75,8 @@ TEST_F(ChestSystemTest, StackFillsItsLowestSlotAndKeepsTheExtraOneUntilItIsOpene
   Chests().GetNewChestById("Stone_S");
   EXPECT_TRUE(Chests().IsStackNewChest(1));
 
-  Chests().ConsumeKey(Held(ChestKey) - 2);
+  const int price = ChestSetting::Instance().GetChestSettingDetailById("Stone_S").OpenRequiredKey;
+  Chests().ConsumeKey(Held(ChestKey) - (price - 1));
   EXPECT_FALSE(Chests().AnyChestAvaliableToUnlock());
   ExpectError("not enough");
   EXPECT_FALSE(Chests().OpenChestByUnlockKey("Stone_S", "", 0));

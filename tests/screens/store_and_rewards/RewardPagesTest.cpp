@@ -1,3 +1,4 @@
+#include "economy/chests/ChestSetting.h"
 #include "economy/chests/CrownCollectSystem.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/prizes/PrizeManager.h"
@@ -53,6 +54,7 @@ class RewardPagesTest : public GameTest {
 
 TEST_F(RewardPagesTest, StackedChestIsPaidOnceAndDoublesOnlyAfterAFinishedAdvertisement) {
   const int coins = Held(Coin);
+  const int keys = Held(ChestKey);
   ChestSystem::Instance().GetNewChestById("Stone_S");
   UI_ChestList::Refresh();
   RunSeconds(1.2f);
@@ -61,7 +63,7 @@ TEST_F(RewardPagesTest, StackedChestIsPaidOnceAndDoublesOnlyAfterAFinishedAdvert
   const Event<>& unlock = Screen<UI_ChestDialog>().BtnUnlockWithKeyViewElement->GetComponent<Button>()->onClick;
   unlock.Invoke();
   unlock.Invoke();
-  EXPECT_EQ(Held(ChestKey), 21);
+  EXPECT_EQ(Held(ChestKey), keys - ChestSetting::Instance().GetChestSettingDetailById("Stone_S").OpenRequiredKey);
   const int won = Held(Coin) - coins;
 
   HoldUntilResult();
