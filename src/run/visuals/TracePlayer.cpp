@@ -66,10 +66,11 @@ Routine TracePlayer::Trace(Flight flight, EndCallback onEnd) {
     if (distance <= Length(velocity) || distance <= destroyRange) break;
   }
 
-  const Vec3 arrival = flight.target().value_or(body.Position());
-  body.SetPosition(arrival);
+  body.SetPosition(flight.target().value_or(body.Position()));
   co_await NextFrame();
-  onEnd(Object(), arrival);
+  // A moving target may have gone on meanwhile: the completion is told where it is now, or, when it is gone, where
+  // the trail ended.
+  onEnd(Object(), flight.target().value_or(body.Position()));
 }
 
 }  // namespace lf

@@ -12,7 +12,7 @@ namespace lf {
 
 class TracePlayer : public TransformCacheBase {
  public:
-  // With the trail's object and the point of arrival, one frame after arriving.
+  // With the trail's object and where its target is, one frame after arriving.
   using EndCallback = Callback<SceneObject&, Vec3>;
 
   Vec2 explodeForceRandomRange;

@@ -90,6 +90,20 @@ TEST_F(RunVisualsTest, TrailsArriveWhicheverWayTheyBurstAndEndWhereTheyAreWithou
   EXPECT_LT(trails.trailSets[1].hitPar->GetTransform().Position().y, 2.f);
 }
 
+// The hero goes on moving while the spark that reached it waits a frame to be counted: the spark's burst of light is
+// where the hero is by then.
+TEST_F(RunVisualsTest, ASparkThatReachesAMovingTargetEndsWhereTheTargetIsWhenItIsCounted) {
+  TrailParticlePool& trails = *Instantiate(Assets::Template("TrailParticlePool").RequireComponent<TrailParticlePool>());
+  Transform& target = Spawn(R"({ "y": 3 })").GetTransform();
+  const TracePlayer& spark = trails.SpawnTrail(TrailParticlePool::TrailType::Energy, {}, target);
+  ASSERT_TRUE(RunUntil([&] { return spark.GetTransform().Position() == target.Position(); }, 3.f));
+  ASSERT_TRUE(spark.Object().IsActive()) << "counted only a frame after arriving";
+  target.SetPosition({1.f, 3.5f, 0.f});
+  RunFrames(2);
+  EXPECT_FALSE(spark.Object().IsActive());
+  EXPECT_EQ(trails.trailSets[1].hitPar->GetTransform().Position(), target.Position());
+}
+
 // A reload destroys the pages that icons fly across, and figures that are still hiding their first frame.
 TEST_F(RunVisualsTest, FlightsAndFirstFrameHidersEndQuietlyWithTheirObjects) {
   TrailParticlePool& trails = *Instantiate(Assets::Template("TrailParticlePool").RequireComponent<TrailParticlePool>());
