@@ -1,6 +1,7 @@
 #include "engine/tween/Tweens.h"
 
 #include <glm/common.hpp>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/PerGame.h"
@@ -14,13 +15,17 @@ struct ShakeChance {
   RandomStream stream;
 };
 
-template <class T, class V>
-TweenAccess Whole(T* target, V (T::*get)() const, void (T::*set)(V)) {
+// The member functions are template arguments, so that each closure holds only its target and axis. That fits
+// inside the function object, and a frame of many tweens reaches no closure on the heap.
+template <auto get, auto set, class T>
+TweenAccess Whole(T* target) {
+  using V = std::decay_t<std::invoke_result_t<decltype(get), T*>>;
   return {[=] { return (target->*get)(); }, [=](TweenNumbers value) { (target->*set)(value.As<V>()); }};
 }
 
-template <class T, class V>
-TweenAccess Axis(T* target, V (T::*get)() const, void (T::*set)(V), int axis) {
+template <auto get, auto set, class T>
+TweenAccess Axis(T* target, int axis) {
+  using V = std::decay_t<std::invoke_result_t<decltype(get), T*>>;
   return {[=] { return (target->*get)()[axis]; },
           [=](TweenNumbers value) {
             V whole = (target->*get)();
@@ -29,16 +34,17 @@ TweenAccess Axis(T* target, V (T::*get)() const, void (T::*set)(V), int axis) {
           }};
 }
 
+constexpr void (Transform::*kSetLocalScale)(Vec3) = &Transform::SetLocalScale;
+
 TweenAccess LocalPosition(Transform* target) {
-  return Whole(target, &Transform::LocalPosition, &Transform::SetLocalPosition);
+  return Whole<&Transform::LocalPosition, &Transform::SetLocalPosition>(target);
 }
 
-TweenAccess LocalScale(Transform* target) {
-  return Whole<Transform, Vec3>(target, &Transform::LocalScale, &Transform::SetLocalScale);
-}
+TweenAccess LocalScale(Transform* target) { return Whole<&Transform::LocalScale, kSetLocalScale>(target); }
 
 // Reads each angle as the one nearest to the goal.
-TweenAccess Angles(Transform* target, Quat (Transform::*get)() const, void (Transform::*set)(Quat), Vec3 goal) {
+template <auto get, auto set>
+TweenAccess Angles(Transform* target, Vec3 goal) {
   return {[=] {
             const Vec3 angles = ToEuler((target->*get)());
             return angles + 360.f * glm::round((goal - angles) / 360.f);
@@ -90,16 +96,16 @@ std::vector<size_t> CutsOf(const std::string& text) {
 }  // namespace
 
 Tween TweenMove(TweenTarget<Transform> target, Vec3 to, float seconds) {
-  return StartTween(target.pointer, Whole(target.pointer, &Transform::Position, &Transform::SetPosition), to, seconds);
+  return StartTween(target.pointer, Whole<&Transform::Position, &Transform::SetPosition>(target.pointer), to, seconds);
 }
 
 Tween TweenMoveX(TweenTarget<Transform> target, float to, float seconds) {
-  return StartTween(target.pointer, Axis(target.pointer, &Transform::Position, &Transform::SetPosition, 0), to,
+  return StartTween(target.pointer, Axis<&Transform::Position, &Transform::SetPosition>(target.pointer, 0), to,
                     seconds);
 }
 
 Tween TweenMoveY(TweenTarget<Transform> target, float to, float seconds) {
-  return StartTween(target.pointer, Axis(target.pointer, &Transform::Position, &Transform::SetPosition, 1), to,
+  return StartTween(target.pointer, Axis<&Transform::Position, &Transform::SetPosition>(target.pointer, 1), to,
                     seconds);
 }
 
@@ -108,12 +114,12 @@ Tween TweenLocalMove(TweenTarget<Transform> target, Vec3 to, float seconds) {
 }
 
 Tween TweenLocalMoveX(TweenTarget<Transform> target, float to, float seconds) {
-  const TweenAccess x = Axis(target.pointer, &Transform::LocalPosition, &Transform::SetLocalPosition, 0);
+  const TweenAccess x = Axis<&Transform::LocalPosition, &Transform::SetLocalPosition>(target.pointer, 0);
   return StartTween(target.pointer, x, to, seconds);
 }
 
 Tween TweenLocalMoveY(TweenTarget<Transform> target, float to, float seconds) {
-  const TweenAccess y = Axis(target.pointer, &Transform::LocalPosition, &Transform::SetLocalPosition, 1);
+  const TweenAccess y = Axis<&Transform::LocalPosition, &Transform::SetLocalPosition>(target.pointer, 1);
   return StartTween(target.pointer, y, to, seconds);
 }
 
@@ -126,33 +132,33 @@ Tween TweenScale(TweenTarget<Transform> target, float to, float seconds) {
 }
 
 Tween TweenRotate(TweenTarget<Transform> target, Vec3 to, float seconds) {
-  const TweenAccess angles = Angles(target.pointer, &Transform::Rotation, &Transform::SetRotation, to);
+  const TweenAccess angles = Angles<&Transform::Rotation, &Transform::SetRotation>(target.pointer, to);
   return StartTween(target.pointer, angles, to, seconds);
 }
 
 Tween TweenLocalRotate(TweenTarget<Transform> target, Vec3 to, float seconds) {
-  const TweenAccess angles = Angles(target.pointer, &Transform::LocalRotation, &Transform::SetLocalRotation, to);
+  const TweenAccess angles = Angles<&Transform::LocalRotation, &Transform::SetLocalRotation>(target.pointer, to);
   return StartTween(target.pointer, angles, to, seconds);
 }
 
 Tween TweenAnchoredPosition(TweenTarget<RectTransform> target, Vec2 to, float seconds) {
   const TweenAccess place =
-      Whole(target.pointer, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition);
+      Whole<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(target.pointer);
   return StartTween(target.pointer, place, to, seconds);
 }
 
 Tween TweenAnchoredX(TweenTarget<RectTransform> target, float to, float seconds) {
-  const TweenAccess x = Axis(target.pointer, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 0);
+  const TweenAccess x = Axis<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(target.pointer, 0);
   return StartTween(target.pointer, x, to, seconds);
 }
 
 Tween TweenAnchoredY(TweenTarget<RectTransform> target, float to, float seconds) {
-  const TweenAccess y = Axis(target.pointer, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, 1);
+  const TweenAccess y = Axis<&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition>(target.pointer, 1);
   return StartTween(target.pointer, y, to, seconds);
 }
 
 Tween TweenSize(TweenTarget<RectTransform> target, Vec2 to, float seconds) {
-  const TweenAccess size = Whole(target.pointer, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
+  const TweenAccess size = Whole<&RectTransform::SizeDelta, &RectTransform::SetSizeDelta>(target.pointer);
   return StartTween(target.pointer, size, to, seconds);
 }
 
@@ -172,7 +178,7 @@ Tween TweenShakePosition(TweenTarget<Transform> target, Vec3 strength, float sec
 }
 
 Tween TweenShakeRotation(TweenTarget<Transform> target, Vec3 strength, float seconds, int vibrato) {
-  const TweenAccess angles = Whole(target.pointer, &Transform::LocalEuler, &Transform::SetLocalEuler);
+  const TweenAccess angles = Whole<&Transform::LocalEuler, &Transform::SetLocalEuler>(target.pointer);
   return StartWobble(target.pointer, angles, Shake(strength, SwingCount(vibrato, seconds)), seconds);
 }
 
