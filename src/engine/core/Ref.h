@@ -25,7 +25,9 @@ class Tracked {
   struct Life {
     const Tracked* target;
   };
-  std::shared_ptr<Life> life = std::make_shared<Life>(Life{this});
+  // Every handle's test of liveness reads one of these, so they are kept side by side rather than among the objects.
+  static std::shared_ptr<Life> NewLife(const Tracked* target);
+  std::shared_ptr<Life> life = NewLife(this);
 };
 
 // Says how long something may run: as long as a tracked object lives, or for the rest of the game.
