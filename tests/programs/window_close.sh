@@ -3,18 +3,8 @@
 # is written on the way out: a new start then reads it without complaint.
 set -euo pipefail
 game=$1/lanternfall
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/xvfb.bash"
 save=$work/data/PlayerData_OB.bin
-
-eventually() {
-  for _ in {1..300}; do
-    "$@" && return
-    sleep 0.2
-  done
-  echo "Never held: $*" >&2
-  return 1
-}
 
 has_quit() { ! kill -0 "$1" 2>/dev/null; }
 
@@ -26,9 +16,7 @@ is_left_alone() {
   [[ $(stat -c %y "$save") == "$before" ]]
 }
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 3>"$work/display" 2>/dev/null &
-eventually test -s "$work/display"
-export DISPLAY=:$(<"$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+start_xvfb
 openbox --config-file /dev/null >/dev/null 2>&1 &
 eventually wmctrl -m >/dev/null 2>&1
 

@@ -1,0 +1,21 @@
+# Shared by the tests that start the game in a real window: a scratch folder that goes with the test, a wait for a
+# condition, and a virtual screen of 1280 x 900 that becomes the display. Source it after `set -euo pipefail`.
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+screen_width=1280
+
+eventually() {
+  for _ in {1..300}; do
+    "$@" && return
+    sleep 0.2
+  done
+  echo "Never held: $*" >&2
+  return 1
+}
+
+# start_xvfb [XVFB_OPTION...]
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 ${screen_width}x900x24 "$@" 3>"$work/display" 2>/dev/null &
+  eventually test -s "$work/display"
+  export DISPLAY=:$(<"$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+}
