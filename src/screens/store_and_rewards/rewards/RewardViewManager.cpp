@@ -33,16 +33,12 @@ constexpr Vec2 kStoneTabOnScreen{0.66f, 0.05f};
 ViewController& Pages() { return ViewController::Instance(); }
 Ref<UI_CurrencyGroupBar> CurrencyBar() { return Pages().GetInjectionInstance<UI_CurrencyGroupBar>(); }
 
-// Icons can only fly to a bar that has its place on the screen.
-Routine BringUpCurrencyBar() {
+// The icons set off at once, so that a toast that is cut short by the next one has still shown its first.
+void BringUpCurrencyBar() {
   using Show = UI_CurrencyGroupBar::CurrencyShow;
   CurrencyBar()->showWhich = Show::IAP | Show::COIN;
-  if (Pages().IsOverPageLive(ViewPages::CurrencyBar)) co_return;
-  co_await While([] {
-    return Pages().IsOverPageLive(ViewPages::CurrencyBar, true) && !Pages().IsOverPageLive(ViewPages::CurrencyBar);
-  });
+  if (Pages().IsOverPageLive(ViewPages::CurrencyBar)) return;
   ViewController::OverlayPageChanger().SetPage(ViewPages::CurrencyBar).SetReplayWhileSamePage(true).Show();
-  co_await Until([] { return Pages().IsOverPageLive(ViewPages::CurrencyBar); });
 }
 
 std::shared_ptr<Sprite> SmallIconOf(CurrencyType kind) {
@@ -102,7 +98,7 @@ void RewardViewManager::ShowSimpleGetReward(const PrizeResult& prizeResult, Vec3
 
 Routine RewardViewManager::PlayToasts() {
   AudioController::Instance().PlayOneShot(AudioDefine::Events::UI_ChestItemGain);
-  co_await BringUpCurrencyBar();
+  BringUpCurrencyBar();
   while (!simpleViewQueue.empty()) {
     const auto [prize, start] = simpleViewQueue.front();
     simpleViewQueue.pop_front();
