@@ -157,6 +157,13 @@ TEST_F(RewardPagesTest, AToastCutShortByTheNextHasSentOffOnlyItsFirstIcon) {
   const auto iconOf = [](CurrencyType kind) { return CurrencyManager::Instance().GetCurrency(kind)->Icon(); };
   EXPECT_EQ(setOff[iconOf(Coin)], 1);
   EXPECT_EQ(setOff[iconOf(IAP)], 10);
+
+  const ViewController& pages = ViewController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return !pages.IsOverPageLive(ViewPages::CurrencyBar); }));
+  ASSERT_TRUE(pages.IsOverPageLive(ViewPages::CurrencyBar, true)) << "still leaving";
+  Rewards().ShowSimpleGetReward(PrizeResult(Coin, 3), start);
+  EXPECT_TRUE(RunUntil([&] { return pages.IsOverPageLive(ViewPages::CurrencyBar); }, 2.f))
+      << "a toast brings back a bar that was leaving";
 }
 
 TEST_F(RewardPagesTest, CrownPaysOutOnlyWhenFull) {

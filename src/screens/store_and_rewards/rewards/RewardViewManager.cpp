@@ -33,11 +33,12 @@ constexpr Vec2 kStoneTabOnScreen{0.66f, 0.05f};
 ViewController& Pages() { return ViewController::Instance(); }
 Ref<UI_CurrencyGroupBar> CurrencyBar() { return Pages().GetInjectionInstance<UI_CurrencyGroupBar>(); }
 
-// The icons set off at once, so that a toast that is cut short by the next one has still shown its first.
-void BringUpCurrencyBar() {
+// A bar that is still leaving cannot be asked back, so it comes back once it has gone.
+Routine BringUpCurrencyBar() {
   using Show = UI_CurrencyGroupBar::CurrencyShow;
   CurrencyBar()->showWhich = Show::IAP | Show::COIN;
-  if (Pages().IsOverPageLive(ViewPages::CurrencyBar)) return;
+  if (Pages().IsOverPageLive(ViewPages::CurrencyBar)) co_return;
+  co_await While([] { return Pages().IsOverPageLive(ViewPages::CurrencyBar, true); });
   ViewController::OverlayPageChanger().SetPage(ViewPages::CurrencyBar).SetReplayWhileSamePage(true).Show();
 }
 
@@ -98,7 +99,9 @@ void RewardViewManager::ShowSimpleGetReward(const PrizeResult& prizeResult, Vec3
 
 Routine RewardViewManager::PlayToasts() {
   AudioController::Instance().PlayOneShot(AudioDefine::Events::UI_ChestItemGain);
-  BringUpCurrencyBar();
+  // The icons set off at once, so that a toast that the next one cuts short has still shown its first.
+  currencyBarRoutine.Stop();
+  currencyBarRoutine = StartRoutine(BringUpCurrencyBar());
   while (!simpleViewQueue.empty()) {
     const auto [prize, start] = simpleViewQueue.front();
     simpleViewQueue.pop_front();
