@@ -139,7 +139,7 @@ Routine CloudSaveAndAuthManager::FinishDownload(std::string path, Answer answer,
 }
 
 bool CloudSaveAndAuthManager::DownloadComplete(const std::string& bytes) {
-  if (!LocalPrefs::IsValidSave(bytes) || !LocalPrefs::WriteAllBytes(bytes)) return false;
+  if (!LocalPrefs::IsTrustedSave(bytes) || !LocalPrefs::WriteAllBytes(bytes)) return false;
   LocalPrefs::Load();
   ApplicationController::ReloadGame();
   return true;
