@@ -1,5 +1,6 @@
 // A damaged save at the start: the game still reaches home, with as much of the player's progress as can be trusted,
 // and says what happened.
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "persistence/LocalPrefs.h"
 #include "persistence/Rijndael.h"
 #include "progression/chapters/ChapterManager.h"
+#include "progression/stones/StoneSystem.h"
 #include "support/GameTest.h"
 
 namespace lf {
@@ -33,6 +35,13 @@ void SetString(nlohmann::json& json, const std::string& key, const std::string& 
   const auto at = std::ranges::find(strings["keys"], nlohmann::json(key)) - strings["keys"].begin();
   ASSERT_LT(at, strings["keys"].size()) << key;
   strings["values"][at] = value;
+}
+
+void SetInt(nlohmann::json& json, const std::string& key, int value) {
+  auto& ints = json["ints"];
+  const auto at = std::ranges::find(ints["keys"], nlohmann::json(key)) - ints["keys"].begin();
+  if (at == std::ssize(ints["keys"])) ints["keys"].push_back(key);
+  ints["values"][at] = value;
 }
 
 class DamagedSaveTest : public GameTest {};
@@ -87,6 +96,23 @@ TEST_F(DamagedSaveTest, HomeIsReachedWithWhatCanBeTrustedAndThePlayerIsTold) {
     for (const auto& entry : std::filesystem::directory_iterator(LocalPrefs::FilesPath())) {
       std::filesystem::remove_all(entry);
     }
+  }
+}
+
+// Values that the file's format allows but the game has no room for.
+TEST_F(DamagedSaveTest, LevelsAndTimesBeyondWhatTheGameHasStillReachHome) {
+  for (const int start : {INT_MIN, INT_MAX}) {
+    SCOPED_TRACE(start);
+    Boot(2);
+    Restart();
+    EditSave([&](nlohmann::json& json) {
+      SetInt(json, "__entity.StoneStatus.S01.currentLevel", 99'999);
+      SetInt(json, "__entity.ChestStatus.__single.startUnlockKeyCountDownTimeStamp", start);
+    });
+    Boot();
+    const auto stone = StoneSystem::Instance().GetStoneById("S01");
+    EXPECT_EQ(stone->currentLevel, stone->MaxLevel());
+    Restart();
   }
 }
 
