@@ -18,6 +18,9 @@ using Answer = FileStore::Answer;
 
 constexpr const char* kLastDownloadKey = "LastDownloadTime";
 
+// A copy that the game could not read back locally must not be downloaded either.
+static_assert(LocalPrefs::kMaxFileSize == CloudSaveAndAuthManager::maxAllowedSize);
+
 FileStore& Store() { return Platform::Get<FileStore>(); }
 
 std::string WaitText(int seconds) {
