@@ -18,6 +18,9 @@ using Answer = FileStore::Answer;
 
 constexpr const char* kLastDownloadKey = "LastDownloadTime";
 
+// A copy that the game could not read back locally must not be downloaded either.
+static_assert(LocalPrefs::kMaxFileSize == CloudSaveAndAuthManager::maxAllowedSize);
+
 FileStore& Store() { return Platform::Get<FileStore>(); }
 
 std::string WaitText(int seconds) {
@@ -139,7 +142,7 @@ Routine CloudSaveAndAuthManager::FinishDownload(std::string path, Answer answer,
 }
 
 bool CloudSaveAndAuthManager::DownloadComplete(const std::string& bytes) {
-  if (!LocalPrefs::IsValidSave(bytes) || !LocalPrefs::WriteAllBytes(bytes)) return false;
+  if (!LocalPrefs::IsTrustedSave(bytes) || !LocalPrefs::WriteAllBytes(bytes)) return false;
   LocalPrefs::Load();
   ApplicationController::ReloadGame();
   return true;
