@@ -177,6 +177,10 @@ TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
                                      {"EXPIRED", 8}}) {
     EXPECT_THAT(Redeem(code), testing::EndsWith(Format("Error {}", number))) << code;
   }
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  Files::WriteAtomic(StandIn::FilePath("coupons.json"), R"({"DEEPER": {"prize": )" + deep + "}}");
+  EXPECT_THAT(Redeem("DEEPER"), testing::EndsWith("Error 1"));
+  EXPECT_TRUE(WasLogged("Cannot read coupons.json: it is nested more than 32 levels deep"));
   Settings::Override("standIns.coupons.fail", "true");
   EXPECT_THAT(Redeem("ABCDEF", false), testing::EndsWith("Error 1"));
   EXPECT_THAT(Redeem("ABCDEF"), testing::EndsWith("Error 4"));

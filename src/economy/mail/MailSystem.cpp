@@ -158,9 +158,15 @@ std::string MailSystem::TryGetLocalizedMailString(const LanguageTexts& texts) {
 }
 
 void MailSystem::Save(const std::string& path, const std::string& json) try {
-  if (const auto list = RemoteRecords::ReadMailList(json)) {
-    Files::WriteAtomic(MailFileIn(path), RemoteRecords::WriteMailList(*list));
+  const auto list = RemoteRecords::ReadMailList(json);
+  if (!list) return;
+  // Its stored form is longer, and must still be read at the next start.
+  const std::string stored = RemoteRecords::WriteMailList(*list);
+  if (stored.size() > RemoteRecords::kMaxMailListBytes) {
+    return Log::Warning("Ignored the new mails: they would take {} bytes, more than the {} allowed", stored.size(),
+                        RemoteRecords::kMaxMailListBytes);
   }
+  Files::WriteAtomic(MailFileIn(path), stored);
 } catch (const FileError& error) {
   Log::Error("The new mails were not stored: {}", error.what());
 }
