@@ -137,6 +137,25 @@ TEST_F(GiftsTest, MailPaysOnlyKindsThatCanBeHeldAndStaysOpened) {
   EXPECT_TRUE(MailSystem::Instance().TryGetDailyChestKeyMail());
 }
 
+TEST_F(GiftsTest, KeyMailPaysEachDayOnceHoweverTheClockMoves) {
+  const auto claimKeys = [] {
+    const std::optional<Mails> mail = MailSystem::Instance().TryGetDailyChestKeyMail();
+    if (mail) MailSystem::Instance().OpenMail(*mail);
+    return mail.has_value();
+  };
+  RestartOnDay(3);
+  EXPECT_TRUE(claimKeys());
+  EXPECT_FALSE(claimKeys());
+  for (const int day : {1, 3}) {
+    RestartOnDay(day);
+    EXPECT_FALSE(claimKeys()) << "day " << day;
+  }
+  RestartOnDay(4);
+  EXPECT_TRUE(claimKeys());
+  RestartOnDay(4);
+  EXPECT_FALSE(claimKeys());
+}
+
 TEST_F(GiftsTest, CrystalMailTradesAllCrystalsForCoins) {
   EXPECT_FALSE(MailSystem::Instance().TryGetConvertCrystalMail());
   Give(CrystalBlue, 3);

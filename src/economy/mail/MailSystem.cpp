@@ -22,6 +22,7 @@ namespace {
 const RegisterTypes<MailSystem> registered;
 
 constexpr int kDailyChestKeys = 5;
+constexpr const char* kDailyChestKeyPrefix = "DailyChestKey_";
 constexpr CurrencyType kCrystals[] = {CurrencyType::CrystalRed, CurrencyType::CrystalBlue, CurrencyType::CrystalGreen,
                                       CurrencyType::CrystalYellow, CurrencyType::CrystalPurple};
 
@@ -118,12 +119,21 @@ bool MailSystem::IsOpened(const std::string& mailId) const {
   return std::ranges::find(openedMail, mailId) != openedMail.end();
 }
 
-std::string MailSystem::DailyChestKeyMailId() const { return "DailyChestKey_" + today.ToString("yyyy_MM_dd"); }
+std::string MailSystem::DailyChestKeyMailId() const { return kDailyChestKeyPrefix + today.ToString("yyyy_MM_dd"); }
+
+// The ids sort as their days do. A day before the last one paid is not paid either, or setting the clock back and
+// forth would pay every earlier day that the player had skipped.
+bool MailSystem::IsDailyChestKeyMailDue() const {
+  const std::string id = DailyChestKeyMailId();
+  return std::ranges::none_of(openedMail, [&id](const std::string& opened) {
+    return opened.starts_with(kDailyChestKeyPrefix) && opened >= id;
+  });
+}
 
 std::optional<Mails> MailSystem::TryGetDailyChestKeyMail() const {
+  if (!IsDailyChestKeyMailDue()) return std::nullopt;
   Mails mail;
   mail.id = DailyChestKeyMailId();
-  if (IsOpened(mail.id)) return std::nullopt;
   mail.normalizePrizes = {{CurrencyType::ChestKey, kDailyChestKeys}};
   return mail;
 }
