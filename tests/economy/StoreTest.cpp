@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "economy/currency/CurrencyManager.h"
 #include "economy/purchase/IAPController.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
+#include "platform/local/StandIn.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "screens/store_and_rewards/store/StoreWidgets.h"
 #include "screens/store_and_rewards/store/UI_PurchaseConfirmBoxes.h"
@@ -147,6 +149,38 @@ TEST_F(StoreTest, RealMoneyGrantsOnlyWhenPaidAndTheBonusOnlyOnce) {
     CollectPrizes();
     EXPECT_EQ(Gems(), total);
   }
+}
+
+TEST_F(StoreTest, APurchaseEndsWithAWordToThePlayerWhenTheStoreCannotOrDoesNotAnswer) {
+  const auto buy = [this] {
+    Item("diamond_tiny").DoBuy();
+    TapStandIn("Pay");
+    RunSeconds(1.f);
+  };
+  const auto expectTold = [this](const std::string& message) {
+    EXPECT_FALSE(IsUp(ViewPages::Loading));
+    EXPECT_FALSE(Buyable::IsBuying());
+    EXPECT_TRUE(Shows(message)) << message;
+    TapText("Confirm");
+    RunSeconds(1.f);
+  };
+  // As on a full disk, the store cannot keep the purchase until it is confirmed.
+  const std::string blocked = StandIn::FilePath("pending_purchases.txt.tmp");
+  std::filesystem::create_directories(blocked);
+  buy();
+  expectTold("The store cannot take purchases right now");
+  EXPECT_EQ(Gems(), 0);
+
+  std::filesystem::remove(blocked);
+  Settings::Override("standIns.purchases.hold", "true");
+  buy();
+  RunSeconds(BuyableImplIAP::kStoreAnswerSeconds - 2.f);
+  EXPECT_TRUE(IsUp(ViewPages::Loading));
+  RunSeconds(2.f);
+  expectTold("The store has not answered");
+  StartAgain();
+  RunSeconds(1.f);
+  EXPECT_GT(Gems(), 0) << "the purchase that went through meanwhile";
 }
 
 // On a phone the store's sheet and the advertisement take the back key themselves: it cancels the purchase and skips

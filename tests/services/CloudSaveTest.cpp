@@ -8,6 +8,7 @@
 #include "engine/ui/controls/TextField.h"
 #include "persistence/LocalPrefs.h"
 #include "progression/chapters/ChapterManager.h"
+#include "screens/store_and_rewards/settings/UI_CloudSaveBox.h"
 #include "services/ServiceAPI.h"
 #include "services/cloud/CloudSaveAndAuthManager.h"
 #include "services/reports/UI_UserReportingScript.h"
@@ -117,6 +118,28 @@ TEST_F(CloudSaveTest, ABadDownloadLeavesTheSaveAsItWas) {
   EXPECT_TRUE(HasProgress());
 }
 
+TEST_F(CloudSaveTest, ADownloadLeftUnansweredFailsInTimeAndItsLateAnswerChangesNothing) {
+  BootOnServer(2);
+  UploadFirstCopy();
+  MoveToNewDevice();
+  BootOnServer();
+  SignIn();
+  Settings::Override("standIns.fileStore.delay", std::to_string(Cloud::kAnswerSeconds + 10.f));
+  ExpectError("has not answered within 60 seconds");
+  ExpectError("Download Progress");
+  std::optional<bool> result;
+  Cloud::Instance().Download({this, [&](bool isRestored) { result = isRestored; }});
+  RunSeconds(Cloud::kAnswerSeconds - 1.f);
+  EXPECT_FALSE(result);
+  RunSeconds(2.f);
+  EXPECT_EQ(result, false);
+  EXPECT_TRUE(Cloud::Instance().WasLastTransferUnanswered());
+  RunSeconds(10.f);
+  EXPECT_TRUE(WasLogged("A late answer of the file store was dropped: Ok"));
+  RunSeconds(1.f);
+  EXPECT_FALSE(HasProgress());
+}
+
 class SettingsPageTest : public GameTest {
  protected:
   SettingsPageTest() : GameTest({.drawing = Drawing::OffScreen, .screenWidth = 270, .screenHeight = 480}) {}
@@ -189,6 +212,21 @@ TEST_F(SettingsPageTest, LeavingTheCloudPageDuringASignInTakesItsCoverAlong) {
   ASSERT_TRUE(RunUntil([] { return Cloud::Instance().cachedMetadata.has_value(); }));
   RunSeconds(1.f);
   EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
+}
+
+TEST_F(SettingsPageTest, ASignInLeftUnansweredLiftsTheCoverWithAWord) {
+  Boot(3);
+  OpenSettings();
+  Tap("SignInTip");
+  ASSERT_TRUE(Reaches(ViewPages::CloudSave));
+  Settings::Override("standIns.googleSignIn.delay", "1000");
+  Tap("BtnGoogle");
+  ASSERT_TRUE(Reaches(ViewPages::Loading));
+  RunSeconds(UI_CloudSaveBox::kBusySeconds - 1.f);
+  EXPECT_TRUE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
+  RunSeconds(2.f);
+  EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
+  EXPECT_TRUE(StandInShows("The cloud service has not answered."));
 }
 
 // A leaving page still takes a quick tap, but would no longer hear the sign-in end and take its cover away.

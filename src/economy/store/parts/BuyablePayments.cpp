@@ -9,6 +9,7 @@
 #include "economy/store/parts/BuyableViewControl.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Type.h"
+#include "engine/tasks/UntilWithin.h"
 #include "engine/text/Localize.h"
 #include "engine/text/Text.h"
 #include "engine/ui/graphics/Image.h"
@@ -17,6 +18,7 @@
 #include "services/ads/AdFactory.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "view/ViewController.h"
+#include "view/kit/dialogs/UI_MessageBox.h"
 
 namespace lf {
 namespace {
@@ -299,10 +301,14 @@ Routine BuyableImplIAP::DoBuy(Callback<bool> onResult) {
   result.reset();
   IAPController::Instance().AddBuyable(*this);
   IAPController::Instance().InitiatePurchase(productId);
-  co_await Until([this] { return result.has_value(); });
+  if (!co_await UntilWithin(kStoreAnswerSeconds, [this] { return result.has_value(); })) StopWaiting();
   co_await LoadingOverlay().Leave();
 
   onResult(*result);
+  if (const char* message = std::exchange(messageForPlayer, nullptr)) {
+    UI_MessageBox::Show(Localization::Translate("Title_Info"), Localization::Translate(message),
+                        {{Localization::Translate("Confirm")}});
+  }
   if (!*result) co_return;
   AnalyticsManager::Instance().LogCustomEvent(AnalysicDefine::Event::InAppPurchase,
                                               {{Parameter::BuyableId, ItemId()}, {Parameter::ProductId, productId}});
@@ -317,6 +323,15 @@ void BuyableImplIAP::OnPurchaseFailed(PurchaseFailureReason reason) {
   IAPController::Instance().RemoveBuyable(*this);
   result = false;
   Log::Info("The purchase of {} failed: {}", productId, reason);
+  if (reason == PurchaseFailureReason::PurchasingUnavailable) messageForPlayer = "Store/PurchaseUnavailable";
+}
+
+// Out of the registry, a purchase that goes through later still reaches its item, as one after a restart does.
+void BuyableImplIAP::StopWaiting() {
+  IAPController::Instance().RemoveBuyable(*this);
+  result = false;
+  messageForPlayer = "Store/PurchaseNoAnswer";
+  Log::Warning("The store has not answered the purchase of {} within {} seconds", productId, kStoreAnswerSeconds);
 }
 
 }  // namespace lf
