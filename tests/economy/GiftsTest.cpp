@@ -170,6 +170,22 @@ TEST_F(GiftsTest, CrystalMailTradesAllCrystalsForCoins) {
   EXPECT_FALSE(Shows("Coins for your crystals"));
 }
 
+TEST_F(GiftsTest, LongMailTextsAreCutToWhatTheirPlacesHold) {
+  const std::string huge(200'000, 'T');
+  ReceiveMails(Format(R"({{"id": "long", "title": {{"en": "{0}"}}, "des": {{"en": "{0}"}}, "btnText": {{"en": "{0}"}},
+                          "prizes": {{"Coin": 7}}}})",
+                      huge),
+               R"(["long"])");
+  GoTo("Mail");
+  const std::string title = std::string(40, 'T') + "…";
+  EXPECT_FALSE(Shows(std::string(41, 'T')));
+  TapText(title);
+  RunFrames(2);
+  EXPECT_TRUE(Shows(std::string(300, 'T') + "…"));
+  EXPECT_FALSE(Shows(std::string(301, 'T')));
+  EXPECT_TRUE(Shows(std::string(24, 'T') + "…"));
+}
+
 TEST_F(GiftsTest, NoticeBoardTakesAClaimedCardAway) {
   ReceiveMails(R"({"id": "Mail_SecretCoupon", "title": {"fr": "Salut"}})", "");
   const SceneObject* board = &Spawn(R"({"rect": "stretch", "Canvas": {}, "ViewElement": {}, "VerticalLayout": {},
