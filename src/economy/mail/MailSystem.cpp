@@ -178,13 +178,13 @@ void MailSystem::Save(const std::string& path, const std::string& json) try {
   }
   Files::WriteAtomic(MailFileIn(path), stored);
 } catch (const FileError& error) {
-  Log::Error("The new mails were not stored: {}", error.what());
+  Log::Warning("The new mails were not stored, and the last ones stay: {}", error.what());
 }
 
 MailObject MailSystem::Load(const std::string& path) try {
   return RemoteRecords::ReadMailList(Files::Read(MailFileIn(path)).value_or("")).value_or(MailObject());
 } catch (const FileError& error) {
-  Log::Error("The mails were not read: {}", error.what());
+  Log::Warning("The mails were not read: {}", error.what());
   return {};
 }
 
