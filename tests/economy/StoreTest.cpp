@@ -172,15 +172,23 @@ TEST_F(StoreTest, APurchaseEndsWithAWordToThePlayerWhenTheStoreCannotOrDoesNotAn
   EXPECT_EQ(Gems(), 0);
 
   std::filesystem::remove(blocked);
-  Settings::Override("standIns.purchases.hold", "true");
-  buy();
-  RunSeconds(BuyableImplIAP::kStoreAnswerSeconds - 2.f);
+  Settings::Override("standIns.purchases.delay", std::to_string(BuyableImplIAP::kStoreAnswerSeconds + 5.f));
+  Item("diamond_tiny").DoBuy();
+  RunSeconds(BuyableImplIAP::kStoreAnswerSeconds - 1.f);
   EXPECT_TRUE(IsUp(ViewPages::Loading));
   RunSeconds(2.f);
   expectTold("The store has not answered");
+  TapStandIn("Pay");
+  CollectPrizes();
+  EXPECT_EQ(Gems(), 160) << "a payment after the wait is granted all the same";
+
+  Settings::Override("standIns.purchases", R"({"delay": 0, "hold": true})");
+  buy();
+  RunSeconds(BuyableImplIAP::kStoreAnswerSeconds);
+  expectTold("The store has not answered");
   StartAgain();
   RunSeconds(1.f);
-  EXPECT_GT(Gems(), 0) << "the purchase that went through meanwhile";
+  EXPECT_EQ(Gems(), 240) << "and so is one that the store delivers at the next start";
 }
 
 // On a phone the store's sheet and the advertisement take the back key themselves: it cancels the purchase and skips

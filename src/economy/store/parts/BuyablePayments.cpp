@@ -299,6 +299,7 @@ void BuyableImplIAP::UpdatePriceText() {
 Routine BuyableImplIAP::DoBuy(Callback<bool> onResult) {
   co_await LoadingOverlay().Show();
   result.reset();
+  hasStoppedWaiting = false;
   IAPController::Instance().AddBuyable(*this);
   IAPController::Instance().InitiatePurchase(productId);
   if (!co_await UntilWithin(kStoreAnswerSeconds, [this] { return result.has_value(); })) StopWaiting();
@@ -316,19 +317,22 @@ Routine BuyableImplIAP::DoBuy(Callback<bool> onResult) {
 
 void BuyableImplIAP::ProcessPurchase() {
   IAPController::Instance().RemoveBuyable(*this);
+  // Paid after the player was told that the store had not answered: the item is granted all the same.
+  if (std::exchange(hasStoppedWaiting, false)) return GetBuyable().BuyResult(true);
   result = true;
 }
 
 void BuyableImplIAP::OnPurchaseFailed(PurchaseFailureReason reason) {
   IAPController::Instance().RemoveBuyable(*this);
-  result = false;
   Log::Info("The purchase of {} failed: {}", productId, reason);
+  if (std::exchange(hasStoppedWaiting, false)) return;
+  result = false;
   if (reason == PurchaseFailureReason::PurchasingUnavailable) messageForPlayer = "Store/PurchaseUnavailable";
 }
 
-// Out of the registry, a purchase that goes through later still reaches its item, as one after a restart does.
+// The part stays registered, so that a late answer still reaches its item.
 void BuyableImplIAP::StopWaiting() {
-  IAPController::Instance().RemoveBuyable(*this);
+  hasStoppedWaiting = true;
   result = false;
   messageForPlayer = "Store/PurchaseNoAnswer";
   Log::Warning("The store has not answered the purchase of {} within {} seconds", productId, kStoreAnswerSeconds);

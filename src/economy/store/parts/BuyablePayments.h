@@ -182,6 +182,7 @@ class BuyableImplIAP : public BuyableImplBase {
   std::optional<bool> result;
   // The term of what the player is told once the cover has gone, if anything.
   const char* messageForPlayer = nullptr;
+  bool hasStoppedWaiting = false;
 };
 
 }  // namespace lf
