@@ -259,6 +259,20 @@ TEST_F(SettingsPageTest, AProblemReportIsWrittenWithItsScreenshot) {
   EXPECT_TRUE(Strings::Contains(Files::Read(StandIn::FilePath("reports/0001/report.json")).value(), "It is stuck"));
   const Bitmap picture = Bitmap::FromPng(Files::Read(StandIn::FilePath("reports/0001/screenshot1.png")).value());
   EXPECT_NE(picture.At(5, picture.Height() / 2), picture.At(picture.Width() / 2, picture.Height() / 2));
+
+  // A client that never answers leaves the form usable again, with its error.
+  Tap("BtnReport");
+  RunSeconds(0.5f);
+  for (TextField* field : form.Object().GetComponentsInChildren<TextField>()) field->SetText("Still stuck");
+  Settings::Override("standIns.userReporting.delay", "1000");
+  Tap("BtnSend");
+  RunSeconds(1.f);
+  RunSeconds(UI_UserReportingScript::kSendSeconds - 2.f);
+  EXPECT_TRUE(form.IsSubmitting());
+  RunSeconds(2.f);
+  EXPECT_FALSE(form.IsSubmitting());
+  EXPECT_TRUE(WasLogged("The report has not been sent within 60 seconds"));
+  EXPECT_FALSE(Files::Exists(StandIn::FilePath("reports/0002/report.json")));
 }
 
 }  // namespace
