@@ -10,6 +10,7 @@
 #include "persistence/LocalPrefs.h"
 #include "persistence/Rijndael.h"
 #include "progression/chapters/ChapterManager.h"
+#include "screens/store_and_rewards/settings/UI_CloudSaveBox.h"
 #include "services/ServiceAPI.h"
 #include "services/cloud/CloudSaveAndAuthManager.h"
 #include "services/reports/UI_UserReportingScript.h"
@@ -146,6 +147,28 @@ TEST_F(CloudSaveTest, AmountsBelowZeroInADownloadAreReadAsZero) {
   EXPECT_TRUE(WasLogged(key + " holds -50, which is read as 0"));
 }
 
+TEST_F(CloudSaveTest, ADownloadLeftUnansweredFailsInTimeAndItsLateAnswerChangesNothing) {
+  BootOnServer(2);
+  UploadFirstCopy();
+  MoveToNewDevice();
+  BootOnServer();
+  SignIn();
+  Settings::Override("standIns.fileStore.delay", std::to_string(Cloud::kAnswerSeconds + 10.f));
+  ExpectError("has not answered within 60 seconds");
+  ExpectError("Download Progress");
+  std::optional<bool> result;
+  Cloud::Instance().Download({this, [&](bool isRestored) { result = isRestored; }});
+  RunSeconds(Cloud::kAnswerSeconds - 1.f);
+  EXPECT_FALSE(result);
+  RunSeconds(2.f);
+  EXPECT_EQ(result, false);
+  EXPECT_TRUE(Cloud::Instance().WasLastTransferUnanswered());
+  RunSeconds(10.f);
+  EXPECT_TRUE(WasLogged("A late answer of the file store was dropped: Ok"));
+  RunSeconds(1.f);
+  EXPECT_FALSE(HasProgress());
+}
+
 class SettingsPageTest : public GameTest {
  protected:
   SettingsPageTest() : GameTest({.drawing = Drawing::OffScreen, .screenWidth = 270, .screenHeight = 480}) {}
@@ -220,6 +243,21 @@ TEST_F(SettingsPageTest, LeavingTheCloudPageDuringASignInTakesItsCoverAlong) {
   EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
 }
 
+TEST_F(SettingsPageTest, ASignInLeftUnansweredLiftsTheCoverWithAWord) {
+  Boot(3);
+  OpenSettings();
+  Tap("SignInTip");
+  ASSERT_TRUE(Reaches(ViewPages::CloudSave));
+  Settings::Override("standIns.googleSignIn.delay", "1000");
+  Tap("BtnGoogle");
+  ASSERT_TRUE(Reaches(ViewPages::Loading));
+  RunSeconds(UI_CloudSaveBox::kBusySeconds - 1.f);
+  EXPECT_TRUE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
+  RunSeconds(2.f);
+  EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
+  EXPECT_TRUE(StandInShows("The cloud service has not answered."));
+}
+
 // A leaving page still takes a quick tap, but would no longer hear the sign-in end and take its cover away.
 TEST_F(SettingsPageTest, NoSignInStartsFromTheCloudPageAsItLeaves) {
   Boot(3);
@@ -250,6 +288,20 @@ TEST_F(SettingsPageTest, AProblemReportIsWrittenWithItsScreenshot) {
   EXPECT_TRUE(Strings::Contains(Files::Read(StandIn::FilePath("reports/0001/report.json")).value(), "It is stuck"));
   const Bitmap picture = Bitmap::FromPng(Files::Read(StandIn::FilePath("reports/0001/screenshot1.png")).value());
   EXPECT_NE(picture.At(5, picture.Height() / 2), picture.At(picture.Width() / 2, picture.Height() / 2));
+
+  // A client that never answers leaves the form usable again, with its error.
+  Tap("BtnReport");
+  RunSeconds(0.5f);
+  for (TextField* field : form.Object().GetComponentsInChildren<TextField>()) field->SetText("Still stuck");
+  Settings::Override("standIns.userReporting.delay", "1000");
+  Tap("BtnSend");
+  RunSeconds(1.f);
+  RunSeconds(UI_UserReportingScript::kSendSeconds - 2.f);
+  EXPECT_TRUE(form.IsSubmitting());
+  RunSeconds(2.f);
+  EXPECT_FALSE(form.IsSubmitting());
+  EXPECT_TRUE(WasLogged("The report has not been sent within 60 seconds"));
+  EXPECT_FALSE(Files::Exists(StandIn::FilePath("reports/0002/report.json")));
 }
 
 }  // namespace
