@@ -37,6 +37,8 @@ constexpr int kLines = 3;
 // Half of a number of two or three digits, and how far past the field's side the walls leave room for it.
 constexpr float kTextHalfWidth = 0.5f;
 constexpr float kEdgeLeeway = 1.f;
+// Turned round, a text passes the hero who stands where it started, so it goes further.
+constexpr float kTurnedDrift = 1.4f;
 
 }  // namespace
 
@@ -68,10 +70,10 @@ FloatingTextLabel& FloatingTextPoolManager::PlayFloatingText(FloatingTextType ty
   ObjectPool& pool = GetFloatingTextPoolByType(type);
   FloatingTextLabel& label = *pool.ReUse<FloatingTextLabel>(Instance().Spread(position));
   const float drift = label.offsetXCurve.Evaluate(1.f);
-  label.sideSign = std::abs(position.x + drift) + kTextHalfWidth > GamePlayController::GameSize().x + kEdgeLeeway &&
-                           std::abs(position.x - drift) < std::abs(position.x + drift)
-                       ? -1.f
-                       : 1.f;
+  const bool isPastEdge =
+      std::abs(position.x + drift) + kTextHalfWidth > GamePlayController::GameSize().x + kEdgeLeeway &&
+      std::abs(position.x - drift) < std::abs(position.x + drift);
+  label.sideways = isPastEdge ? -kTurnedDrift : 1.f;
   label.Play({&pool, [&pool](SceneObject& finished) { pool.Recovery(finished); }});
   label.SetText(text);
   return label;
