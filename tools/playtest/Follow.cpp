@@ -65,15 +65,16 @@ void ExpectUncovered(UI_TutorialStepController& step) {
 }
 
 void FollowStep(Playtest& game, const std::string& id) {
-  UI_TutorialStepController& step = TutorialManager::Instance().controller->Item(id);
   const auto buttons = [&] { return TappableControls(id + "/Guide/Next"); };
+  // After a restart the step is there only once the game is.
+  const auto step = [&]() -> UI_TutorialStepController& { return TutorialManager::Instance().controller->Item(id); };
   do {
     game.RunUntil([&] { return !buttons().empty(); }, 60.f, "step " + id);
     game.RunSeconds(kSettleSeconds);
     game.RunUntil([&] { return !buttons().empty(); }, 60.f, "step " + id);
-    ExpectUncovered(step);
+    ExpectUncovered(step());
     game.Tap(buttons().front().point);
-  } while (step.IsShowing());
+  } while (step().IsShowing());
 }
 
 void Follow(Playtest& game, Arguments& arguments) {
