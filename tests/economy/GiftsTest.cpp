@@ -210,15 +210,15 @@ TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
                                      {"BROKEN", 11},
                                      {"STARTS", 8},
                                      {"EXPIRED", 8}}) {
-    EXPECT_THAT(Redeem(code), testing::EndsWith(Format("Error {}", number))) << code;
+    EXPECT_THAT(Redeem(code), testing::EndsWith(Format("Ref. {}", number))) << code;
   }
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
   Files::WriteAtomic(StandIn::FilePath("coupons.json"), R"({"DEEPER": {"prize": )" + deep + "}}");
   EXPECT_THAT(Redeem("DEEPER"), testing::EndsWith("Error 1"));
   EXPECT_TRUE(WasLogged("Cannot read coupons.json: it is nested more than 32 levels deep"));
   Settings::Override("standIns.coupons.fail", "true");
-  EXPECT_THAT(Redeem("ABCDEF", false), testing::EndsWith("Error 1"));
-  EXPECT_THAT(Redeem("ABCDEF"), testing::EndsWith("Error 4"));
+  EXPECT_THAT(Redeem("ABCDEF", false), testing::EndsWith("Ref. 1"));
+  EXPECT_THAT(Redeem("ABCDEF"), testing::EndsWith("Ref. 4"));
   Settings::Override("standIns.coupons", R"({"fail": false, "delay": 12})");
   EXPECT_THAT(Redeem("ABCDEF"), testing::StartsWith("No answer"));
   Settings::Override("device.networkReachable", "false");

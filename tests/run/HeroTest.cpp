@@ -43,7 +43,8 @@ TEST_F(HeroTest, FollowsThePointerAtALimitedSpeedAndStaysInTheField) {
   EXPECT_FLOAT_EQ(HeroAt().x, 2.1f);
 
   Hold({0.4f, 0.3f}, 0.5f);
-  const float underPointer = -0.1f * 10.f * (Screen::Size().x / Screen::Size().y) / Hero::kReferenceRatio;
+  const float underPointer =
+      -0.1f * TheHero().MoveSensitivity() * (Screen::Size().x / Screen::Size().y) / Hero::kReferenceRatio;
   EXPECT_NEAR(HeroAt().x, underPointer, 0.02f);
   EXPECT_FLOAT_EQ(HeroAt().y, 1.8f);
 
@@ -58,8 +59,9 @@ TEST_F(HeroTest, AnchoredControlPullsBackToTheAnchorAndDragsAroundIt) {
   Hold({0.8f, 0.4f}, 0.5f);
   EXPECT_NEAR(HeroAt().x, 0.f, 0.01f);
   Hold({0.7f, 0.35f}, 0.5f);
-  EXPECT_NEAR(HeroAt().x, -1.f, 0.02f);
-  EXPECT_NEAR(HeroAt().y, 1.8f - 0.5f / Hero::kReferenceRatio, 0.02f);
+  const float factor = TheHero().MoveSensitivity();
+  EXPECT_NEAR(HeroAt().x, -0.1f * factor, 0.02f);
+  EXPECT_NEAR(HeroAt().y, 1.8f - 0.05f * factor / Hero::kReferenceRatio, 0.02f);
 }
 
 TEST_F(HeroTest, AutoModeHeadsForTheNearestMonsterThatCanBeHurt) {

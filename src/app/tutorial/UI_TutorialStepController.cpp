@@ -1,5 +1,8 @@
 #include "app/tutorial/UI_TutorialStepController.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
@@ -25,6 +28,51 @@ constexpr float kSpotlightFadeSeconds = 0.15f;
 constexpr float kLeastSecondsBeforePress = 0.5f;
 constexpr float kFadeInSeconds = 1.3f;
 
+// In the spotlight's units. The dark ring drawn around the control, and the room that the pointing hand takes beside
+// it, bob included; it sits a little over the control's edge.
+constexpr float kHoleMargin = 28.f;
+constexpr float kHandHalfWidth = 125.f;
+constexpr float kHandReach = 190.f;
+constexpr float kHandOverlap = 60.f;
+constexpr float kHandAngleAbove = 160.f;
+constexpr float kHandAngleBelow = 20.f;
+// The goddess's face stands out of the bubble's top and bottom.
+constexpr float kFaceHeight = 200.f;
+constexpr float kBubbleGap = 16.f;
+constexpr float kBubbleStep = 20.f;
+
+float OverlapArea(const Rect& a, const Rect& b) {
+  const Rect common = a.Intersection(b);
+  return common.IsEmpty() ? 0.f : common.size.x * common.size.y;
+}
+
+float OverlapArea(const Rect& rect, const std::vector<Rect>& others) {
+  float area = 0.f;
+  for (const Rect& other : others) area += OverlapArea(rect, other);
+  return area;
+}
+
+bool IsInside(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.Max().x <= outer.Max().x &&
+         inner.Max().y <= outer.Max().y;
+}
+
+Rect HandRect(const Rect& hole, bool isAbove) {
+  const float x = hole.Center().x;
+  return isAbove ? Rect::FromMinMax({x - kHandHalfWidth, hole.Max().y - kHandOverlap},
+                                    {x + kHandHalfWidth, hole.Max().y + kHandReach})
+                 : Rect::FromMinMax({x - kHandHalfWidth, hole.min.y - kHandReach},
+                                    {x + kHandHalfWidth, hole.min.y + kHandOverlap});
+}
+
+// Below the nearest parent of `from` that holds the path.
+SceneObject* FindBeside(const SceneObject& from, std::string_view path) {
+  for (SceneObject* above = from.Parent(); above; above = above->Parent()) {
+    if (SceneObject* found = above->Find(path)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void UI_TutorialSpotlight::Describe(Type<UI_TutorialSpotlight>& t) {
@@ -32,7 +80,8 @@ void UI_TutorialSpotlight::Describe(Type<UI_TutorialSpotlight>& t) {
   t.Field("group", &Self::group)
       .Field("spot", &Self::spot)
       .Field("speaker", &Self::speaker)
-      .Field("speakerGap", &Self::speakerGap);
+      .Field("bubble", &Self::bubble)
+      .Field("keepClear", &Self::keepClear);
 }
 
 void UI_TutorialSpotlight::OnEnabled() {
@@ -59,7 +108,7 @@ bool UI_TutorialSpotlight::Follow() {
   if (!findTarget) return pages.OverlayPages().empty();
   const Button* target = findTarget();
   if (!target || pages.IsPageTransition() || !CanBeTapped(*target)) return false;
-  MoveTo(target->GetRect().WorldBounds());
+  MoveTo(*target);
   return true;
 }
 
@@ -70,13 +119,76 @@ bool UI_TutorialSpotlight::CanBeTapped(const Button& target) const {
   return hit == &target.Object();
 }
 
-void UI_TutorialSpotlight::MoveTo(const Rect& screenBounds) {
-  const Vec2 center = ScreenToLocal(GetRect(), screenBounds.Center());
-  const Vec2 size = ScreenToLocal(GetRect(), screenBounds.Center() + screenBounds.size) - center;
-  spot->SetAnchoredPosition(center);
-  spot->SetSize(size);
-  const float towardsMiddle = center.y < 0.f ? 1.f : -1.f;
-  speaker->SetAnchoredPosition({0.f, center.y + towardsMiddle * (0.5f * size.y + speakerGap)});
+Rect UI_TutorialSpotlight::ToLocal(const Rect& screenBounds) const {
+  return Rect::FromMinMax(ScreenToLocal(GetRect(), screenBounds.min), ScreenToLocal(GetRect(), screenBounds.Max()));
+}
+
+std::vector<Rect> UI_TutorialSpotlight::ExplainedBounds() const {
+  const Button* target = findTarget ? findTarget() : nullptr;
+  return target ? ExplainedBounds(*target) : std::vector<Rect>{};
+}
+
+std::vector<Rect> UI_TutorialSpotlight::ExplainedBounds(const Button& target) const {
+  std::vector<Rect> bounds;
+  for (const std::string& path : keepClear) {
+    const SceneObject* explained = FindBeside(target.Object(), path);
+    if (explained && explained->IsActive() && explained->FindRect())
+      bounds.push_back(explained->GetRect().WorldBounds());
+  }
+  return bounds;
+}
+
+// The hand goes to the side of the control where it hides nothing that the step explains, above if both will do.
+// The bubble goes to the nearest height at which it covers neither the control, nor the hand, nor what is explained.
+void UI_TutorialSpotlight::MoveTo(const Button& target) {
+  const Rect local = ToLocal(target.GetRect().WorldBounds());
+  spot->SetAnchoredPosition(local.Center());
+  spot->SetSize(local.size);
+
+  std::vector<Rect> explained;
+  for (const Rect& bounds : ExplainedBounds(target)) explained.push_back(ToLocal(bounds));
+  const Rect screen = GetRect().LocalRect();
+  const Rect hole = {local.min - kHoleMargin, local.size + 2.f * kHoleMargin};
+  const auto handCost = [&](bool isAbove) {
+    const Rect hand = HandRect(hole, isAbove);
+    return OverlapArea(hand, explained) + (IsInside(hand, screen) ? 0.f : hand.size.x * hand.size.y);
+  };
+  const bool isHandAbove = handCost(true) <= handCost(false);
+  if (SceneObject* arm = spot->Object().Find("Hole/Arm")) {
+    const Vec2 anchor = {0.5f, isHandAbove ? 1.f : 0.f};
+    arm->GetRect().SetAnchors(anchor, anchor);
+    // The hand leans away from the nearer side of the screen.
+    const float lean = local.Center().x > 0.f ? -1.f : 1.f;
+    arm->GetRect().SetLocalAngle(lean * (isHandAbove ? kHandAngleAbove : kHandAngleBelow));
+  }
+
+  std::vector<Rect> avoid = explained;
+  avoid.push_back(hole);
+  avoid.push_back(HandRect(hole, isHandAbove));
+  const Vec2 bubbleSize = {speaker->Size().x, std::max(bubble->Size().y, kFaceHeight)};
+  const float towardsMiddle = local.Center().y < 0.f ? 1.f : -1.f;
+  std::optional<float> nearest;
+  // Where nothing is free, what covers least; with no room on the screen at all, beside the control.
+  std::optional<std::pair<float, float>> leastCovering;
+  float fallback = 0.f;
+  for (const float direction : {towardsMiddle, -towardsMiddle}) {
+    const bool isHandThisSide = (direction > 0.f) == isHandAbove;
+    const float edge = direction > 0.f ? hole.Max().y : hole.min.y;
+    const float start = edge + direction * ((isHandThisSide ? kHandReach : 0.f) + kBubbleGap + 0.5f * bubbleSize.y);
+    if (direction == towardsMiddle) fallback = start;
+    for (float y = start;; y += direction * kBubbleStep) {
+      const Rect place = Rect::FromCenter({0.f, y}, bubbleSize);
+      if (!IsInside(place, screen)) break;
+      const float covered = OverlapArea(place, avoid);
+      if (covered > 0.f) {
+        if (!leastCovering || covered < leastCovering->second) leastCovering = {y, covered};
+        continue;
+      }
+      if (!nearest || std::abs(y - local.Center().y) < std::abs(*nearest - local.Center().y)) nearest = y;
+      break;
+    }
+  }
+  speaker->SetAnchoredPosition({0.f, nearest.value_or(leastCovering ? leastCovering->first : fallback)});
 }
 
 void UI_TutorialStepController::Describe(Type<UI_TutorialStepController>& t) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/tutorial/TutorialManager.h"
 #include "engine/tween/Tween.h"
@@ -22,20 +23,28 @@ class UI_TutorialSpotlight : public Component {
  public:
   // Null while the control is not on the screen. Without a finder, the step is a message that a tap anywhere ends.
   std::function<Button*()> findTarget;
+  // What the step explains, which the bubble and the hand keep clear of: each a path below the nearest parent of the
+  // control that holds it, such as "Panel/Effects".
+  std::vector<std::string> keepClear;
 
   static void Describe(Type<UI_TutorialSpotlight>& t);
+
+  // On the screen, those of `keepClear` that are shown; none while the control is not found.
+  std::vector<Rect> ExplainedBounds() const;
 
  private:
   void OnEnabled() override;
   void OnLateFrame() override;
   bool Follow();
   bool CanBeTapped(const Button& target) const;
-  void MoveTo(const Rect& screenBounds);
+  void MoveTo(const Button& target);
+  Rect ToLocal(const Rect& screenBounds) const;
+  std::vector<Rect> ExplainedBounds(const Button& target) const;
 
   Ref<CanvasGroup> group;
   Ref<RectTransform> spot;
   Ref<RectTransform> speaker;
-  float speakerGap = 260.f;  // from the spot's edge to the speaker's middle
+  Ref<RectTransform> bubble;
   float secondsOutOfReach = 0.f;
 };
 

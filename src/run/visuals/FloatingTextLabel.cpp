@@ -71,7 +71,8 @@ Routine FloatingTextLabel::FloatTask(Callback<SceneObject&> onComplete) {
 
 void FloatingTextLabel::Show(Vec3 start, float progress) {
   const float scale = scaleCurve.Evaluate(progress);
-  TransformCache().SetPosition(start + Vec3(offsetXCurve.Evaluate(progress), offsetYCurve.Evaluate(progress), 0.f));
+  TransformCache().SetPosition(start +
+                               Vec3(sideways * offsetXCurve.Evaluate(progress), offsetYCurve.Evaluate(progress), 0.f));
   TransformCache().SetLocalScale(isUnifyScale ? Vec3(scale) : Vec3(scale, scaleCurveY.Evaluate(progress), 1.f));
   SetColor(gradient.Evaluate(progress));
 }

@@ -44,6 +44,8 @@ class FloatingTextLabel : public TransformCacheBase {
   // Set, the polygons take only the text's alpha and the sprites its whole colour; clear, the other way round.
   bool isOnlyApplyMeshVertexAlpha = false;
   std::vector<Ref<MeshSetVertexColor>> meshSetVertexColor;
+  // Scales the sideways drift; below zero it turns round, for a text that would otherwise float off the field's edge.
+  float sideways = 1.f;
 
   RoutineHandle Play(Callback<SceneObject&> onComplete) { return StartRoutine(FloatTask(std::move(onComplete))); }
   void SetText(std::string_view text);

@@ -1,9 +1,14 @@
 #include "run/visuals/FloatingTextPoolManager.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 #include "engine/text/WorldText.h"
 #include "foundation/helpers/FlagsHelper.h"
 #include "foundation/pools/ObjectPool.h"
+#include "run/GamePlayController.h"
 #include "run/visuals/FloatingTextLabel.h"
 
 namespace lf {
@@ -21,7 +26,33 @@ constexpr std::pair<DamageTypeFlag, TextType> kTextOfDamage[] = {
     {DamageTypeFlag::Attack, TextType::PLAYER_ATTACK},
 };
 
+// World units and seconds: a text stays in its place for about this long before it has floated clear, and one line of
+// the largest number is about this high.
+constexpr float kNearX = 1.4f;
+constexpr float kNearY = 1.f;
+constexpr float kStackSeconds = 0.3f;
+constexpr float kLineHeight = 0.8f;
+// Beyond that many lines the stack starts again at the bottom, where the first text has gone by then.
+constexpr int kLines = 3;
+// Half of a number of two or three digits, and how far past the field's side the walls leave room for it.
+constexpr float kTextHalfWidth = 0.5f;
+constexpr float kEdgeLeeway = 1.f;
+// Turned round, a text passes the hero who stands where it started, so it goes further.
+constexpr float kTurnedDrift = 1.4f;
+
 }  // namespace
+
+Vec3 FloatingTextPoolManager::Spread(Vec3 position) {
+  const float now = Time::Now();
+  std::erase_if(recentLaunches,
+                [&](const Launch& launch) { return now - launch.time > kStackSeconds || now < launch.time; });
+  const auto isNear = [&](const Launch& launch) {
+    return std::abs(launch.position.x - position.x) < kNearX && std::abs(launch.position.y - position.y) < kNearY;
+  };
+  const auto line = static_cast<int>(std::ranges::count_if(recentLaunches, isNear)) % kLines;
+  recentLaunches.push_back({position, now});
+  return position + Vec3(0.f, static_cast<float>(line) * kLineHeight, 0.f);
+}
 
 void FloatingTextPoolManager::Describe(Type<FloatingTextPoolManager>& t) {
   t.Field("poolQuery", &FloatingTextPoolManager::poolQuery);
@@ -37,7 +68,12 @@ ObjectPool& FloatingTextPoolManager::GetFloatingTextPoolByType(FloatingTextType 
 FloatingTextLabel& FloatingTextPoolManager::PlayFloatingText(FloatingTextType type, Vec3 position,
                                                              std::string_view text) {
   ObjectPool& pool = GetFloatingTextPoolByType(type);
-  FloatingTextLabel& label = *pool.ReUse<FloatingTextLabel>(position);
+  FloatingTextLabel& label = *pool.ReUse<FloatingTextLabel>(Instance().Spread(position));
+  const float drift = label.offsetXCurve.Evaluate(1.f);
+  const bool isPastEdge =
+      std::abs(position.x + drift) + kTextHalfWidth > GamePlayController::GameSize().x + kEdgeLeeway &&
+      std::abs(position.x - drift) < std::abs(position.x + drift);
+  label.sideways = isPastEdge ? -kTurnedDrift : 1.f;
   label.Play({&pool, [&pool](SceneObject& finished) { pool.Recovery(finished); }});
   label.SetText(text);
   return label;

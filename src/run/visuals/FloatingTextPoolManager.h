@@ -1,6 +1,7 @@
 // Hands out the floating texts of a fight, from one pool for each kind.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string_view>
 
@@ -30,6 +31,17 @@ class FloatingTextPoolManager : public SceneSingleton<FloatingTextPoolManager> {
   static FloatingTextType Get_Default_FloatingTextType_By_DamageTypeFlag(DamageTypeFlag damageType);
 
   static void Describe(Type<FloatingTextPoolManager>& t);
+
+ private:
+  struct Launch {
+    Vec3 position;
+    float time;
+  };
+  // A text that starts where others have just started is lifted above them, so that numbers side by side never read
+  // as one, such as "20" and "19" as "2019".
+  Vec3 Spread(Vec3 position);
+
+  std::deque<Launch> recentLaunches;
 };
 
 }  // namespace lf

@@ -45,6 +45,26 @@ TEST_F(RunVisualsTest, ALabelOfEveryKindRisesAndGoesBackToItsPool) {
   }
 }
 
+// Numbers of hits that land together must not run into one another, nor float off the field.
+TEST_F(RunVisualsTest, LabelsThatStartTogetherStandALineApartAndTurnBackFromTheEdge) {
+  LoadManager("FloatingTextPoolManager");
+  const auto heightOf = [](const FloatingTextLabel& label) { return label.GetTransform().Position().y; };
+  FloatingTextLabel& first = Texts::PlayFloatingText(TextType::PLAYER_ATTACK, {0.f, 0.f, 0.f}, 20.f, 8.f);
+  FloatingTextLabel& second = Texts::PlayFloatingText(TextType::PLAYER_CRIT, {0.2f, 0.1f, 0.f}, 19.f, 8.f);
+  FloatingTextLabel& apart = Texts::PlayFloatingText(TextType::PLAYER_ATTACK, {-2.f, 0.f, 0.f}, 7.f, 8.f);
+  RunFrames();
+  EXPECT_GT(heightOf(second) - heightOf(first), 0.5f);
+  EXPECT_LT(std::abs(heightOf(apart) - heightOf(first)), 0.05f);
+
+  RunSeconds(1.f);
+  FloatingTextLabel& later = Texts::PlayFloatingText(TextType::PLAYER_ATTACK, {0.f, 0.f, 0.f}, 20.f, 8.f);
+  FloatingTextLabel& byTheEdge = Texts::PlayFloatingText(TextType::PLAYER_ATTACK, {2.f, -3.f, 0.f}, 20.f, 8.f);
+  RunSeconds(0.3f);
+  EXPECT_LT(heightOf(later), 0.8f) << "the stack is gone by then";
+  EXPECT_GT(later.GetTransform().Position().x, 0.5f);
+  EXPECT_LT(byTheEdge.GetTransform().Position().x, 1.f);
+}
+
 TEST_F(RunVisualsTest, TheMostNotableDamageFlagPicksTheLabel) {
   using enum DamageTypeFlag;
   const auto pick = &Texts::Get_Default_FloatingTextType_By_DamageTypeFlag;

@@ -61,11 +61,15 @@ TEST_F(HomeTest, RedDotsComeAndGoAndFoldingKeepsOnlyWhatIsDue) {
   UI_Notify::Refresh();
   EXPECT_FALSE(HasDot("NavCharacter"));
 
+  EXPECT_FALSE(IsUp("BtnTrophy")) << "home opens folded";
+  EXPECT_FALSE(IsUp("BtnLeaderboard"));
+  EXPECT_TRUE(IsUp("BtnSetting"));
+  Tap("BtnFold");
   EXPECT_TRUE(IsUp("BtnTrophy"));
+  EXPECT_TRUE(IsUp("BtnLeaderboard"));
   EXPECT_FALSE(IsUp("BtnMission"));
   Tap("BtnFold");
   EXPECT_FALSE(IsUp("BtnTrophy"));
-  EXPECT_FALSE(IsUp("BtnLeaderboard"));
   EXPECT_TRUE(IsUp("BtnSetting"));
 }
 

@@ -21,6 +21,7 @@ void UI_ShopItemViewer::Describe(Type<UI_ShopItemViewer>& t) {
   t.Base<UI_ItemViewerBase>()
       .Field("btnBuy", &UI_ShopItemViewer::btnBuy)
       .Field("textPrice", &UI_ShopItemViewer::textPrice)
+      .Field("textName", &UI_ShopItemViewer::textName)
       .Field("textSoldOut", &UI_ShopItemViewer::textSoldOut)
       .Field("icon", &UI_ShopItemViewer::icon)
       .Field("refreshParticle", &UI_ShopItemViewer::refreshParticle)
@@ -35,6 +36,7 @@ void UI_ShopItemViewer::FreshViewer(const StageStationItemDataUsageBase& data) {
   const ShopController& shop = ShopController::Instance();
   const bool isSoldOut = shop.CheckItemIsSoldOut(index);
   icon->SetSprite(item.itemData->image);
+  if (textName) textName->SetText(item.LocalizedTitle());
   icon->SetAlpha(isSoldOut ? kSoldOutAlpha : 1.f);
   textPrice->SetText(Format("<sprite=11>{}", shop.GetCalcedPrice(index, item)));
   textPrice->SetColor(shop.CheckCoinIsEnough(index, item) ? normalPriceColor : warningPriceColor);

@@ -25,6 +25,7 @@ class UI_ShopItemViewer : public UI_ItemViewerBase {
 
  private:
   Ref<Text> textPrice;
+  Ref<Text> textName;  // optional: the ware's name, so that a glance tells the wares apart
   Ref<Text> textSoldOut;
   Ref<Image> icon;
   Ref<ParticleSystem> refreshParticle;  // optional
