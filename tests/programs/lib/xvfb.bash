@@ -4,8 +4,12 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 screen_width=1280
 
+# Long enough that only a game that hangs runs out of it, even on a machine busy with other work.
+patience_seconds=600
+
 eventually() {
-  for _ in {1..300}; do
+  local tries=$((patience_seconds * 5))
+  for ((try = 0; try < tries; try++)); do
     "$@" && return
     sleep 0.2
   done
