@@ -45,7 +45,7 @@ void RunUntilQuit(Engine& engine) {
 void Run(CommandLine arguments) {
   if (arguments.TakeFlag("--help")) return void(std::fputs(kUsage, stdout));
 
-  EngineOptions options{.drawing = Drawing::Window, .sound = true, .seed = std::random_device()()};
+  EngineOptions options{.drawing = Drawing::Window, .sound = true, .seed = std::random_device()(), .isRealTime = true};
   const std::optional<std::string> dataFolder = arguments.TakeValue("--data-dir");
   options.dataFolder = dataFolder ? *dataFolder : DefaultDataFolder();
   if (const auto folder = arguments.TakeValue("--content")) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
+#include "engine/app/Settings.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
-#include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
 
 namespace lf {
@@ -15,9 +16,6 @@ const RegisterTypes<AssetManager> registered;
 
 constexpr const char* kLogTag = "<color=green>[AssetManager]</color>";
 constexpr float kPollSeconds = 0.05f;
-// Loads run on the main thread, so they share out the frames, and the logo goes on moving while they run. At least one
-// load is made in each frame.
-constexpr double kLoadingSecondsPerFrame = 0.008;
 
 std::shared_ptr<Tracked> LoadFromStore(const std::string& address) {
   if (!ContentFiles::Exists(Format("templates/{}.json", address))) return Assets::LoadAny("design/" + address);
@@ -48,26 +46,21 @@ RoutineHandle AssetManager::LoadAsset(std::string address) {
   return StartRoutine(Load(std::move(address)));
 }
 
-bool AssetManager::TakeLoadingTurn() {
-  if (Time::Frame() != loadingFrame) {
-    loadingFrame = Time::Frame();
-    loadingSecondsThisFrame = 0.;
-  }
-  return loadingSecondsThisFrame < kLoadingSecondsPerFrame;
-}
-
 Routine AssetManager::Load(std::string address) {
   co_await NextFrame();
-  while (!TakeLoadingTurn()) co_await NextFrame();
-  const auto start = std::chrono::steady_clock::now();
-  try {
-    cachedObject[address] = LoadFromStore(address);
-    Log::Info("{} Asset load complete {}", kLogTag, address);
-  } catch (const std::exception& error) {
-    cachedObject[address] = nullptr;
-    Log::Error("{} Cannot load {}: {}", kLogTag, address, error.what());
-  }
-  loadingSecondsThisFrame += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  while (!loadingBudget.HasRoom()) co_await NextFrame();
+  loadingBudget.Take([&] {
+    if (const float sleep = Settings::GetFloat("loading.sleepSeconds"); sleep > 0.f) {
+      std::this_thread::sleep_for(std::chrono::duration<float>(sleep));
+    }
+    try {
+      cachedObject[address] = LoadFromStore(address);
+      Log::Info("{} Asset load complete {}", kLogTag, address);
+    } catch (const std::exception& error) {
+      cachedObject[address] = nullptr;
+      Log::Error("{} Cannot load {}: {}", kLogTag, address, error.what());
+    }
+  });
   loadingAssets[address] = true;
 }
 

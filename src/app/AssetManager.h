@@ -13,6 +13,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Enum.h"
+#include "engine/tasks/FrameBudget.h"
 #include "foundation/SceneSingleton.h"
 
 namespace lf {
@@ -63,8 +64,6 @@ class AssetManager : public SceneSingleton<AssetManager> {
 
   Routine Preload();
   Routine Load(std::string address);
-  // True while this frame has time left for another load.
-  bool TakeLoadingTurn();
   std::shared_ptr<Tracked> Find(std::string_view address) const;
   [[noreturn]] static void FailCast(std::string_view address, const std::type_info& wanted);
 
@@ -74,8 +73,8 @@ class AssetManager : public SceneSingleton<AssetManager> {
   std::map<std::string, std::shared_ptr<Tracked>, std::less<>> cachedObject;
   // False while the address is loading.
   std::map<std::string, bool> loadingAssets;
-  int64_t loadingFrame = -1;
-  double loadingSecondsThisFrame = 0.;
+  // Loads run on the main thread, so they share out the frames, and the logo goes on moving while they run.
+  FrameBudget loadingBudget{/*secondsPerFrame=*/0.008, /*turnsPerSteppedFrame=*/4};
 };
 
 }  // namespace lf

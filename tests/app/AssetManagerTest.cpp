@@ -2,6 +2,8 @@
 
 #include "data/FormulaParameterData.h"
 #include "data/QueryableData.h"
+#include "engine/app/Settings.h"
+#include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
 namespace lf {
@@ -30,6 +32,25 @@ TEST_F(AssetManagerTest, BrokenAssetIsNamedAndThePreloadStillEnds) {
   EXPECT_FALSE(AssetManager::GetAsset<FormulaParameterData>(Address::FormulaParameterData));
   EXPECT_FALSE(WasLogged("Asset load complete FormulaParameterData"));
   EXPECT_FALSE(WasLogged("Asset is not in Cache"));
+}
+
+// A frame takes a load at least, and more while it has time left: in the player's game, where frames follow the clock,
+// that time is the machine's; where the frames are stepped, it is a number of loads.
+TEST_F(AssetManagerTest, LoadingIsSpreadOverFramesByTimeOnlyInThePlayersGame) {
+  const auto framesToLoad = [this](bool isRealTime, const char* sleepSecondsInEachLoad) {
+    options.isRealTime = isRealTime;
+    Restart();
+    Settings::Override("loading.sleepSeconds", sleepSecondsInEachLoad);
+    AssetManager::Instance();
+    const int64_t start = Time::Frame();
+    if (!RunUntil(AssetManager::AssetManagerReady)) ADD_FAILURE() << "The design data did not load";
+    return Time::Frame() - start;
+  };
+  const int64_t stepped = framesToLoad(false, "0");
+  EXPECT_EQ(framesToLoad(false, "0.01"), stepped);
+  // Each load then outlasts the frame's time.
+  EXPECT_GE(framesToLoad(true, "0.01"), 31);
+  EXPECT_LT(stepped, 31);
 }
 
 }  // namespace

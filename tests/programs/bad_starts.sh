@@ -7,9 +7,12 @@ trap 'rm -rf "$work"' EXIT
 status=0
 
 refuses() {
-  local wanted=$1 output
+  local wanted=$1 output started=false
   shift
-  if output=$("$@" 2>&1 </dev/null) || [[ $output != *"$wanted"* || $output == *$'\n'* ]]; then
+  output=$("$@" 2>&1 </dev/null) && started=true
+  # On a busy machine xvfb-run may also report that it could not clean up after itself; that line is not the game's.
+  output=$(grep -v '^xvfb-run: error: problem while cleaning up' <<<"$output")
+  if $started || [[ $output != *"$wanted"* || $output == *$'\n'* ]]; then
     printf '%s\nshould fail with one line about "%s", and said:\n%s\n' "$*" "$wanted" "$output"
     status=1
   fi

@@ -2,6 +2,7 @@
 
 #include "app/tutorial/TutorialManager.h"
 #include "economy/currency/CurrencyManager.h"
+#include "engine/app/Settings.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldRenderer.h"
@@ -79,18 +80,21 @@ TEST_F(RunLifeTest, AChapterIsWonAtEitherFrameRateAndStaysPassed) {
   EXPECT_TRUE(TutorialManager::Instance().HasTutorialFlag(TutorialFlag::Chapter00_02Complete));
 }
 
+// However long the machine takes to load, as on a busy one.
 TEST_F(RunLifeTest, TheSameSeedGivesTheSameRun) {
-  const auto play = [this] {
+  const auto play = [this](const char* sleepSecondsInEachLoad) {
     Restart();
+    Settings::Override("loading.sleepSeconds", sleepSecondsInEachLoad);
     Boot();
     StartRun();
     TheHero().SetAuto(true);
     RunSeconds(15.f);
     return std::tuple(Controller().coinInGameplay, TheHero().GetTransform().Position().x, Random::Stream().Next());
   };
-  const auto first = play();
+  const auto first = play("0");
   EXPECT_GT(std::get<0>(first), 0.f);
-  EXPECT_EQ(play(), first);
+  EXPECT_EQ(play("0"), first);
+  EXPECT_EQ(play("0.01"), first);
 }
 
 TEST_F(RunLifeTest, OneContinueIsOfferedAndASecondFallEndsTheRun) {

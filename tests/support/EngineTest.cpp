@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
+#include "engine/core/Clock.h"
 
 namespace lf {
 namespace {
@@ -52,9 +53,19 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
   return condition();
 }
 
+void EngineTest::Stop() {
+  if (engine) stoppedAt = Clock::UtcNow();
+  engine.reset();
+}
+
 void EngineTest::Restart() {
   Stop();
   engine = std::make_unique<Engine>(options);
+  // The calendar moves with the frames, as the game's time does, so that a busy machine changes nothing that a test
+  // sees. It starts at a whole second of the machine's clock.
+  const DateTime start = std::max(Clock::UtcNow(), stoppedAt.value_or(DateTime::MinValue()));
+  constexpr int64_t second = TimeSpan::kTicksPerSecond;
+  Clock::Fix(DateTime::FromTicks((start.Ticks() + second - 1) / second * second, DateTimeKind::Utc));
   for (const auto& [path, text] : addedContent) ContentFiles::Add(path, text);
 }
 

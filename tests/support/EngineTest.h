@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/Engine.h"
+#include "engine/core/DateTime.h"
 #include "engine/scene/Scenes.h"
 
 namespace lf {
@@ -26,9 +28,9 @@ class EngineTest : public testing::Test, public Tracked {
   // False when the condition did not come true in time.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 30.f);
 
-  // Quits, and starts a new game on the same data folder.
+  // Quits, and starts a new game on the same data folder. Its calendar goes on from where the last game's stopped.
   void Restart();
-  void Stop() { engine.reset(); }
+  void Stop();
 
   // Adds a content file for this test; `address` has no ".json".
   void AddContent(const std::string& address, const std::string& json);
@@ -44,6 +46,7 @@ class EngineTest : public testing::Test, public Tracked {
   std::vector<LogLine> log;
 
  private:
+  std::optional<DateTime> stoppedAt;
   std::vector<std::string> expectedErrors;
   std::vector<std::pair<std::string, std::string>> addedContent;
   int spawnCount = 0;

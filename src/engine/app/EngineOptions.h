@@ -33,6 +33,9 @@ struct EngineOptions {
   // Stands in for the system's language, such as "ja". Empty asks the system.
   std::string systemLanguage;
   uint64_t seed = 1;
+  // The frames follow the machine's clock, as in the player's game. Tests, benchmarks and the test driver step the
+  // frames themselves, and then nothing that the game does may depend on how long the machine takes.
+  bool isRealTime = false;
 };
 
 }  // namespace lf
