@@ -34,7 +34,7 @@ using testing::ElementsAre;
 
 class GiftsTest : public GameTest {
  protected:
-  GiftsTest() { BootOnDay(0); }
+  explicit GiftsTest(int passedChapters = 3) : passedChapters(passedChapters) { BootOnDay(0); }
 
   // Day 0 is 4 January 2027.
   static DateTime Day(int day) { return DateTime(2027, 1, 4).AddDays(day); }
@@ -42,7 +42,7 @@ class GiftsTest : public GameTest {
   void BootOnDay(int day) {
     Clock::SetZone("UTC");
     SetDay(day);
-    Boot(3);
+    Boot(passedChapters);
   }
   void RestartOnDay(int day) {
     Restart();
@@ -97,6 +97,8 @@ class GiftsTest : public GameTest {
     GameDataManager::SetMailSystem_Available_Sub(sub);
     MailSystem::Instance().RefreshMail();
   }
+
+  int passedChapters;
 
   static std::vector<std::string> UnreadIds() {
     std::vector<std::string> ids;
@@ -313,13 +315,48 @@ TEST_F(GiftsTest, MonthlyPassPaysOnceADayForTwentyNineDays) {
 
 class PromotionsTest : public GiftsTest {
  protected:
-  PromotionsTest() { PrefsProvider::SetInt("Key_StoreHint", 1); }
+  explicit PromotionsTest(int passedChapters = 3) : GiftsTest(passedChapters) {
+    PrefsProvider::SetInt("Key_StoreHint", 1);
+  }
 
   void ComeHome() {
     GoTo("Mail");
     GoTo("Welcome");
   }
   static bool IsOver() { return !PromotePageManager::Instance().IsPromoting(); }
+
+  // Comes home and goes through what home raises: takes the gifts and closes the rest. Gives the store items that it
+  // offered, and whether the gifts came before the first of them.
+  std::vector<std::string> OffersOnReturn(bool* areGiftsFirst = nullptr) {
+    constexpr std::string_view kOffer = "Start to promote ";
+    const size_t seen = log.size();
+    const auto offers = [&] {
+      std::vector<std::string> ids;
+      for (size_t line = seen; line < log.size(); ++line) {
+        if (log[line].text.starts_with(kOffer)) ids.push_back(log[line].text.substr(kOffer.size()));
+      }
+      return ids;
+    };
+    bool hadGifts = false;
+    if (areGiftsFirst) *areGiftsFirst = false;
+    ComeHome();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          if (IsUp("DailyRewardDialog") && ViewController::Instance().IsStill()) {
+            if (areGiftsFirst) *areGiftsFirst = offers().empty();
+            hadGifts = true;
+            Tap("BtnClaim");
+            LeaveRewardPages();
+          }
+          for (const char* dialog : {"PurchaseConfirm_Gift", "Purchase_CoinElf_Sale", "CollectorDialog"}) {
+            if (IsUp(dialog) && ViewController::Instance().IsStill()) PressBack();
+          }
+          return IsOver();
+        },
+        60.f));
+    if (areGiftsFirst && !hadGifts) *areGiftsFirst = false;
+    return offers();
+  }
 };
 
 TEST_F(PromotionsTest, RunThatCrossesMidnightKeepsItsCoins) {
@@ -331,6 +368,35 @@ TEST_F(PromotionsTest, RunThatCrossesMidnightKeepsItsCoins) {
   EXPECT_EQ(Held(Coin), 77);
   EXPECT_TRUE(IsUp("MessageBox"));
   EXPECT_FALSE(IsUp("DailyRewardDialog"));
+}
+
+// The day's list comes round one offer a return, after the daily gifts; and only once the tutorial's guardian fell.
+TEST_F(PromotionsTest, AReturnHomeRaisesOneOfferAtMostAfterTheGifts) {
+  ExpectError("Start to promote");
+  Settings::Override("home.promotions", "true");
+  GameDataManager::SetBuyablePromote(R"(["pack_limit_tiny", "pack_coinelf_sale", "pack_limittest_00"])");
+  bool areGiftsFirst = false;
+  EXPECT_THAT(OffersOnReturn(&areGiftsFirst), ElementsAre("pack_limit_tiny"));
+  EXPECT_TRUE(areGiftsFirst);
+  EXPECT_THAT(OffersOnReturn(), ElementsAre("pack_coinelf_sale"));
+  EXPECT_THAT(OffersOnReturn(), ElementsAre("pack_limittest_00"));
+  EXPECT_THAT(OffersOnReturn(), ElementsAre());
+
+  RestartOnDay(1);
+  Settings::Override("home.promotions", "true");
+  EXPECT_THAT(OffersOnReturn(&areGiftsFirst), ElementsAre("pack_limit_tiny"));
+  EXPECT_TRUE(areGiftsFirst);
+}
+
+class PromotionsBeforeTheGuardianTest : public PromotionsTest {
+ protected:
+  PromotionsBeforeTheGuardianTest() : PromotionsTest(2) {}
+};
+
+TEST_F(PromotionsBeforeTheGuardianTest, NoOfferComesBeforeTheTutorialsGuardianFalls) {
+  Settings::Override("home.promotions", "true");
+  GameDataManager::SetBuyablePromote(R"(["pack_limit_tiny", "pack_coinelf_sale", "pack_limittest_00"])");
+  for (int arrival = 0; arrival < 3; ++arrival) EXPECT_THAT(OffersOnReturn(), ElementsAre());
 }
 
 TEST_F(PromotionsTest, BackdropGoesWhenNothingCanBePromoted) {

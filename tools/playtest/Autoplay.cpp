@@ -1,7 +1,12 @@
 // A player who never tires: it looks at the field and steers the hero with the pointer. It also answers the stations.
+#include <deque>
+#include <functional>
+
+#include "engine/app/Application.h"
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
 #include "playtest/StationVisitor.h"
@@ -49,11 +54,78 @@ float PlayRecklessly(const Hero& hero) {
   return x;
 }
 
+// Plays as a person does: it sees the field a quarter of a second late, rams a little to one side of what it aims at,
+// and now and then does not notice a swoop. Its own draws come from the script's seed, so a seed repeats a game.
+class PlayLikeAPerson {
+ public:
+  explicit PlayLikeAPerson(uint64_t seed) : chance(seed ^ kSalt) {}
+
+  float operator()(const Hero& hero) {
+    const Vec3 heroAt = hero.GetTransform().Position();
+    plans.push_back(Choose(heroAt));
+    while (static_cast<int>(plans.size()) > ReactionFrames()) plans.pop_front();
+    return plans.front();
+  }
+
+ private:
+  static constexpr uint64_t kSalt = 0x68756d616eULL;
+  static constexpr float kReactionSeconds = 0.25f;
+  static constexpr float kAimError = 0.6f;  // at most, in world units, to either side; the field is about 4 across
+  static constexpr float kMissedSwoops = 0.4f;
+
+  static int ReactionFrames() { return std::max(1, RoundToInt(kReactionSeconds * Application::TargetFrameRate())); }
+
+  float Choose(Vec3 heroAt) {
+    std::optional<Vec3> monster, other;
+    std::optional<float> dodge;
+    const StageObject* aimedAt = nullptr;
+    std::vector<std::pair<const MonsterBase*, bool>> swoopsNow;
+    for (StageObject* object : StageObject::GetAllStageObject()) {
+      if (!object->IsAlive()) continue;
+      const Vec3 at = object->GetTransform().Position();
+      const auto* fighter = dynamic_cast<MonsterBase*>(object);
+      if (fighter && fighter->IsInAttackProccess()) {
+        const bool isNoticed = swoopsNow.emplace_back(fighter, IsNoticed(fighter)).second;
+        const bool isOverhead = at.y > heroAt.y + 1.f && std::abs(at.x - heroAt.x) < kDodgeDistance;
+        if (isNoticed && isOverhead && !dodge) dodge = at.x - Sign(at.x) * kDodgeDistance;
+      } else if (at.y < heroAt.y && !object->IsFalling()) {
+        std::optional<Vec3>& nearest = fighter ? monster : other;
+        if (!nearest || at.y > nearest->y) {
+          nearest = at;
+          if (fighter) aimedAt = object;
+        }
+      }
+    }
+    swoops = std::move(swoopsNow);
+    if (aimedAt != target) {
+      target = aimedAt;
+      aimError = chance.Range(-kAimError, kAimError);
+    }
+    if (dodge) return *dodge;
+    return monster ? monster->x + aimError : other.value_or(heroAt).x;
+  }
+
+  // Decided once a swoop, when it is first seen. The pointers are only compared: a swoop that was not seen in the last
+  // frame has been forgotten.
+  bool IsNoticed(const MonsterBase* swooping) {
+    for (const auto& [monster, isNoticed] : swoops) {
+      if (monster == swooping) return isNoticed;
+    }
+    return chance.Value() >= kMissedSwoops;
+  }
+
+  RandomStream chance;
+  std::deque<float> plans;
+  const StageObject* target = nullptr;
+  float aimError = 0.f;
+  std::vector<std::pair<const MonsterBase*, bool>> swoops;
+};
+
 class Steering {
  public:
-  using Style = float (*)(const Hero&);
+  using Style = std::function<float(const Hero&)>;
 
-  Steering(Style chooseX, bool answersStations) : chooseX(chooseX), answersStations(answersStations) {}
+  Steering(Style chooseX, bool answersStations) : chooseX(std::move(chooseX)), answersStations(answersStations) {}
 
   void operator()() {
     const GamePlayController* run = GamePlayController::Existing();
@@ -75,14 +147,21 @@ class Steering {
   bool isHeld = false;
 };
 
+Steering::Style StyleOf(const std::string& word, uint64_t seed) {
+  if (word == "reckless") return PlayRecklessly;
+  if (word == "human") return PlayLikeAPerson(seed);
+  return PlayWell;
+}
+
 void Autoplay(Playtest& game, Arguments& arguments) {
   const std::string word = arguments.Word();
-  if (word != "on" && word != "off" && word != "reckless" && word != "steer") {
-    Throw("autoplay takes on, off, steer or reckless");
+  if (word != "on" && word != "off" && word != "reckless" && word != "steer" && word != "human") {
+    Throw("autoplay takes on, off, steer, human or reckless");
   }
   game.beforeFrame = nullptr;
   game.Release();
-  if (word != "off") game.beforeFrame = Steering(word == "reckless" ? PlayRecklessly : PlayWell, word != "steer");
+  if (word == "on" || word == "human") game.botStyle = word;
+  if (word != "off") game.beforeFrame = Steering(StyleOf(word, game.Seed() + ++game.botRuns), word != "steer");
 }
 
 const RegisterCommands registered = {{"autoplay", Autoplay}};

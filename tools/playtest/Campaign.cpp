@@ -17,6 +17,11 @@ constexpr float kShortestWin = 60.f;  // seconds
 constexpr float kLongestWin = 240.f;
 constexpr const char* kTutorialArea = "CH00";
 constexpr const char* kLastChapter = "CH02_05";
+// What a person who plays like `autoplay human` may expect of the first chapters after the tutorial.
+constexpr int kFirstChapters = 8;
+constexpr int kMostTries = 2;
+constexpr int kLeastTutorialHp = 50;  // percent
+constexpr int kSteepestHpFall = 30;   // percent points from one chapter to the next
 // A player whose chest slots are full looks in again this often, and opens what the keys allow.
 constexpr const char* kBlockedGlance = "skip 0.05";  // hours: three minutes
 constexpr double kLongestWait = 24 * 60;             // minutes
@@ -27,13 +32,13 @@ bool IsPassed(const std::string& chapterId) { return ChapterManager::Instance().
 
 // A row for each chapter, which tells of its last attempt.
 void PrintTable(const Runs& runs) {
-  std::puts("| chapter | attempts | result | run length | day | hero level |\n|---|---|---|---|---|---|");
+  std::puts("| chapter | attempts | result | run length | HP left | day | hero level |\n|---|---|---|---|---|---|---|");
   for (auto first = runs.begin(); first != runs.end();) {
     const auto end =
         std::find_if(first, runs.end(), [&](const auto& run) { return run.chapterId != first->chapterId; });
     const PlayerBot::Run& last = *(end - 1);
-    std::puts(Format("| {} | {} | {} | {} s | {} | {} |", last.chapterId, static_cast<int>(end - first),
-                     last.isWon ? "won" : "lost", RoundToInt(last.seconds), last.day, last.heroLevel)
+    std::puts(Format("| {} | {} | {} | {} s | {} % | {} | {} |", last.chapterId, static_cast<int>(end - first),
+                     last.isWon ? "won" : "lost", RoundToInt(last.seconds), last.hpLeft, last.day, last.heroLevel)
                   .c_str());
     first = end;
   }
@@ -45,6 +50,33 @@ void CheckRuns(const Runs& runs) {
     if (run.isWon && (run.seconds < kShortestWin || run.seconds > kLongestWin)) {
       Throw("{} took {} s", run.chapterId, RoundToInt(run.seconds));
     }
+  }
+}
+
+// The tutorial is won at the first try with half the HP or more, each of the first chapters after it within two tries,
+// and the HP left falls from one chapter to the next by no more than a step.
+void CheckPlayedLikeAPerson(const Runs& runs) {
+  const PlayerBot::Run* previous = nullptr;
+  int chapters = 0;
+  for (auto first = runs.begin(); first != runs.end() && chapters < kFirstChapters;) {
+    const auto end =
+        std::find_if(first, runs.end(), [&](const auto& run) { return run.chapterId != first->chapterId; });
+    const PlayerBot::Run& last = *(end - 1);
+    const int tries = static_cast<int>(end - first);
+    if (last.chapterId.starts_with(kTutorialArea)) {
+      if (tries > 1 || last.hpLeft < kLeastTutorialHp) {
+        Throw("the tutorial's {} took {} tries and ended with {} % HP", last.chapterId, tries, last.hpLeft);
+      }
+    } else {
+      ++chapters;
+      if (!last.isWon || tries > kMostTries) Throw("{} took more than {} tries", last.chapterId, kMostTries);
+    }
+    if (previous && previous->hpLeft - last.hpLeft > kSteepestHpFall) {
+      Throw("{} ended with {} % HP, after {} % in {}", last.chapterId, last.hpLeft, previous->hpLeft,
+            previous->chapterId);
+    }
+    previous = &last;
+    first = end;
   }
 }
 
@@ -74,7 +106,12 @@ void Campaign(Playtest& game, Arguments& arguments) {
   if (isWhole && IsPassed(goal)) bot.EnterEndlessTower();
   PrintTable(bot.runs);
   if (!IsPassed(goal)) Throw("{} was not passed in {} days", goal, days);
-  CheckRuns(bot.runs);
+  // A person kills more slowly, so the length of a run is held only against the bot who plays well.
+  if (game.botStyle == "human") {
+    CheckPlayedLikeAPerson(bot.runs);
+  } else {
+    CheckRuns(bot.runs);
+  }
 }
 
 void CampaignWithoutUpgrades(Playtest& game, Arguments& arguments) {

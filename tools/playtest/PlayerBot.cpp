@@ -13,6 +13,7 @@
 #include "progression/characters/CharacterManager.h"
 #include "progression/stones/StoneSystem.h"
 #include "run/GamePlayController.h"
+#include "run/hero/Hero.h"
 #include "run/objects/MonsterBase.h"
 #include "view/ViewController.h"
 
@@ -101,7 +102,8 @@ void PlayerBot::PlayRun() {
   const ChapterManager& chapters = ChapterManager::Instance();
   Run run{chapters.currentChapter->GetID(), day, GameDataManager::GetCharacterRecord(HeroId()).level};
   const double start = Time::UnscaledNow();
-  RunLine(game, "autoplay on");
+  const std::string steer = "autoplay " + game.botStyle;
+  RunLine(game, steer);
   for (int glance = 0; IsRunGoing(); ++glance) {
     if (glance == kMaxGlances) Throw("the run of {} did not end", run.chapterId);
     run.isWon = !GamePlayController::Instance().isFailed;
@@ -109,13 +111,25 @@ void PlayerBot::PlayRun() {
       const Vec2 point = TappableControls(control).front().point;
       RunLine(game, "autoplay off");
       game.Tap(point);
-      RunLine(game, "autoplay on");
+      RunLine(game, steer);
     }
-    game.RunSeconds(kGlanceSeconds);
+    for (const double end = Time::UnscaledNow() + kGlanceSeconds; Time::UnscaledNow() < end;) {
+      game.RunFrame();
+      WatchHp(run);
+    }
   }
   RunLine(game, "autoplay off");
+  if (!run.isWon) run.hpLeft = 0;
   run.seconds = static_cast<float>(Time::UnscaledNow() - start);
   runs.push_back(std::move(run));
+}
+
+void PlayerBot::WatchHp(Run& run) {
+  const GamePlayController& playing = GamePlayController::Instance();
+  const Hero* hero = playing.hero.Get();
+  // Before its effects come the hero has no HP at all.
+  if (!playing.isGaming || !hero || hero->GetHp() <= 0.f || hero->CurrentHp() <= 0.f) return;
+  run.hpLeft = std::min(run.hpLeft, RoundToInt(100.f * hero->GetHpRatio()));
 }
 
 void PlayerBot::Dive() {

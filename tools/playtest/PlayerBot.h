@@ -17,6 +17,8 @@ class PlayerBot {
     int day = 0;
     int heroLevel = 0;
     float seconds = 0.f;  // from the dive to the result, with the stations
+    // In percent of the most, when it was lowest: at the end the hero has often healed at a station or recovered.
+    int hpLeft = 100;
     bool isWon = false;
   };
 
@@ -41,6 +43,7 @@ class PlayerBot {
   void DismissDialogs();
   void TapAll(std::string_view control);
   void PlayRun();
+  void WatchHp(Run& run);
   void OpenChests();
   void ClaimMissions();
   void LevelHero();

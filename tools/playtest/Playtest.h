@@ -32,6 +32,11 @@ class Playtest : public Tracked {
   void RunUntil(const std::function<bool()>& condition, float seconds, const std::string& what);
   // Called before each frame until it is replaced; for play that goes on while the script waits.
   std::function<void()> beforeFrame;
+  // How the bots steer their runs: "on", or "human" once a script has said `autoplay human`.
+  std::string botStyle = "on";
+  // Each steering bot draws from the seed and its own number, so a seed repeats the whole game.
+  uint64_t botRuns = 0;
+  uint64_t Seed() const { return options.engine.seed; }
 
   // In viewport units: 0 to 1, y up.
   void Press(Vec2 point);

@@ -42,6 +42,7 @@ bool ChecksTheDate(const std::string& page) {
 void PromotePageManager::Describe(Type<PromotePageManager>& t) {
   t.Stored("IsElfSellPromote", &PromotePageManager::IsElfSellPromote)
       .Stored("lastBuyablePromoteDate", &PromotePageManager::lastBuyablePromoteDate)
+      .Stored("buyablePromotedToday", &PromotePageManager::buyablePromotedToday)
       .Stored("showRateHintCount", &PromotePageManager::showRateHintCount)
       .Method("TestBuyablePromote", &PromotePageManager::TestBuyablePromote)
       .Method("TestAllBuyablePromote", &PromotePageManager::TestAllBuyablePromote);
@@ -93,7 +94,7 @@ Routine PromotePageManager::DoPromote(PromoteItem item) {
     case PromoteItem::CloudSave: return CloudSaveAndAuthManager::Instance().nCloudSaveHint();
     case PromoteItem::RedeemChest: return GamePlayController::Instance().RedeemeChest();
     case PromoteItem::LoseTip: return GamePlayController::Instance().ShowLoseTip();
-    case PromoteItem::Buyable: return PromoteBuyables(promoteBuyable());
+    case PromoteItem::Buyable: return PromoteNextBuyable(promoteBuyable());
     case PromoteItem::SevenDayPrize: return SevenDayPrizeSystem_v2::Instance().CheckShowDialog(Clock::Today());
     case PromoteItem::RateUs: return AskForRating();
     case PromoteItem::MonthyPrize: return MonthPrizeSystem::Instance().CheckShowDialog();

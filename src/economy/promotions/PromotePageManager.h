@@ -32,7 +32,7 @@ class PromotePageManager : public SceneSingleton<PromotePageManager> {
   static std::vector<std::string> promoteBuyable();
   static void ShowRateUsDialog();
 
-  // For developers. Like the promotion itself, these work once a day.
+  // For developers: these bring up every item of the list in a row, on any day.
   void TestBuyablePromote(const std::string& json);
   void TestAllBuyablePromote();
 
@@ -40,11 +40,14 @@ class PromotePageManager : public SceneSingleton<PromotePageManager> {
   void OnPageChange(const std::string& page);
   Routine RunSequence(std::vector<PromoteItem> items, bool force, float delay);
   Routine DoPromote(PromoteItem item);
+  // The next item of the day's list that can be bought, on a backdrop; nothing once the list has come round.
+  Routine PromoteNextBuyable(std::vector<std::string> ids);
   Routine PromoteBuyables(std::vector<std::string> ids);
   Routine AskForRating();
 
   bool IsElfSellPromote = false;  // only part of the record
   DateTime lastBuyablePromoteDate;
+  int buyablePromotedToday = 0;  // how far the list has come on that day
   int showRateHintCount = 0;
 
   bool isInit = false;

@@ -1,4 +1,5 @@
-// The promotion of store items: once a day their purchase confirmations come up, one after the other.
+// The promotion of store items. Each day the list comes round once, one purchase confirmation on each return home, so
+// that a return never brings a row of offers; and none before the tutorial's guardian has fallen.
 #include "app/tutorial/TutorialManager.h"
 #include "economy/promotions/PromotePageManager.h"
 #include "economy/remote/RemoteRecords.h"
@@ -30,16 +31,22 @@ bool OpenConfirmation(Buyable& item) try {
   return false;
 }
 
-Routine PromoteBuyable(std::string id) {
+bool CanPromote(const std::string& id) {
   const Ref<Buyable> item = StoreSystem::Instance().GetBuyable(id);
   if (!item) {
     Log::Error("Try to promote buyable faild msg : buyable instance not found, please check the StoreSetting");
-    co_return;
+    return false;
   }
   if (!item->IsAvailable()) {
     Log::Error("Target buyable {} is not allow to buy.", id);
-    co_return;
+    return false;
   }
+  return true;
+}
+
+Routine PromoteBuyable(std::string id) {
+  if (!CanPromote(id)) co_return;
+  const Ref<Buyable> item = StoreSystem::Instance().GetBuyable(id);
   co_await PagesAreStill();
   Log::Error("Start to promote {}", id);
   if (!OpenConfirmation(*item)) co_return;
@@ -61,11 +68,23 @@ std::vector<std::string> PromotePageManager::promoteBuyable() {
   return ids;
 }
 
-Routine PromotePageManager::PromoteBuyables(std::vector<std::string> ids) {
-  if (!TutorialManager::IsLastTutorialFinish() || lastBuyablePromoteDate >= Clock::Today()) co_return;
-  lastBuyablePromoteDate = Clock::Today();
+Routine PromotePageManager::PromoteNextBuyable(std::vector<std::string> ids) {
+  if (!TutorialManager::IsLastTutorialFinish()) co_return;
+  if (lastBuyablePromoteDate < Clock::Today()) {
+    lastBuyablePromoteDate = Clock::Today();
+    buyablePromotedToday = 0;
+  }
+  // One that cannot be bought now gives its turn to the next.
+  std::vector<std::string> next;
+  while (next.empty() && buyablePromotedToday < static_cast<int>(ids.size())) {
+    const std::string& id = ids[buyablePromotedToday++];
+    if (CanPromote(id)) next.push_back(id);
+  }
   PrefsMapper::Save(*this);
+  if (!next.empty()) co_await PromoteBuyables(std::move(next));
+}
 
+Routine PromotePageManager::PromoteBuyables(std::vector<std::string> ids) {
   // Awaited, or with nothing to promote the leave would come before the backdrop is up, and miss it.
   co_await ViewController::OverlayPageChanger().SetPage(ViewPages::BlackBG).Show();
   for (const std::string& id : ids) co_await PromoteBuyable(id);

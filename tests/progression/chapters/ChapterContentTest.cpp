@@ -1,6 +1,9 @@
 #include <set>
+#include <sstream>
 
+#include "engine/app/EngineOptions.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Files.h"
 #include "engine/text/Localization.h"
 #include "progression/chapters/ChapterDifficultySetting.h"
 #include "progression/chapters/ChapterManager.h"
@@ -120,6 +123,22 @@ TEST_F(ChapterContentTest, EveryEventIsSoundAtEveryLevelAndInEveryDraw) {
       EXPECT_TRUE(Localization::HasTerm(entry->GetInfoDescriptionTerm()));
     }
   }
+}
+
+// The journeys that must fall in the tutorial play on a copy of the difficulty table, whose first dive is fiercer. Any
+// other row that differs would have them play another game than the players'.
+TEST_F(ChapterContentTest, TheJourneysFierceTableDiffersFromTheGamesInTheFirstDiveOnly) {
+  const auto rows = [](const std::string& address) {
+    std::vector<std::string> kept;
+    std::istringstream text(Files::Read(SourceFolder() + "/" + address).value_or(""));
+    for (std::string line; std::getline(text, line);) {
+      if (!line.starts_with("//") && line.find(R"("id": "CH00_01")") == std::string::npos) kept.push_back(line);
+    }
+    return kept;
+  };
+  const std::vector<std::string> game = rows("content/design/ChapterDifficultySetting.json");
+  EXPECT_GT(game.size(), 20u);
+  EXPECT_EQ(rows("tests/journeys/fierce/design/ChapterDifficultySetting.json"), game);
 }
 
 }  // namespace
