@@ -171,14 +171,17 @@ void LocalPrefs::Load() {
 
   Candidate lastGood = ReadCandidate(LastGoodPath(), state.data);
   Candidate* taken = nullptr;
+  // Progress with a bad value in it is worth more than a file that holds none.
+  const bool isLastGoodTheProgress = !current.report.hasRecord && lastGood.WasRead() && lastGood.report.hasRecord;
   if (lastGood.IsTrusted()) {
     Log::Warning("[LocalPrefs] The last good save is loaded in place of the current one");
     taken = &lastGood;
     state.recovery = Recovery::Restored;
-  } else if (current.WasRead()) {
+  } else if (current.WasRead() && !isLastGoodTheProgress) {
     taken = &current;
     if (!current.report.IsSound()) state.recovery = Recovery::Mended;
   } else if (lastGood.WasRead()) {
+    Log::Warning("[LocalPrefs] The last good save, as far as it can be read, is loaded in place of the current one");
     taken = &lastGood;
     state.recovery = !lastGood.report.IsSound()  ? Recovery::Mended
                      : lastGood.report.hasRecord ? Recovery::Restored

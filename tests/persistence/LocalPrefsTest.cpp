@@ -199,6 +199,21 @@ TEST_F(LocalPrefsTest, WithoutAGoodFileBadValuesAreLeftOutOrANewPlayerStarts) {
   EXPECT_TRUE(Files::Exists(LocalPrefs::FilePath()));
 }
 
+TEST_F(LocalPrefsTest, AFileWithoutProgressGivesWayToALastGoodOneWithABadValue) {
+  LocalPrefs::SetInt("__entity.Wallet.__single.coins", 40);
+  LocalPrefs::SetString("__entity.Chest.__single.opens", "__dt.xyz");
+  LocalPrefs::Save();
+  const std::string damaged = FileBytes();
+  for (const std::string& json : {std::string("{}"), std::string(R"({"ints":{"keys":[],"values":[]}})")}) {
+    SCOPED_TRACE(json);
+    RestartOn(LocalPrefs::Encrypt(json).value());
+    Files::WriteAtomic(LocalPrefs::FilePath() + ".last-good", damaged);
+    EXPECT_EQ(LocalPrefs::GetInt("__entity.Wallet.__single.coins", 0), 40);
+    EXPECT_FALSE(LocalPrefs::HasKey("__entity.Chest.__single.opens"));
+    EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::Mended);
+  }
+}
+
 TEST_F(LocalPrefsTest, ValuesOfTheWrongKindAreLeftOutAndTheRestIsRead) {
   ExpectError("Error: ");
   const std::string soundStart = R"({"ints":{"keys":["level"],"values":[9]},)";
