@@ -199,7 +199,8 @@ TEST_F(LocalPrefsTest, WithoutAGoodFileBadValuesAreLeftOutOrANewPlayerStarts) {
   EXPECT_TRUE(Files::Exists(LocalPrefs::FilePath()));
 }
 
-TEST_F(LocalPrefsTest, AFileWithoutProgressGivesWayToALastGoodOneWithABadValue) {
+TEST_F(LocalPrefsTest, AFileWithoutProgressGivesWayToADamagedLastGoodOneOrIsReportedLost) {
+  ExpectError("Error: ");
   LocalPrefs::SetInt("__entity.Wallet.__single.coins", 40);
   LocalPrefs::SetString("__entity.Chest.__single.opens", "__dt.xyz");
   LocalPrefs::Save();
@@ -212,6 +213,15 @@ TEST_F(LocalPrefsTest, AFileWithoutProgressGivesWayToALastGoodOneWithABadValue) 
     EXPECT_FALSE(LocalPrefs::HasKey("__entity.Chest.__single.opens"));
     EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::Mended);
   }
+
+  // Without it, the player is told that the progress is lost, and the file is kept.
+  const std::string empty = LocalPrefs::Encrypt("{}").value();
+  RestartOn(empty);
+  Files::WriteAtomic(LocalPrefs::FilePath() + ".last-good", "not a save");
+  EXPECT_FALSE(LocalPrefs::HasKey("__entity.Wallet.__single.coins"));
+  EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::Lost);
+  LocalPrefs::Save();
+  EXPECT_NE(Files::Read(LocalPrefs::FilePath() + ".last-good"), empty);
 }
 
 TEST_F(LocalPrefsTest, ValuesOfTheWrongKindAreLeftOutAndTheRestIsRead) {
