@@ -58,17 +58,19 @@ const std::type_info* TypeOfPrefix(const std::string& text) {
 }
 
 // Each kept text goes under every member of a record, and the record loads: a bad value keeps its default rather than
-// stopping the load. A text that the loader kept behind a prefix reads as that prefix's type.
+// stopping the load. A text that the loader kept behind a prefix under a record's key reads as that prefix's type.
 void LoadEveryTextAsEveryMember() {
   PrefsProvider::SetProvider(std::make_shared<LocalPrefsProvider>());
+  const std::vector<std::string> keys = *LocalPrefs::AllKeys<std::string>();
   const std::vector<std::string> texts = *LocalPrefs::AllValues<std::string>();
   const std::vector<int> ints = *LocalPrefs::AllValues<int>();
-  for (const std::string& text : texts) {
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const std::string& text = texts[i];
     for (const char* member : kMembers) LocalPrefs::SetString(Format("__entity.Sample.__single.{}", member), text);
     if (!ints.empty()) LocalPrefs::SetInt("__entity.Sample.__single.count", ints.front());
     const Sample sample = PrefsMapper::Load<Sample>();
     Check(sample.count >= 0);
-    if (const std::type_info* type = TypeOfPrefix(text)) {
+    if (const std::type_info* type = keys[i].starts_with("__entity.") ? TypeOfPrefix(text) : nullptr) {
       LocalPrefs::SetString("kept", text);
       Check(Accepts([&] { PrefsFieldFactory::Get(*type).GetValue("kept"); }));
     }

@@ -171,14 +171,27 @@ void LocalPrefs::Load() {
 
   Candidate lastGood = ReadCandidate(LastGoodPath(), state.data);
   Candidate* taken = nullptr;
+  const auto isDamaged = [](const Candidate& file) {
+    return file.status == Status::Unreadable || (file.WasRead() && !file.report.IsSound());
+  };
+  // Progress with a bad value in it is worth more than a file that holds none.
+  const bool isLastGoodTheProgress = !current.report.hasRecord && lastGood.WasRead() && lastGood.report.hasRecord;
   if (lastGood.IsTrusted()) {
     Log::Warning("[LocalPrefs] The last good save is loaded in place of the current one");
     taken = &lastGood;
     state.recovery = Recovery::Restored;
-  } else if (current.WasRead()) {
+  } else if (current.WasRead() && !isLastGoodTheProgress) {
     taken = &current;
-    if (!current.report.IsSound()) state.recovery = Recovery::Mended;
+    if (!current.report.IsSound()) {
+      state.recovery = Recovery::Mended;
+    } else if (!current.report.hasRecord &&
+               (!current.report.isWhole || isDamaged(lastGood) || lastGood.status == Status::CannotOpen)) {
+      // Whatever progress there was is in neither file.
+      Log::Warning("[LocalPrefs] The save holds no progress, and the last good one cannot be read");
+      state.recovery = Recovery::Lost;
+    }
   } else if (lastGood.WasRead()) {
+    Log::Warning("[LocalPrefs] The last good save, as far as it can be read, is loaded in place of the current one");
     taken = &lastGood;
     state.recovery = !lastGood.report.IsSound()  ? Recovery::Mended
                      : lastGood.report.hasRecord ? Recovery::Restored
@@ -186,10 +199,7 @@ void LocalPrefs::Load() {
   }
 
   // A file that is not taken as it is, is kept aside before anything replaces it.
-  state.isFileGood = taken == &current && current.report.IsSound();
-  const auto isDamaged = [](const Candidate& file) {
-    return file.status == Status::Unreadable || (file.WasRead() && !file.report.IsSound());
-  };
+  state.isFileGood = taken == &current && current.report.IsSound() && state.recovery != Recovery::Lost;
   if (!state.isFileGood && (current.WasRead() || current.status == Status::Unreadable)) {
     state.mustKeepFile = !TryFiles([&] { KeepAside(current.bytes); });
   }

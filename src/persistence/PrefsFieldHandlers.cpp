@@ -58,8 +58,10 @@ class FloatFieldHandler : public TypedHandler<float> {
 
 class BoolFieldHandler : public TypedHandler<bool> {
  public:
-  static constexpr const char* kPrefix = "__bool.";
-  static std::optional<bool> Parse(const std::string& text) { return Strings::ParseBool(WithoutPrefix(text, kPrefix)); }
+  static constexpr const char* ValuePrefix = "__bool.";
+  static std::optional<bool> Parse(const std::string& text) {
+    return Strings::ParseBool(WithoutPrefix(text, ValuePrefix));
+  }
 
  private:
   bool Read(const std::string& key) const override {
@@ -67,17 +69,17 @@ class BoolFieldHandler : public TypedHandler<bool> {
     return parsed ? *parsed : PrefsProvider::GetBool(key, false);
   }
   void Write(const std::string& key, const bool& value) const override {
-    PrefsProvider::SetString(key, kPrefix + BoolText(value));
+    PrefsProvider::SetString(key, ValuePrefix + BoolText(value));
   }
 };
 
 // Packs the ticks into the low 62 bits and the kind into the top two. A local time is stored as its UTC instant.
 class DateTimeFieldHandler : public TypedHandler<DateTime> {
  public:
-  static constexpr const char* kPrefix = "__dt.";
+  static constexpr const char* ValuePrefix = "__dt.";
 
   static DateTime Parse(const std::string& stored) {
-    const std::string text = WithoutPrefix(stored, kPrefix);
+    const std::string text = WithoutPrefix(stored, ValuePrefix);
     if (text.empty()) return {};
     const int64_t packed = StoredText::ToInt64(text);
     const int64_t ticks = packed & kTickMask;
@@ -93,17 +95,17 @@ class DateTimeFieldHandler : public TypedHandler<DateTime> {
   void Write(const std::string& key, const DateTime& value) const override {
     const DateTime stored = value.Kind() == DateTimeKind::Local ? Clock::ToUtc(value) : value;
     const int64_t packed = (static_cast<int64_t>(value.Kind()) << kTickBits) | stored.Ticks();
-    PrefsProvider::SetString(key, kPrefix + std::to_string(packed));
+    PrefsProvider::SetString(key, ValuePrefix + std::to_string(packed));
   }
 };
 
 template <class Vector>
 class VectorFieldHandler : public TypedHandler<Vector> {
  public:
-  static constexpr const char* kPrefix = Vector::length() == 2 ? "__v2." : "__v3.";
+  static constexpr const char* ValuePrefix = Vector::length() == 2 ? "__v2." : "__v3.";
 
   static Vector Parse(const std::string& text) {
-    const auto parts = Strings::Split(AfterPrefix(text, kPrefix), ';');
+    const auto parts = Strings::Split(AfterPrefix(text, ValuePrefix), ';');
     Vector value;
     for (int i = 0; i < Vector::length(); ++i) value[i] = StoredText::ToFloat(parts.at(i));
     return value;
@@ -114,27 +116,27 @@ class VectorFieldHandler : public TypedHandler<Vector> {
   void Write(const std::string& key, const Vector& value) const override {
     std::vector<std::string> parts;
     for (int i = 0; i < Vector::length(); ++i) parts.push_back(Strings::FormatNumber(value[i]));
-    PrefsProvider::SetString(key, kPrefix + Strings::Join(parts, ";"));
+    PrefsProvider::SetString(key, ValuePrefix + Strings::Join(parts, ";"));
   }
 };
 
 struct IntItems {
   using Item = int;
-  static constexpr const char* kPrefix = "__li.";
+  static constexpr const char* ValuePrefix = "__li.";
   static int Parse(const std::string& text) { return StoredText::ToInt(text); }
   static std::string Text(int item) { return std::to_string(item); }
 };
 
 struct StringItems {
   using Item = std::string;
-  static constexpr const char* kPrefix = "__ls.";
+  static constexpr const char* ValuePrefix = "__ls.";
   static std::string Parse(const std::string& text) { return text; }
   static std::string Text(const std::string& item) { return item; }
 };
 
 struct BoolItems {
   using Item = bool;
-  static constexpr const char* kPrefix = "__lb.";
+  static constexpr const char* ValuePrefix = "__lb.";
   static bool Parse(const std::string& text) { return StoredText::ToBool(text); }
   static std::string Text(bool item) { return BoolText(item); }
 };
@@ -144,7 +146,7 @@ template <class Items, class List = std::vector<typename Items::Item>>
 class ListHandler : public TypedHandler<List> {
  public:
   static List Parse(const std::string& stored) {
-    const std::string text = AfterPrefix(stored, Items::kPrefix);
+    const std::string text = AfterPrefix(stored, Items::ValuePrefix);
     List list;
     if (text.empty()) return list;
     for (const std::string& part : Strings::Split(text, ';')) list.push_back(Items::Parse(part));
@@ -152,14 +154,19 @@ class ListHandler : public TypedHandler<List> {
   }
 
  private:
-  List Read(const std::string& key) const override { return Parse(PrefsProvider::GetString(key, Items::kPrefix)); }
+  List Read(const std::string& key) const override { return Parse(PrefsProvider::GetString(key, Items::ValuePrefix)); }
   void Write(const std::string& key, const List& list) const override {
     if (list.empty()) return PrefsProvider::DeleteKey(key);
     std::vector<std::string> parts;
     for (const auto& item : list) parts.push_back(Items::Text(item));
-    PrefsProvider::SetString(key, Items::kPrefix + Strings::Join(parts, ";"));
+    PrefsProvider::SetString(key, Items::ValuePrefix + Strings::Join(parts, ";"));
   }
 };
+
+using Vector2FieldHandler = VectorFieldHandler<Vec2>;
+using Vector3FieldHandler = VectorFieldHandler<Vec3>;
+using ListOfIntsHandler = ListHandler<IntItems>;
+using ListOfStringsHandler = ListHandler<StringItems>;
 
 template <class Handler>
 const Handler kShared;
@@ -208,15 +215,15 @@ std::optional<std::string> ProblemAfter(const std::string& text, std::string_vie
 
 std::optional<std::string> ProblemWithStoredText(const std::string& text) {
   if (!text.starts_with("__")) return std::nullopt;
-  if (text.starts_with(BoolFieldHandler::kPrefix)) {
+  if (text.starts_with(BoolFieldHandler::ValuePrefix)) {
     if (BoolFieldHandler::Parse(text)) return std::nullopt;
     return Format("\"{}\" is not true or false", text);
   }
-  for (const auto& problem : {ProblemAfter<DateTimeFieldHandler>(text, DateTimeFieldHandler::kPrefix),
-                              ProblemAfter<VectorFieldHandler<Vec2>>(text, VectorFieldHandler<Vec2>::kPrefix),
-                              ProblemAfter<VectorFieldHandler<Vec3>>(text, VectorFieldHandler<Vec3>::kPrefix),
-                              ProblemAfter<ListHandler<IntItems>>(text, IntItems::kPrefix),
-                              ProblemAfter<ListHandler<BoolItems>>(text, BoolItems::kPrefix)}) {
+  for (const auto& problem : {ProblemAfter<DateTimeFieldHandler>(text, DateTimeFieldHandler::ValuePrefix),
+                              ProblemAfter<Vector2FieldHandler>(text, Vector2FieldHandler::ValuePrefix),
+                              ProblemAfter<Vector3FieldHandler>(text, Vector3FieldHandler::ValuePrefix),
+                              ProblemAfter<ListOfIntsHandler>(text, IntItems::ValuePrefix),
+                              ProblemAfter<ListHandler<BoolItems>>(text, BoolItems::ValuePrefix)}) {
     if (problem) return problem;
   }
   return std::nullopt;
@@ -241,8 +248,7 @@ const PrefsFieldHandler& ListOfBoolsHandler() { return kShared<ListHandler<BoolI
 const PrefsFieldHandler& PrefsFieldFactory::Get(const std::type_info& fieldType) {
   const PrefsFieldHandler* handler =
       HandlerAmong<StringFieldHandler, BoolFieldHandler, IntFieldHandler, FloatFieldHandler, DateTimeFieldHandler,
-                   VectorFieldHandler<Vec2>, VectorFieldHandler<Vec3>, ListHandler<IntItems>, ListHandler<StringItems>>(
-          fieldType);
+                   Vector2FieldHandler, Vector3FieldHandler, ListOfIntsHandler, ListOfStringsHandler>(fieldType);
   if (!handler) Throw<std::logic_error>("Not supported field type: {}", TypeName(fieldType));
   return *handler;
 }

@@ -121,8 +121,11 @@ struct TableReader {
       }
       try {
         T value = ReadValue<T>((*values)[i]);
+        // Only records read their texts by prefix; a plain key may hold any text from outside, such as a remote one.
         if constexpr (std::is_same_v<T, std::string>) {
-          if (const auto problem = ProblemWithStoredText(value)) Require(false, problem->c_str());
+          if (const auto problem = IsRecordKey(key) ? ProblemWithStoredText(value) : std::nullopt) {
+            Require(false, problem->c_str());
+          }
         }
         table.keys.push_back(key);
         table.values.push_back(std::move(value));

@@ -199,6 +199,42 @@ TEST_F(LocalPrefsTest, WithoutAGoodFileBadValuesAreLeftOutOrANewPlayerStarts) {
   EXPECT_TRUE(Files::Exists(LocalPrefs::FilePath()));
 }
 
+TEST_F(LocalPrefsTest, AFileWithoutProgressGivesWayToADamagedLastGoodOneOrIsReportedLost) {
+  ExpectError("Error: ");
+  LocalPrefs::SetInt("__entity.Wallet.__single.coins", 40);
+  LocalPrefs::SetString("__entity.Chest.__single.opens", "__dt.xyz");
+  LocalPrefs::Save();
+  const std::string damaged = FileBytes();
+  for (const std::string& json : {std::string("{}"), std::string(R"({"ints":{"keys":[],"values":[]}})")}) {
+    SCOPED_TRACE(json);
+    RestartOn(LocalPrefs::Encrypt(json).value());
+    Files::WriteAtomic(LocalPrefs::FilePath() + ".last-good", damaged);
+    EXPECT_EQ(LocalPrefs::GetInt("__entity.Wallet.__single.coins", 0), 40);
+    EXPECT_FALSE(LocalPrefs::HasKey("__entity.Chest.__single.opens"));
+    EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::Mended);
+  }
+
+  // Without it, the player is told that the progress is lost, and the file is kept.
+  const std::string empty = LocalPrefs::Encrypt("{}").value();
+  RestartOn(empty);
+  Files::WriteAtomic(LocalPrefs::FilePath() + ".last-good", "not a save");
+  EXPECT_FALSE(LocalPrefs::HasKey("__entity.Wallet.__single.coins"));
+  EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::Lost);
+  LocalPrefs::Save();
+  EXPECT_NE(Files::Read(LocalPrefs::FilePath() + ".last-good"), empty);
+}
+
+// A remote text is kept under a plain key as it came, so it must not make the save look damaged.
+TEST_F(LocalPrefsTest, OnlyARecordsTextCanBeABadValue) {
+  LocalPrefs::SetInt("__entity.Wallet.__single.coins", 40);
+  LocalPrefs::SetString("IndexBonus", "__dt.xyz");
+  LocalPrefs::Save();
+  EXPECT_TRUE(LocalPrefs::IsTrustedSave(FileBytes()));
+  Restart();
+  EXPECT_EQ(LocalPrefs::GetString("IndexBonus", ""), "__dt.xyz");
+  EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::None);
+}
+
 TEST_F(LocalPrefsTest, ValuesOfTheWrongKindAreLeftOutAndTheRestIsRead) {
   ExpectError("Error: ");
   const std::string soundStart = R"({"ints":{"keys":["level"],"values":[9]},)";
@@ -207,11 +243,12 @@ TEST_F(LocalPrefsTest, ValuesOfTheWrongKindAreLeftOutAndTheRestIsRead) {
         soundStart + R"("floats":{"keys":[1],"values":[1]}})", soundStart + R"("floats":{"keys":["a"]}})"}) {
     EXPECT_FALSE(LocalPrefs::IsValidSave(LocalPrefs::Encrypt(json).value())) << json;
   }
-  for (const std::string& json : {soundStart + R"("bools":{"keys":["a","a"],"values":[true,true]}})",
-                                  soundStart + R"("strings":{"keys":["a"],"values":[1]}})",
-                                  soundStart + R"("vector2":{"keys":["a"],"values":[{"x":1}]}})",
-                                  soundStart + R"("strings":{"keys":["a"],"values":["__li.1;;x;"]}})",
-                                  std::string(R"({"ints":{"keys":["level","a"],"values":[9,2147483648]}})")}) {
+  for (const std::string& json :
+       {soundStart + R"("bools":{"keys":["a","a"],"values":[true,true]}})",
+        soundStart + R"("strings":{"keys":["a"],"values":[1]}})",
+        soundStart + R"("vector2":{"keys":["a"],"values":[{"x":1}]}})",
+        soundStart + R"("strings":{"keys":["__entity.A.__single.a"],"values":["__li.1;;x;"]}})",
+        std::string(R"({"ints":{"keys":["level","a"],"values":[9,2147483648]}})")}) {
     SCOPED_TRACE(json);
     EXPECT_TRUE(LocalPrefs::WriteAllBytes(LocalPrefs::Encrypt(json).value()));
     LocalPrefs::ClearAll();
