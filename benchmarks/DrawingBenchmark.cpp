@@ -155,7 +155,8 @@ void ThousandMovingSpritesAgainstBareGl(benchmark::State& state) {
         Graphics::Get();  // makes the GL context, which the scene would make on its first frame
         BareDrawing bare;
         return MedianSeconds([&] { bare.DrawFrame(); }, 101);
-      });
+      },
+      3);
 }
 RATIO_BENCHMARK(ThousandMovingSpritesAgainstBareGl);
 

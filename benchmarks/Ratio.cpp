@@ -104,8 +104,13 @@ void ReportFigure(benchmark::State& state, double aim, const std::function<doubl
 }
 
 void ReportRatio(benchmark::State& state, double aim, const std::function<double()>& numerator,
-                 const std::function<double()>& denominator) {
-  Report(state, aim, [&] { return InFreshProcess(numerator) / InFreshProcess(denominator); });
+                 const std::function<double()>& denominator, int pairs) {
+  Report(state, aim, [&] {
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair) ratios.push_back(InFreshProcess(numerator) / InFreshProcess(denominator));
+    std::ranges::sort(ratios);
+    return ratios[ratios.size() / 2];
+  });
 }
 
 }  // namespace lf

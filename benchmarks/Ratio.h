@@ -18,9 +18,10 @@ double InFreshProcess(const std::function<double()>& work);
 // Reports `measure`, taken in a fresh process, beside the figure that we aim to stay under.
 void ReportFigure(benchmark::State& state, double aim, const std::function<double()>& measure);
 
-// Reports `numerator` / `denominator`, each timed in a fresh process of its own.
+// Reports `numerator` / `denominator`, each timed in a fresh process of its own: the median of `pairs` such ratios, as
+// other work on the machine comes and goes between the two timings of a pair.
 void ReportRatio(benchmark::State& state, double aim, const std::function<double()>& numerator,
-                 const std::function<double()>& denominator);
+                 const std::function<double()>& denominator, int pairs = 5);
 
 }  // namespace lf
 
