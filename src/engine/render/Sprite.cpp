@@ -10,12 +10,15 @@
 #include "engine/core/Format.h"
 #include "engine/core/PerGame.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RasterQueue.h"
 
 namespace lf {
 namespace {
 
 constexpr float kFinestScale = 2.f;
 constexpr float kUnnoticedStretch = 1.15f;
+// How much coarser than wanted a picture is drawn while the wanted one is rasterised, when no other is at hand.
+constexpr int kStopGapLevels = 2;
 constexpr int kMaxTilesAcross = 256;
 constexpr std::string_view kSpace = " \t\r\n";
 
@@ -231,12 +234,42 @@ TextureRegion Sprite::Region(float scale) const {
   if (levelScale < kFinestScale && levelScale > 1.f) levelScale = 1.f;
   for (; level + 1 < kLevelCount && levelScale * 0.5f * kUnnoticedStretch >= scale; ++level) levelScale *= 0.5f;
 
-  if (!atlas.Holds(levels[level])) levels[level] = atlas.Add(Rasterise(levelScale));
+  if (atlas.Holds(levels[level])) return levels[level].region;
+  if (graphics.SpreadsPictures()) return RegionWhileRasterising(level, levelScale);
+  levels[level] = atlas.Add(Rasterise(levelScale));
   return levels[level].region;
+}
+
+TextureRegion Sprite::RegionWhileRasterising(int level, float levelScale) const {
+  Graphics& graphics = Graphics::Get();
+  Atlas& atlas = graphics.GetAtlas();
+  std::shared_ptr<RasterJob>& job = rasterising[level];
+  if (job && job->IsDone()) {
+    levels[level] = atlas.Add(std::exchange(job, nullptr)->Take());
+    return levels[level].region;
+  }
+  if (!job) job = graphics.GetRasterQueue().Start(SizedSvg(levelScale));
+
+  // A finer version shrinks well; a coarser one is a little blurred for the few frames until the picture comes.
+  for (int finer = level - 1; finer >= 0; --finer) {
+    if (atlas.Holds(levels[finer])) return levels[finer].region;
+  }
+  for (int coarser = level + 1; coarser < kLevelCount; ++coarser) {
+    if (atlas.Holds(levels[coarser])) return levels[coarser].region;
+  }
+  // A sixteenth of the pixels costs about a sixteenth of the time.
+  const int stopGap = std::min(level + kStopGapLevels, kLevelCount - 1);
+  if (stopGap == level) return (levels[level] = atlas.Add(Rasterise(levelScale))).region;
+  levels[stopGap] = atlas.Add(Rasterise(levelScale * std::exp2(static_cast<float>(level - stopGap))));
+  return levels[stopGap].region;
 }
 
 Bitmap Sprite::Rasterise(float scale) const {
   if (texture) return texture->Read();
+  return Bitmap::FromSvg(SizedSvg(scale));
+}
+
+std::string Sprite::SizedSvg(float scale) const {
   const Vec2 pixels = glm::max(glm::round(size * scale), Vec2{1.f, 1.f});
 
   // The rasteriser obeys the last of two equal attributes. Stretching the drawing over whole pixels leaves no
@@ -245,7 +278,7 @@ Bitmap Sprite::Rasterise(float scale) const {
   const Rect box = ReadViewBox(root, size);
   const std::string resized = Format(" width='{}' height='{}' viewBox='{} {} {} {}' preserveAspectRatio='none'",
                                      pixels.x, pixels.y, box.min.x, box.min.y, box.size.x, box.size.y);
-  return Bitmap::FromSvg(std::string(svg).insert(root.End(), resized));
+  return std::string(svg).insert(root.End(), resized);
 }
 
 void Sprite::Slice(const Rect& rect, float pixelSize, std::vector<SpritePatch>& patches) const {
