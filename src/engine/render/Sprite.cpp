@@ -22,6 +22,29 @@ constexpr int kStopGapLevels = 2;
 constexpr int kMaxTilesAcross = 256;
 constexpr std::string_view kSpace = " \t\r\n";
 
+bool IsOpaqueBetween(const Bitmap& picture, int left, int bottom, int right, int top) {
+  for (int y = std::max(bottom, 0); y < std::min(top, picture.Height()); ++y) {
+    for (int x = std::max(left, 0); x < std::min(right, picture.Width()); ++x) {
+      if (picture.At(x, y).a != 255) return false;
+    }
+  }
+  return true;
+}
+
+// The part of a picture, in fractions, that hides what lies behind it: the whole, else the middle within its borders,
+// else none. A pixel more is tested around the middle, which a smooth filter mixes in at its edge.
+Rect OpaquePart(const Bitmap& picture, const SpriteBorder& border, Vec2 size) {
+  const int width = picture.Width(), height = picture.Height();
+  if (IsOpaqueBetween(picture, 0, 0, width, height)) return {{0.f, 0.f}, {1.f, 1.f}};
+  if (border == SpriteBorder{}) return {};
+  const Vec2 low(border.left / size.x, border.bottom / size.y);
+  const Vec2 high(1.f - border.right / size.x, 1.f - border.top / size.y);
+  if (low.x >= high.x || low.y >= high.y) return {};
+  const bool isOpaque = IsOpaqueBetween(picture, FloorToInt(low.x * width) - 1, FloorToInt(low.y * height) - 1,
+                                        CeilToInt(high.x * width) + 1, CeilToInt(high.y * height) + 1);
+  return isOpaque ? Rect::FromMinMax(low, high) : Rect{};
+}
+
 struct LoadedSprites {
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> byAddress;
 };
@@ -236,7 +259,12 @@ TextureRegion Sprite::Region(float scale) const {
 
   if (atlas.Holds(levels[level])) return levels[level].region;
   if (graphics.SpreadsPictures()) return RegionWhileRasterising(level, levelScale);
-  levels[level] = atlas.Add(Rasterise(levelScale));
+  return Keep(level, Rasterise(levelScale));
+}
+
+const TextureRegion& Sprite::Keep(int level, const Bitmap& picture) const {
+  levels[level] = Graphics::Get().GetAtlas().Add(picture);
+  levels[level].region.opaque = OpaquePart(picture, border, size);
   return levels[level].region;
 }
 
@@ -244,10 +272,7 @@ TextureRegion Sprite::RegionWhileRasterising(int level, float levelScale) const 
   Graphics& graphics = Graphics::Get();
   Atlas& atlas = graphics.GetAtlas();
   std::shared_ptr<RasterJob>& job = rasterising[level];
-  if (job && job->IsDone()) {
-    levels[level] = atlas.Add(std::exchange(job, nullptr)->Take());
-    return levels[level].region;
-  }
+  if (job && job->IsDone()) return Keep(level, std::exchange(job, nullptr)->Take());
   if (!job) job = graphics.GetRasterQueue().Start(SizedSvg(levelScale));
 
   // A finer version shrinks well; a coarser one is a little blurred for the few frames until the picture comes.
@@ -259,9 +284,7 @@ TextureRegion Sprite::RegionWhileRasterising(int level, float levelScale) const 
   }
   // A sixteenth of the pixels costs about a sixteenth of the time.
   const int stopGap = std::min(level + kStopGapLevels, kLevelCount - 1);
-  if (stopGap == level) return (levels[level] = atlas.Add(Rasterise(levelScale))).region;
-  levels[stopGap] = atlas.Add(Rasterise(levelScale * std::exp2(static_cast<float>(level - stopGap))));
-  return levels[stopGap].region;
+  return Keep(stopGap, Rasterise(levelScale * std::exp2(static_cast<float>(level - stopGap))));
 }
 
 Bitmap Sprite::Rasterise(float scale) const {

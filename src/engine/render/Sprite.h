@@ -61,6 +61,8 @@ class Sprite {
   static constexpr int kLevelCount = 6;  // each half as fine as the one before
 
   std::string SizedSvg(float scale) const;
+  // Puts a level's picture into the atlas, with what of it is opaque.
+  const TextureRegion& Keep(int level, const Bitmap& picture) const;
   // The level wanted is on its way: what to show meanwhile.
   TextureRegion RegionWhileRasterising(int level, float levelScale) const;
 
