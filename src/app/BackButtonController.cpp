@@ -43,11 +43,6 @@ void AskToQuit() {
 
 }  // namespace
 
-void BackButtonController::RegisterBackButton(Ref<Button> button) {
-  UnRegisterBackButton(button);
-  currentBtns.push_back(std::move(button));
-}
-
 void BackButtonController::UnRegisterBackButton(const Ref<Button>& button) {
   const auto found = std::find(currentBtns.begin(), currentBtns.end(), button);
   if (found != currentBtns.end()) currentBtns.erase(found);

@@ -14,8 +14,7 @@ class Button;
 class BackButtonController : public SceneSingleton<BackButtonController> {
  public:
   // A button may be registered more than once; unregistering takes out its first entry.
-  // A button is listed once, however often its element is shown before it leaves.
-  void RegisterBackButton(Ref<Button> button);
+  void RegisterBackButton(Ref<Button> button) { currentBtns.push_back(std::move(button)); }
   void UnRegisterBackButton(const Ref<Button>& button);
   // Presses the button that was registered last, if any, unless a dialog is coming or going.
   void ClickBtn();

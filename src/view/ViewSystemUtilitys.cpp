@@ -1,9 +1,23 @@
 #include "view/ViewSystemUtilitys.h"
 
+#include <cctype>
+
+#include "engine/core/Strings.h"
 #include "view/ViewSystemLog.h"
 #include "view/elements/ViewElement.h"
 
 namespace lf::ViewSystemUtilitys {
+
+std::string ParseEngineProperty(std::string_view name) {
+  const std::string lower = Strings::ToLower(name);
+  for (const char* kind : {"material", "sprite", "active"}) {
+    if (Strings::Contains(lower, kind)) return kind;
+  }
+  std::string parsed = Strings::Replace(name, "m_", "");
+  if (!parsed.empty()) parsed.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(parsed.front())));
+  return parsed;
+}
+
 namespace {
 
 Elements Collect(const Items& items, Ref<ViewElement> ViewPageItem::*element) {

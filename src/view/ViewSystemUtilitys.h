@@ -1,6 +1,9 @@
 // How long a change of page waits for its elements, and the record of a live overlay.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "view/design/ViewPage.h"
 
 namespace lf::ViewSystemUtilitys {
@@ -18,6 +21,11 @@ struct OverlayPageStatus {
 
   bool IsTransition() const { return transition != Transition::None; }
 };
+
+// The engine's stored form of a member's name made into the name that the member goes by: a name that speaks of a
+// material, a sprite or being active is that one; else every "m_" goes and the first letter is small ("m_Color" is
+// "color").
+std::string ParseEngineProperty(std::string_view name);
 
 // The desktop stands in for an Android phone.
 ViewPageItem::PlatformOption SetupPlatformDefine();

@@ -60,6 +60,24 @@ TEST_F(BackButtonControllerTest, PressesTheButtonShownLastButNotDuringAPageChang
   EXPECT_EQ(pressed, "BA");
 }
 
+TEST_F(BackButtonControllerTest, AButtonRegisteredTwiceKeepsItsLaterPlaceWhenOneEntryGoes) {
+  Boot(3);
+  const auto button = [this](const std::string& name) {
+    Button& made = Spawn(R"({"rect": {}, "Button": {}})").RequireComponent<Button>();
+    made.onClick.Add(this, [this, name] { pressed += name; });
+    return &made;
+  };
+  Button* a = button("A");
+  Button* b = button("B");
+  BackButtonController& backKey = BackButtonController::Instance();
+  for (Button* registered : {a, b, a}) backKey.RegisterBackButton(registered);
+  backKey.UnRegisterBackButton(a);
+  PressBack();
+  backKey.UnRegisterBackButton(a);
+  PressBack();
+  EXPECT_EQ(pressed, "AB");
+}
+
 TEST_F(BackButtonControllerTest, AReplayedBoxGivesTheKeyBackAndALeavingOneIsNotAnsweredAgain) {
   Boot(3);
   ShowBackButton("A");

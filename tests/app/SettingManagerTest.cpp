@@ -31,6 +31,14 @@ TEST_F(SettingManagerTest, OnlySavedChangesApplyAtTheNextStart) {
   EXPECT_EQ(Screen::Width(), 810);
 }
 
+TEST_F(SettingManagerTest, AnOddScreenRendersAtTheWholePixelsThatFit) {
+  Screen::SetPhysicalSize(1081, 2341);
+  Loaded().SetQuality(Quality::High);
+  EXPECT_EQ(Screen::Size(), Vec2(810, 1755));
+  Loaded().SetQuality(Quality::Low);
+  EXPECT_EQ(Screen::Size(), Vec2(540, 1170));
+}
+
 TEST_F(SettingManagerTest, SplashTakesOverTheSettingsOfAReplacedSave) {
   Loaded().SetMusic(false);
   Loaded().Save();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 
 #include "economy/currency/CurrencyManager.h"
 #include "economy/purchase/IAPController.h"
@@ -13,6 +14,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Language.h"
+#include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "screens/store_and_rewards/store/StoreWidgets.h"
@@ -252,17 +255,27 @@ TEST_F(StoreTest, LeftTimesAndPackTitlesAreLaidOutForReading) {
   EXPECT_EQ(UI_PurchaseConfirmBoxGiftPack::SplitTitle("Pouch"), "Pouch");
 }
 
-TEST_F(StoreTest, AnOffersCountdownHasNoBlankBeforeItsTime) {
-  // Set apart in a text of their own, the units would print "Encore  3j" in French.
+TEST_F(StoreTest, AnOffersCountdownSetsEachUnitApartAndItsTermReadsWithOrWithoutTheFirstBlank) {
   Item("pack_winter").DoConfirm();
   ASSERT_TRUE(Reaches(ViewPages::PurchaseConfirm_Gift));
   const auto countdowns = Scenes::FindComponents<LimitTimePackCountDownText>();
   const auto shown = std::ranges::find_if(countdowns, [](auto* label) { return label->text->IsVisible(); });
   ASSERT_NE(shown, countdowns.end());
   const std::string text = (*shown)->text->PlainText();
-  EXPECT_TRUE(text.ends_with("m left")) << text;
-  EXPECT_FALSE(text.starts_with(" ")) << text;
+  EXPECT_TRUE(text.starts_with(" ") && text.ends_with("m left")) << text;
   EXPECT_FALSE(Strings::Contains(text, "  ")) << text;
+
+  // The countdown label gives its time with a blank before it, the pack's own hint without one.
+  for (const LanguageInfo& language : kLanguages) {
+    Localization::SetLanguage(language.language);
+    for (const char* time : {" 1d 3h", "1d 3h"}) {
+      const std::string tip = Localization::Translate("Store/TimeLimitOfferTip", {{"time", time}});
+      const size_t at = tip.find("1d");
+      const bool glued = at != tip.npos && at > 0 && std::isalpha(static_cast<unsigned char>(tip[at - 1]));
+      EXPECT_FALSE(glued || Strings::Contains(tip, "  ")) << language.name << ": " << tip;
+    }
+  }
+  Localization::SetLanguage(Language::English);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/input/UiInput.h"
 #include "support/PageTest.h"
+#include "view/design/ViewBindings.h"
 #include "view/elements/ViewElementPools.h"
 
 namespace lf {
@@ -192,6 +193,32 @@ TEST_F(ViewControllerTest, AChildThatAnOverrideShowedIsHiddenAgain) {
   EXPECT_TRUE(card.Find("Claim")->IsActiveSelf());
   element.ApplyOverrides({});
   EXPECT_FALSE(card.Find("Claim")->IsActiveSelf());
+}
+
+TEST_F(ViewControllerTest, OverridesReadTheStoredFormsOfNamesColoursAndVectors) {
+  SceneObject& card = Spawn(
+      R"({"rect": "stretch", "ViewElement": {}, "children": [{"name": "Claim", "active": false, "rect": {}, "Image": {}}]})");
+  ViewElement& element = card.RequireComponent<ViewElement>();
+  const Image& image = card.Find("Claim")->RequireComponent<Image>();
+  for (const auto& [written, color] : {std::pair{"F80", Color{1.f, 8.f / 15.f, 0.f, 1.f}},
+                                       {"FF000080", Color{1.f, 0.f, 0.f, 128.f / 255.f}},
+                                       {"gold@0.5", ContentNode::Parse(R"("gold@0.5")", "test").AsColor()},
+                                       {"no colour", Color::Black()}}) {
+    const std::string overrides = Format(
+        R"j({{"Claim/Image.m_Color": "{}", "Claim.m_IsActive": true, "Claim.scale": "(1.500, 2.000, -3.000)"}})j",
+        written);
+    element.ApplyOverrides(ViewOverrideList::Read(ContentNode::Parse(overrides, "test")));
+    EXPECT_EQ(image.GetColor(), color) << written;
+    EXPECT_TRUE(card.Find("Claim")->IsActiveSelf());
+    EXPECT_EQ(card.Find("Claim")->GetTransform().LocalScale(), Vec3(1.5f, 2.f, -3.f));
+  }
+  element.ApplyOverrides({});
+  EXPECT_EQ(image.GetColor(), Color());
+  EXPECT_FALSE(card.Find("Claim")->IsActiveSelf());
+
+  EXPECT_EQ(VectorConvert::StringToVector3("1.5,2,-3"), Vec3(1.5f, 2.f, -3.f));
+  EXPECT_EQ(VectorConvert::StringToVector2("(1.500, 2.000)"), Vec2(1.5f, 2.f));
+  EXPECT_FALSE(VectorConvert::StringToVector3("(1.5, 2)"));
 }
 
 TEST_F(ViewControllerTest, NavigationIsGivenTakenAndGivenBack) {

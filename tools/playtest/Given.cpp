@@ -1,8 +1,8 @@
 // The one command that is not a player's: it prepares a save, so that a journey can begin in the middle of the game.
 #include "app/ApplicationController.h"
+#include "devtools/ProgressShortcuts.h"
 #include "economy/chests/ChestSystem.h"
 #include "economy/currency/CurrencyManager.h"
-#include "foundation/devtools/ProgressShortcuts.h"
 #include "persistence/GameDataManager.h"
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"

@@ -12,7 +12,8 @@ struct ScreenState {
 
 ScreenState& State() { return PerGame<ScreenState>(); }
 
-int Scaled(float pixels) { return std::max(1, RoundToInt(pixels * State().renderScale)); }
+// The whole pixels that fit: a quarter off 1081 leaves 810, not 811.
+int Scaled(float pixels) { return std::max(1, TruncateToInt(pixels * State().renderScale)); }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 namespace lf::Screen {
 
-// The physical size times the render scale.
+// The whole pixels of the physical size times the render scale.
 int Width();
 int Height();
 inline Vec2 Size() { return Vec2(Width(), Height()); }

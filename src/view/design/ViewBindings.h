@@ -1,7 +1,9 @@
 // What a page changes on an element that it places: members, the handlers of its controls, and their navigation.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/ContentNode.h"
@@ -43,5 +45,12 @@ struct ViewEventList : std::vector<ViewElementEventData> {
 struct ViewNavigationList : std::vector<ViewElementNavigationData> {
   static ViewNavigationList Read(const ContentNode& node);
 };
+
+// Vectors that page data writes as texts: "(1.500, 2.000, -3.000)", or the numbers without the parentheses. Null when
+// the text holds too few numbers.
+namespace VectorConvert {
+std::optional<Vec3> StringToVector3(std::string_view text);
+std::optional<Vec2> StringToVector2(std::string_view text);
+}  // namespace VectorConvert
 
 }  // namespace lf

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "view/ViewController.h"
 #include "view/ViewSystemLog.h"
+#include "view/ViewSystemUtilitys.h"
 
 namespace lf {
 namespace {
@@ -23,10 +24,54 @@ void ForEachRecord(const List& records, const Tracked* context, Apply apply) {
   }
 }
 
+// The member that page data names, also by the engine's stored form of its name ("Title/Text.m_Color"). A member
+// of the name as written comes first.
+MemberTarget ResolveTarget(SceneObject& element, const std::string& target, const ContentNode& where) {
+  try {
+    return ResolveMember(element, target, where);
+  } catch (const ContentError&) {
+    const size_t dot = target.rfind('.');
+    const std::string name = dot == target.npos ? std::string() : target.substr(dot + 1);
+    const std::string parsed = ViewSystemUtilitys::ParseEngineProperty(name);
+    if (parsed.empty() || parsed == name) throw;
+    try {
+      return ResolveMember(element, target.substr(0, dot + 1) + parsed, where);
+    } catch (const ContentError&) {
+    }
+    throw;
+  }
+}
+
+// Page data gives a colour as a text of hex digits ("F80", "FF000080"), and one that reads as none is opaque black.
+Color OverrideColor(const ContentNode& node) {
+  try {
+    return node.AsColor();
+  } catch (const ContentError&) {
+  }
+  return Color::FromHex("#" + node.AsString()).value_or(Color::Black());
+}
+
+template <class Vector>
+void ReadVector(Vector& vector, std::optional<Vector> (*convert)(std::string_view), const ContentNode& node) {
+  const std::optional<Vector> read = convert(node.AsString());
+  if (!read) node.Fail("expected numbers between commas, such as \"(1.500, 2.000, -3.000)\"");
+  vector = *read;
+}
+
 // Starts from the member's value, since content may give only a part of it.
 std::any ReadValue(SceneObject& element, const MemberTarget& target, const ContentNode& node) {
+  const ValueType& type = *target.member->type;
   std::any value = target.member->Get(target.object.address);
-  target.member->type->read(target.member->type->unbox(value), node.InScope({&element, &element}));
+  void* held = type.unbox(value);
+  if (node.IsString() && type.id == typeid(Color)) {
+    *static_cast<Color*>(held) = OverrideColor(node);
+  } else if (node.IsString() && type.id == typeid(Vec3)) {
+    ReadVector(*static_cast<Vec3*>(held), &VectorConvert::StringToVector3, node);
+  } else if (node.IsString() && type.id == typeid(Vec2)) {
+    ReadVector(*static_cast<Vec2*>(held), &VectorConvert::StringToVector2, node);
+  } else {
+    type.read(held, node.InScope({&element, &element}));
+  }
   return value;
 }
 
@@ -66,21 +111,21 @@ Component* GenerateScriptInstance(const TypeInfo& type) {
 }  // namespace
 
 void ViewRuntimeOverride::Check(SceneObject& element, const ViewElementPropertyOverrideData& data) {
-  ReadValue(element, ResolveMember(element, data.target, data.Value), data.Value);
+  ReadValue(element, ResolveTarget(element, data.target, data.Value), data.Value);
 }
 
 void ViewRuntimeOverride::Check(SceneObject& element, const ViewElementEventData& data) {
-  RequirePlainEvent(ResolveMember(element, data.target, data.place), data.place);
+  RequirePlainEvent(ResolveTarget(element, data.target, data.place), data.place);
   HandlerMethod(data);
 }
 
 void ViewRuntimeOverride::Check(SceneObject& element, const ViewElementNavigationData& data) {
-  ResolveMember(element, data.target, data.place);
+  ResolveTarget(element, data.target, data.place);
 }
 
 const MemberTarget& ViewRuntimeOverride::Target(const ViewSystemComponentData& data, const ContentNode& where) {
   MemberTarget& target = cachedTargets[data.target];
-  if (!target.owner) target = ResolveMember(Object(), data.target, where);
+  if (!target.owner) target = ResolveTarget(Object(), data.target, where);
   return target;
 }
 

@@ -174,13 +174,25 @@ TEST_F(HudTest, BlessingsFillRowsOfFourAndThreeAndTellWhatTheyDo) {
   auto& list = Find<UI_GamePlayInfoOwnedItemList>();
   std::vector<OwnedItem> items(10, {Sprite::Load("icons/sword"), "Hits harder"});
   items[2].hideInOwnedList = true;
-  list.CreateMeditationItems(items);
-  RunFrames(5);
-  std::vector<int> rows;
-  for (const SceneObject* row : list.meditationContainer->Children()) rows.push_back(row->ChildCount());
-  EXPECT_THAT(rows, ElementsAre(4, 3, 2));
+  // The icons in each row that is switched on.
+  const auto shownRows = [this, &list](const std::vector<OwnedItem>& blessings) {
+    list.RemoveItems();
+    list.CreateMeditationItems(blessings);
+    RunFrames(5);
+    std::vector<int> rows;
+    for (const SceneObject* row : list.meditationContainer->Children()) {
+      if (row->IsActiveSelf()) rows.push_back(row->ChildCount());
+    }
+    return rows;
+  };
+  EXPECT_THAT(shownRows(items), ElementsAre(4, 3, 2));
   Tap("item_icon/Button");
   EXPECT_TRUE(RunUntil([] { return Shows("Hits harder"); }, 1.f));
+
+  for (OwnedItem& item : items) item.hideInOwnedList = true;
+  EXPECT_THAT(shownRows(items), ElementsAre(0)) << "the first row stays, empty";
+  EXPECT_THAT(shownRows({}), ElementsAre(0)) << "no blessing changes no row";
+  EXPECT_THAT(shownRows(std::vector<OwnedItem>(7, {Sprite::Load("icons/sword"), "Hits harder"})), ElementsAre(4, 3));
 }
 
 TEST_F(HudTest, AnUnansweredOfferRunsOut) {

@@ -1,15 +1,22 @@
+#include <map>
+#include <set>
+
 #include "economy/chests/ChestSetting.h"
 #include "economy/chests/CrownCollectSystem.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/prizes/PrizeManager.h"
 #include "engine/app/Input.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "progression/trophies/TrophyData.h"
+#include "run/visuals/TracePlayer.h"
 #include "screens/store_and_rewards/chests/UI_ChestDialog.h"
 #include "screens/store_and_rewards/chests/UI_ChestList.h"
 #include "screens/store_and_rewards/chests/UI_RedeemChest.h"
 #include "screens/store_and_rewards/rewards/UI_GetReward_ItemList.h"
 #include "support/GameTest.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 
 namespace lf {
@@ -123,6 +130,40 @@ TEST_F(RewardPagesTest, SkippedPurchaseListsEverythingAndEmptiesTheQueueLast) {
   EXPECT_TRUE(ViewController::Instance().IsOverPageLive("CurrencyBar"));
   RunSeconds(4.f);
   EXPECT_FALSE(ViewController::Instance().IsOverPageLive("CurrencyBar"));
+}
+
+// Each toast restarts the flights; what the cut-short one had not yet sent off stays behind.
+TEST_F(RewardPagesTest, AToastCutShortByTheNextHasSentOffOnlyItsFirstIcon) {
+  Overlays::Leave(ViewPages::CurrencyBar);
+  Settle();
+  std::set<const TracePlayer*> flying;
+  std::map<std::shared_ptr<Sprite>, int> setOff;
+  const auto look = [&] {
+    std::set<const TracePlayer*> now;
+    for (const TracePlayer* trail : Scenes::FindComponents<TracePlayer>()) {
+      now.insert(trail);
+      if (!flying.contains(trail)) ++setOff[trail->GetComponentInChildren<Image>()->GetSprite()];
+    }
+    flying = std::move(now);
+  };
+  const Vec3 start(540.f, 960.f, 0.f);
+  Rewards().ShowSimpleGetReward(PrizeResult(Coin, 58), start);
+  look();
+  Rewards().ShowSimpleGetReward(PrizeResult(IAP, 30), start);
+  for (int frame = 0; frame < 60; ++frame) {
+    look();
+    RunFrames();
+  }
+  const auto iconOf = [](CurrencyType kind) { return CurrencyManager::Instance().GetCurrency(kind)->Icon(); };
+  EXPECT_EQ(setOff[iconOf(Coin)], 1);
+  EXPECT_EQ(setOff[iconOf(IAP)], 10);
+
+  const ViewController& pages = ViewController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return !pages.IsOverPageLive(ViewPages::CurrencyBar); }));
+  ASSERT_TRUE(pages.IsOverPageLive(ViewPages::CurrencyBar, true)) << "still leaving";
+  Rewards().ShowSimpleGetReward(PrizeResult(Coin, 3), start);
+  EXPECT_TRUE(RunUntil([&] { return pages.IsOverPageLive(ViewPages::CurrencyBar); }, 2.f))
+      << "a toast brings back a bar that was leaving";
 }
 
 TEST_F(RewardPagesTest, CrownPaysOutOnlyWhenFull) {

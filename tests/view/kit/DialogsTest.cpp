@@ -1,6 +1,7 @@
 #include "engine/text/Text.h"
 #include "support/UiTest.h"
 #include "view/ViewController.h"
+#include "view/kit/buttons/UI_BtnVisualControl.h"
 #include "view/kit/dialogs/UI_BtnPopup.h"
 #include "view/kit/dialogs/UI_ConfimrBox.h"
 #include "view/kit/dialogs/UI_MessageBox.h"
@@ -71,14 +72,17 @@ TEST_F(DialogsTest, SecondMessageReplacesTheFirstAndMayStayOpen) {
 }
 
 TEST_F(DialogsTest, CountdownPressesItselfOnceEvenOnAButtonThatWasLockedBefore) {
-  UI_MessageBox::Show("", "", {{"Locked", {}, BtnColor::Green, false}});
+  UI_MessageBox::Show("", "", {{"Locked", {}, BtnColor::Red, false}});
   Settle();
+  const auto red = Label("Locked")->GetComponentInParent<UI_BtnVisualControl>()->palette;
   UI_MessageBox::Close();
   Settle();
 
   UI_MessageBox::Show("", "", {}, nullptr, UI_MessageBox::BtnLayout::Horizon, Note("Auto"));
   Settle();
-  EXPECT_TRUE(Label("Continue (5)"));
+  ASSERT_TRUE(Label("Continue (5)"));
+  EXPECT_EQ(Label("Continue (5)")->GetComponentInParent<UI_BtnVisualControl>()->palette, red)
+      << "the count-down button has no colour of its own";
   RunSeconds(4.f);
   EXPECT_TRUE(Label("Continue (1)"));
   EXPECT_TRUE(heard.empty());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/MeshEffects.h"
@@ -110,7 +112,9 @@ TEST_F(WidgetsTest, PagerPadsItsLastPageJumpsOnSwipesAndFollowsAShrinkingList) {
   ShowCards(7, R"("UI_ScrollSnap": {})");
   auto& pager = Get<UI_ScrollSnap>("Cards");
   EXPECT_EQ(pager.PageCount(), 3);
-  EXPECT_EQ(Named("Content").ChildCount(), 9);
+  const std::vector<SceneObject*> children = Named("Content").Children();
+  EXPECT_EQ(children.size(), 10u) << "a page's worth of placeholders";
+  EXPECT_EQ(std::ranges::count_if(children, &SceneObject::IsActiveSelf), 9) << "two of them fill the last page";
 
   Swipe(-400.f, 30);
   EXPECT_NEAR(ContentX(), 0.f, 0.01f);

@@ -1,5 +1,7 @@
 #include "screens/run_and_progress/hud/UI_GamePlayInfoOwnedItemList.h"
 
+#include <algorithm>
+
 #include "engine/reflect/Type.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/controls/Button.h"
@@ -55,19 +57,25 @@ void UI_GamePlayInfoOwnedItemList::RemoveItems() {
   shopItemPool.RecoveryAll();
 }
 
+// An empty list leaves the rows as they were. Otherwise the rows up to the last kept item's are switched on, so that
+// with every blessing hidden the first row still is, empty.
 void UI_GamePlayInfoOwnedItemList::CreateMeditationItems(const std::vector<OwnedItem>& items) {
-  for (const Ref<SceneObject>& row : meditationRowList) row->SetActive(false);
-  size_t row = 0;
-  int inRow = 0;
+  if (items.empty()) return;
+  std::vector<const OwnedItem*> kept;
   for (const OwnedItem& item : items) {
-    if (item.hideInOwnedList) continue;
-    if (inRow == rowItemCount.at(row % rowItemCount.size())) {
-      ++row;
-      inRow = 0;
-    }
-    ++inRow;
-    Bind(*meditationItemPool.Request(OpenRow(row)), item);
+    if (!item.hideInOwnedList) kept.push_back(&item);
   }
+  for (const Ref<SceneObject>& row : meditationRowList) row->SetActive(false);
+  for (size_t row = 0; row <= RowOf(kept.size()); ++row) OpenRow(row);
+  for (size_t i = 0; i < kept.size(); ++i) Bind(*meditationItemPool.Request(OpenRow(RowOf(i + 1))), *kept[i]);
+}
+
+// Of the k-th item, counted from 1: rows take their sizes in turn. The 0th item falls in row 0.
+size_t UI_GamePlayInfoOwnedItemList::RowOf(size_t k) const {
+  size_t row = 0;
+  for (auto left = static_cast<long long>(k); (left -= std::max(1, rowItemCount.at(row % rowItemCount.size()))) > 0;)
+    ++row;
+  return row;
 }
 
 void UI_GamePlayInfoOwnedItemList::CreatShopItems(const std::vector<OwnedItem>& items) {

@@ -30,6 +30,7 @@ class UI_GamePlayInfoOwnedItemList : public ViewElementLifeCycle {
   void OnBeforeLeave() override;
 
  private:
+  size_t RowOf(size_t k) const;
   SceneObject& OpenRow(size_t index);
   void Bind(ViewElement& icon, const OwnedItem& item);
   Routine RebuildLayouts();

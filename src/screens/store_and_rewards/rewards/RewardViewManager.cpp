@@ -33,16 +33,13 @@ constexpr Vec2 kStoneTabOnScreen{0.66f, 0.05f};
 ViewController& Pages() { return ViewController::Instance(); }
 Ref<UI_CurrencyGroupBar> CurrencyBar() { return Pages().GetInjectionInstance<UI_CurrencyGroupBar>(); }
 
-// Icons can only fly to a bar that has its place on the screen.
+// A bar that is still leaving cannot be asked back, so it comes back once it has gone.
 Routine BringUpCurrencyBar() {
   using Show = UI_CurrencyGroupBar::CurrencyShow;
   CurrencyBar()->showWhich = Show::IAP | Show::COIN;
   if (Pages().IsOverPageLive(ViewPages::CurrencyBar)) co_return;
-  co_await While([] {
-    return Pages().IsOverPageLive(ViewPages::CurrencyBar, true) && !Pages().IsOverPageLive(ViewPages::CurrencyBar);
-  });
+  co_await While([] { return Pages().IsOverPageLive(ViewPages::CurrencyBar, true); });
   ViewController::OverlayPageChanger().SetPage(ViewPages::CurrencyBar).SetReplayWhileSamePage(true).Show();
-  co_await Until([] { return Pages().IsOverPageLive(ViewPages::CurrencyBar); });
 }
 
 std::shared_ptr<Sprite> SmallIconOf(CurrencyType kind) {
@@ -102,7 +99,9 @@ void RewardViewManager::ShowSimpleGetReward(const PrizeResult& prizeResult, Vec3
 
 Routine RewardViewManager::PlayToasts() {
   AudioController::Instance().PlayOneShot(AudioDefine::Events::UI_ChestItemGain);
-  co_await BringUpCurrencyBar();
+  // The icons set off at once, so that a toast that the next one cuts short has still shown its first.
+  currencyBarRoutine.Stop();
+  currencyBarRoutine = StartRoutine(BringUpCurrencyBar());
   while (!simpleViewQueue.empty()) {
     const auto [prize, start] = simpleViewQueue.front();
     simpleViewQueue.pop_front();

@@ -111,7 +111,8 @@ class RewardViewManager : public SceneSingleton<RewardViewManager> {
   ViewElementRequestedPool requestedPool;
   std::deque<std::pair<PrizeResult, Vec3>> simpleViewQueue;
   RoutineHandle toastRoutine;
-  float simpleTime = 0.f;  // seconds for which the currency bar still stays
+  RoutineHandle currencyBarRoutine;  // brings the bar back for the toasts
+  float simpleTime = 0.f;            // seconds for which the currency bar still stays
   std::shared_ptr<Haul> queue = std::make_shared<Haul>();
   Ref<ReferenceLinker> bgLinker;
   Ref<SceneObject> leaveButton;

@@ -35,12 +35,12 @@ std::string SimpleCountdown(TimeSpan span) {
   return span.Hours() > 0 ? Unit(span.Hours(), "TimeFormat_Hour") : MinutesOrSeconds(span);
 }
 
-// The units stand apart, but nothing stands before the first: the term has its own blank beside the time.
+// Each unit, the first too, comes after a blank.
 std::string FullCountdown(TimeSpan span) {
   std::string time;
-  if (span.Days() > 0) time += Unit(span.Days(), "TimeFormat_Day") + " ";
-  if (span.Hours() > 0) time += Unit(span.Hours(), "TimeFormat_Hour") + " ";
-  return Localization::Translate("Store/TimeLimitOfferTip", {{"time", time + MinutesOrSeconds(span)}});
+  if (span.Days() > 0) time += " " + Unit(span.Days(), "TimeFormat_Day");
+  if (span.Hours() > 0) time += " " + Unit(span.Hours(), "TimeFormat_Hour");
+  return Localization::Translate("Store/TimeLimitOfferTip", {{"time", time + " " + MinutesOrSeconds(span)}});
 }
 
 UI_StoreScrollRect* StorePage() { return ViewController::Instance().GetInjectionInstance<UI_StoreScrollRect>(); }

@@ -41,8 +41,12 @@ void UI_MessageBox::Describe(Type<UI_MessageBox>& t) {
 }
 
 void UI_MessageBox::Init() {
-  viewElementPool = ViewElementRequestedPool(
-      btnTemplate, [](ViewElement& element) { Linked<Button>(element, "Button").onClick.RemoveAllListeners(); });
+  // A button goes back unlocked, since the count-down button takes the enabled state that its element has.
+  viewElementPool = ViewElementRequestedPool(btnTemplate, [](ViewElement& element) {
+    auto& button = Linked<Button>(element, "Button");
+    button.onClick.RemoveAllListeners();
+    button.SetInteractable(true);
+  });
 }
 
 void UI_MessageBox::Show(const std::string& title, const std::string& content, std::vector<BtnWrapper> btns,
@@ -75,7 +79,8 @@ void UI_MessageBox::OnStartShow() {
   btnVerticalContainer->SetActive(layout == BtnLayout::Vertical);
   for (const BtnWrapper& btn : btns) AddButton(btn);
   if (OnAutoClose) {
-    const ViewElement& element = AddButton({"", OnAutoClose});
+    // It keeps the look and the enabled state that its element has, and its text comes from the count alone.
+    const ViewElement& element = RequestButton(OnAutoClose);
     AutoCloseRoutine = StartRoutine(AutoClose(&Linked<Localize>(element, "Text"), &Linked<Button>(element, "Button")));
   }
 }
@@ -85,23 +90,25 @@ void UI_MessageBox::OnBeforeLeave() {
   viewElementPool.RecoveryAll(false);
 }
 
-ViewElement& UI_MessageBox::AddButton(const BtnWrapper& btn) {
+void UI_MessageBox::AddButton(const BtnWrapper& btn) {
+  ViewElement& element = RequestButton(btn.OnClick);
+  LocalizeExtensions::SetText(Linked<Localize>(element, "Text"), btn.text);
+  Linked<Button>(element, "Button").SetInteractable(btn.interactable);
+  const auto color = static_cast<size_t>(btn.color);
+  auto& look = element.Object().RequireComponent<UI_BtnVisualControl>();
+  look.SetPalette(btnPalette.at(color < btnPalette.size() ? color : 0));
+  if (!btn.interactable) look.ChangeToDisabledColor();
+}
+
+ViewElement& UI_MessageBox::RequestButton(Callback<> OnClick) {
   ViewElement& element =
       *viewElementPool.Request(layout == BtnLayout::Horizon ? btnHroizonContainer : btnVerticalContainer);
-  LocalizeExtensions::SetText(Linked<Localize>(element, "Text"), btn.text);
-  auto& button = Linked<Button>(element, "Button");
-  button.SetInteractable(btn.interactable);
-  button.onClick.Add(this, [this, action = btn.OnClick, request = requestCount] {
+  Linked<Button>(element, "Button").onClick.Add(this, [this, action = std::move(OnClick), request = requestCount] {
     if (request != requestCount) return;
     action();
     // The action may have put the next message into the box.
     if (request == requestCount && closeOnAnyBtnClick) Close();
   });
-
-  const auto color = static_cast<size_t>(btn.color);
-  auto& look = element.Object().RequireComponent<UI_BtnVisualControl>();
-  look.SetPalette(btnPalette.at(color < btnPalette.size() ? color : 0));
-  if (!btn.interactable) look.ChangeToDisabledColor();
   return element;
 }
 

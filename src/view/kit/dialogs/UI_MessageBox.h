@@ -50,7 +50,8 @@ class UI_MessageBox : public Component, public IViewElementLifeCycle, public IVi
  private:
   void Init();
   void OnBackKey() { Close(); }
-  ViewElement& AddButton(const BtnWrapper& btn);
+  void AddButton(const BtnWrapper& btn);
+  ViewElement& RequestButton(Callback<> OnClick);
   Routine AutoClose(Ref<Localize> localize, Ref<Button> closeBtn);
 
   Ref<Image> image;

@@ -95,13 +95,18 @@ void UI_ScrollSnap::UpdateListItemPositions() {
   PageChanged(CurrentPage());
 }
 
+// There are always a page's worth of placeholders once one was needed; those that the last page lacks are switched on.
 void UI_ScrollSnap::PadLastPage(int itemCount) {
   const int onLastPage = itemCount % ItemsVisibleAtOnce;
   if (onLastPage == 0) return;
   SceneObject& list = Content().Object();
   const Vec2 itemSize = list.Child(0)->GetRect().Size();
+  while (std::ssize(dummy) < ItemsVisibleAtOnce) {
+    SceneObject& placeholder = *dummy.emplace_back(SceneObject::CreateWithRect("dummy", &list));
+    placeholder.SetActive(false);
+    placeholder.GetRect().SetSize(itemSize);
+  }
   for (int i = 0; i < ItemsVisibleAtOnce - onLastPage; ++i) {
-    if (i == std::ssize(dummy)) dummy.emplace_back(SceneObject::CreateWithRect("dummy", &list));
     dummy[i]->GetRect().SetSize(itemSize);
     dummy[i]->SetActive(true);
     dummy[i]->SetAsLastSibling();

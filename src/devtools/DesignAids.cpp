@@ -1,4 +1,4 @@
-#include "foundation/devtools/DesignAids.h"
+#include "devtools/DesignAids.h"
 
 #include "engine/reflect/Type.h"
 #include "engine/render/ShapeRenderers.h"

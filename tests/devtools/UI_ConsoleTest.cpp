@@ -1,4 +1,4 @@
-#include "foundation/devtools/UI_Console.h"
+#include "devtools/UI_Console.h"
 
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"

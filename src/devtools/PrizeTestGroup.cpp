@@ -1,4 +1,4 @@
-#include "foundation/devtools/PrizeTestGroup.h"
+#include "devtools/PrizeTestGroup.h"
 
 #include "economy/chests/ChestSystem.h"
 #include "economy/prizes/PrizeManager.h"

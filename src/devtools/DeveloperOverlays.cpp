@@ -1,9 +1,9 @@
-#include "foundation/devtools/DeveloperOverlays.h"
+#include "devtools/DeveloperOverlays.h"
 
 #include "app/ApplicationController.h"
+#include "devtools/PrizeTestGroup.h"
 #include "engine/app/Screen.h"
 #include "engine/reflect/Type.h"
-#include "foundation/devtools/PrizeTestGroup.h"
 #include "persistence/GameDataBridge.h"
 #include "persistence/GameDataManager.h"
 #include "progression/characters/CharacterManager.h"

@@ -1,4 +1,4 @@
-#include "foundation/devtools/ProgressShortcuts.h"
+#include "devtools/ProgressShortcuts.h"
 
 #include "app/ApplicationController.h"
 #include "app/tutorial/TutorialManager.h"

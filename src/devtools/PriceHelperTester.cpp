@@ -1,4 +1,4 @@
-#include "foundation/devtools/PriceHelperTester.h"
+#include "devtools/PriceHelperTester.h"
 
 #include "engine/reflect/Type.h"
 #include "foundation/helpers/NumberTexts.h"

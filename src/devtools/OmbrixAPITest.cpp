@@ -1,4 +1,4 @@
-#include "foundation/devtools/OmbrixAPITest.h"
+#include "devtools/OmbrixAPITest.h"
 
 #include "engine/app/Engine.h"
 #include "engine/core/Files.h"
