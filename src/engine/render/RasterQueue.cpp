@@ -19,9 +19,8 @@ Bitmap RasterJob::Take() {
   return *std::exchange(picture, std::nullopt);
 }
 
-RasterQueue::RasterQueue() : thread([this] { Work(); }) {}
-
 RasterQueue::~RasterQueue() {
+  if (!thread.joinable()) return;
   {
     const std::scoped_lock lock(mutex);
     isStopping = true;
@@ -32,6 +31,8 @@ RasterQueue::~RasterQueue() {
 
 std::shared_ptr<RasterJob> RasterQueue::Start(std::string svg) {
   auto job = std::make_shared<RasterJob>(std::move(svg));
+  // Started with the first picture, as most games of the tests draw none.
+  if (!thread.joinable()) thread = std::thread([this] { Work(); });
   {
     const std::scoped_lock lock(mutex);
     waiting.push_back(job);

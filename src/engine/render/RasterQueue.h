@@ -34,7 +34,7 @@ class RasterJob {
 
 class RasterQueue {
  public:
-  RasterQueue();
+  RasterQueue() = default;
   RasterQueue(const RasterQueue&) = delete;
   RasterQueue& operator=(const RasterQueue&) = delete;
   // Waits for the picture in hand; those still waiting are dropped.
@@ -53,7 +53,7 @@ class RasterQueue {
   std::deque<std::shared_ptr<RasterJob>> waiting;
   bool isWorking = false;
   bool isStopping = false;
-  std::thread thread;  // last, so that it starts when all above is ready
+  std::thread thread;
 };
 
 }  // namespace lf
