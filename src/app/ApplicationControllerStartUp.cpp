@@ -15,6 +15,7 @@
 #include "foundation/MainThreadQueue.h"
 #include "foundation/time/GlobalTimer.h"
 #include "persistence/GameDataBridge.h"
+#include "persistence/LocalPrefs.h"
 #include "persistence/PrefsMapper.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
@@ -26,6 +27,7 @@
 #include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/kit/UI_Notify.h"
+#include "view/kit/dialogs/UI_MessageBox.h"
 
 namespace lf {
 namespace {
@@ -80,6 +82,19 @@ void ReportAd(AdType type, RewardResult result, const std::string& placement) {
   if (wasWatched && type == AdType::Interstitial) analytics.LogIT_Finish();
 }
 
+// Once, when the save had to be mended or replaced at the start.
+void TellAboutTheSave() {
+  const char* term = nullptr;
+  switch (LocalPrefs::TakeRecovery()) {
+    case LocalPrefs::Recovery::None: return;
+    case LocalPrefs::Recovery::Restored: term = "SaveRestored"; break;
+    case LocalPrefs::Recovery::Mended: term = "SaveMended"; break;
+    case LocalPrefs::Recovery::Lost: term = "SaveLost"; break;
+  }
+  using Localization::Translate;
+  UI_MessageBox::Show(Translate("Title_Info"), Translate(term), {{Translate("Confirm")}});
+}
+
 }  // namespace
 
 void ApplicationController::ApplicationVersion::Describe(Type<ApplicationVersion>& t) {
@@ -118,6 +133,7 @@ Routine ApplicationController::InitRunner() {
 
   if (ShowOpening()) co_await OpeningStory();
   applicationExecutor.Add(ApplicationTask());
+  TellAboutTheSave();
   AudioController::Instance().PlayOneShot(AudioDefine::Events::Level_SceneTransition);
 }
 

@@ -26,11 +26,15 @@ void TogglePause() {
   }
 }
 
-// A dialog that is coming or going takes no taps, and its back button is still the registered one.
-bool IsDialogMoving() {
+// A dialog that is coming or going takes no taps, and its back button is still the registered one. Another overlay on
+// the move, such as the currency bar, does not hold the key back.
+bool IsOnAMovingDialog(const Button& button) {
   const ViewController& pages = ViewController::Instance();
   return std::ranges::any_of(pages.OverlayPages(), [&](const ViewPage* overlay) {
-    return overlay->name != ViewPages::MessageBubble && pages.IsOverlayTransition(overlay->name);
+    return pages.IsOverlayTransition(overlay->name) &&
+           std::ranges::any_of(overlay->viewPageItems, [&](const ViewPageItem& item) {
+             return item.runtimeViewElement && button.Object().IsBelow(item.runtimeViewElement->Object());
+           });
   });
 }
 
@@ -49,7 +53,7 @@ void BackButtonController::UnRegisterBackButton(const Ref<Button>& button) {
 }
 
 void BackButtonController::ClickBtn() {
-  if (!currentBtns.empty() && !IsDialogMoving()) currentBtns.back()->Click();
+  if (!currentBtns.empty() && !IsOnAMovingDialog(*currentBtns.back())) currentBtns.back()->Click();
 }
 
 void BackButtonController::OnFrame() {

@@ -16,7 +16,7 @@ class BackButtonController : public SceneSingleton<BackButtonController> {
   // A button may be registered more than once; unregistering takes out its first entry.
   void RegisterBackButton(Ref<Button> button) { currentBtns.push_back(std::move(button)); }
   void UnRegisterBackButton(const Ref<Button>& button);
-  // Presses the button that was registered last, if any, unless a dialog is coming or going.
+  // Presses the button that was registered last, if any, unless its dialog is coming or going.
   void ClickBtn();
 
  private:

@@ -17,7 +17,11 @@ struct PlainFileStore {
   PlainFileStore() {
     try {
       const auto text = Files::Read(path);
-      text ? SaveJson::Read(*text, data) : Save();
+      if (text) {
+        SaveJson::Read(*text, data);
+      } else {
+        Save();
+      }
     } catch (const std::exception& failure) {
       Log::Error("[FileBasedPrefs] {}", failure.what());
       if (Files::Exists(path)) Files::Rename(path, path + ".unreadable");

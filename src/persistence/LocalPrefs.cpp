@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
@@ -22,6 +23,9 @@ struct LocalPrefsState {
   bool isStarted = false;
   // The file could not be loaded and no copy of it exists, so it has to be moved aside before it is replaced.
   bool mustKeepFile = false;
+  // The file was written by this game or read whole, so it becomes the last good one when the next save replaces it.
+  bool isFileGood = false;
+  LocalPrefs::Recovery recovery = LocalPrefs::Recovery::None;
 };
 
 void Initialize(LocalPrefsState& state) {
@@ -57,14 +61,60 @@ bool TryFiles(auto&& operation) {
 }
 
 // Logs one error when the bytes are no save.
-bool TryDecode(std::string_view bytes, SaveData& data) {
+std::optional<ReadReport> TryDecode(std::string_view bytes, SaveData& data) {
   try {
-    SaveJson::Read(Rijndael::DecryptStringFromBytes(bytes, CipherKey(), CipherIv()), data);
-    return true;
+    if (bytes.size() > LocalPrefs::kMaxFileSize)
+      Throw<std::length_error>("A save of {} bytes is too large", bytes.size());
+    return SaveJson::Read(Rijndael::DecryptStringFromBytes(bytes, CipherKey(), CipherIv()), data);
   } catch (const std::exception& failure) {
     Log::Error("Error: {}", failure.what());
-    return false;
+    return std::nullopt;
   }
+}
+
+std::string LastGoodPath() { return LocalPrefs::FilePath() + ".last-good"; }
+
+// One of the two files, as far as it could be read.
+struct Candidate {
+  enum class Status {
+    Missing,
+    CannotOpen,  // there, but not to be read: it is moved aside before the file is replaced
+    Unreadable,  // read, but no save
+    Read,
+  };
+
+  Status status = Status::Missing;
+  std::string bytes;
+  SaveData data;
+  ReadReport report;
+
+  bool WasRead() const { return status == Status::Read; }
+  // Whole, every value sound, and a player's progress in it.
+  bool IsTrusted() const { return WasRead() && report.IsSound() && report.hasRecord; }
+};
+
+Candidate ReadCandidate(const std::string& path, const SaveData& base) {
+  Candidate candidate;
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error && size > LocalPrefs::kMaxFileSize) {
+    Log::Error("[LocalPrefs] {} holds {} bytes, more than a save can", path, size);
+    candidate.status = Candidate::Status::CannotOpen;
+    return candidate;
+  }
+  std::optional<std::string> bytes;
+  if (!TryFiles([&] { bytes = Files::Read(path); })) {
+    candidate.status = Candidate::Status::CannotOpen;
+    return candidate;
+  }
+  if (!bytes) return candidate;
+
+  candidate.bytes = std::move(*bytes);
+  candidate.data = base;
+  const std::optional<ReadReport> report = TryDecode(candidate.bytes, candidate.data);
+  candidate.status = report ? Candidate::Status::Read : Candidate::Status::Unreadable;
+  if (report) candidate.report = *report;
+  return candidate;
 }
 
 // Only a certain "no such file" counts: one that cannot even be looked at may still be there.
@@ -81,7 +131,7 @@ int FirstFreeKeptNumber() {
   return number;
 }
 
-void KeepCopy(const std::string& bytes) {
+void KeepAside(const std::string& bytes) {
   const int number = FirstFreeKeptNumber();
   // Under a wrong key setting the same file can fail at every launch; one copy of it is enough.
   if (number > 1 && Files::Read(KeptPath(number - 1)) == bytes) return;
@@ -109,24 +159,62 @@ Callback<>& LocalPrefs::OnSaveFinish() { return PerGame<LocalPrefsState>().onSav
 void LocalPrefs::Load() {
   auto& state = PerGame<LocalPrefsState>();
   if (!state.isStarted) return Initialize(state);
+  using Status = Candidate::Status;
+  state.recovery = Recovery::None;
+  Candidate current = ReadCandidate(FilePath(), state.data);
+  state.mustKeepFile = current.status == Status::CannotOpen;
+  state.isFileGood = current.IsTrusted();
+  if (state.isFileGood) {
+    state.data = std::move(current.data);
+    return;
+  }
 
-  std::optional<std::string> bytes;
-  state.mustKeepFile = !TryFiles([&] { bytes = Files::Read(FilePath()); });
-  if (state.mustKeepFile) return;
+  Candidate lastGood = ReadCandidate(LastGoodPath(), state.data);
+  Candidate* taken = nullptr;
+  if (lastGood.IsTrusted()) {
+    Log::Warning("[LocalPrefs] The last good save is loaded in place of the current one");
+    taken = &lastGood;
+    state.recovery = Recovery::Restored;
+  } else if (current.WasRead()) {
+    taken = &current;
+    if (!current.report.IsSound()) state.recovery = Recovery::Mended;
+  } else if (lastGood.WasRead()) {
+    taken = &lastGood;
+    state.recovery = !lastGood.report.IsSound()  ? Recovery::Mended
+                     : lastGood.report.hasRecord ? Recovery::Restored
+                                                 : Recovery::Lost;
+  }
 
-  if (!bytes) {
+  // A file that is not taken as it is, is kept aside before anything replaces it.
+  state.isFileGood = taken == &current && current.report.IsSound();
+  const auto isDamaged = [](const Candidate& file) {
+    return file.status == Status::Unreadable || (file.WasRead() && !file.report.IsSound());
+  };
+  if (!state.isFileGood && (current.WasRead() || current.status == Status::Unreadable)) {
+    state.mustKeepFile = !TryFiles([&] { KeepAside(current.bytes); });
+  }
+  // A damaged last good file goes at the next good save, so it is kept too.
+  if (taken != &lastGood && isDamaged(lastGood)) TryFiles([&] { KeepAside(lastGood.bytes); });
+  if (taken) {
+    state.data = std::move(taken->data);
+    return;
+  }
+  if (current.status == Status::Missing && lastGood.status == Status::Missing) {
     ClearAll();
     Save();
-  } else if (!TryDecode(*bytes, state.data)) {
-    state.mustKeepFile = !TryFiles([&] { KeepCopy(*bytes); });
+    return;
   }
+  // Neither can be read: the tables stay as they were, which at the start is a new player.
+  Log::Warning("[LocalPrefs] Neither the save nor the last good one can be read");
+  state.recovery = Recovery::Lost;
 }
 
 bool LocalPrefs::Save() {
   auto& state = State();
   SaveJson::Write(state.data, state.json);
   const std::optional<std::string> bytes = Encrypt(state.json);
-  if (!bytes || !WriteAllBytes(*bytes)) return false;
+  if (!bytes || !Replace(*bytes)) return false;
+  state.isFileGood = true;
   state.onSaveFinish();
   return true;
 }
@@ -136,6 +224,8 @@ bool LocalPrefs::SaveOnQuit() {
   return true;
 }
 
+LocalPrefs::Recovery LocalPrefs::TakeRecovery() { return std::exchange(State().recovery, Recovery::None); }
+
 std::optional<std::string> LocalPrefs::GetAllBytes() {
   State();
   std::optional<std::string> bytes;
@@ -144,12 +234,29 @@ std::optional<std::string> LocalPrefs::GetAllBytes() {
 }
 
 bool LocalPrefs::WriteAllBytes(std::string_view bytes) {
+  // Bytes from elsewhere are good only once they have been loaded.
+  const bool isWritten = Replace(bytes);
+  if (isWritten) State().isFileGood = false;
+  return isWritten;
+}
+
+bool LocalPrefs::Replace(std::string_view bytes) {
   auto& state = State();
   return TryFiles([&] {
     if (state.mustKeepFile) MoveFileAside();
     state.mustKeepFile = false;
+    if (state.isFileGood) KeepLastGood();
     Files::WriteAtomic(FilePath(), bytes);
   });
+}
+
+// A copy that cannot be kept costs only the way back, so the save goes on without it.
+void LocalPrefs::KeepLastGood() {
+  try {
+    Files::KeepCopy(FilePath(), LastGoodPath());
+  } catch (const FileError& failure) {
+    Log::Warning("[LocalPrefs] The last good save is not kept: {}", failure.what());
+  }
 }
 
 bool LocalPrefs::DeleteFile() {
@@ -159,7 +266,17 @@ bool LocalPrefs::DeleteFile() {
 
 bool LocalPrefs::IsValidSave(std::string_view bytes) {
   SaveData scratch;
-  return TryDecode(bytes, scratch);
+  return TryDecode(bytes, scratch).has_value();
+}
+
+bool LocalPrefs::IsTrustedSave(std::string_view bytes) {
+  SaveData scratch;
+  const std::optional<ReadReport> report = TryDecode(bytes, scratch);
+  if (!report) return false;
+  if (!report->isWhole) Log::Error("[LocalPrefs] The save lacks some of its tables");
+  if (!report->IsSound()) Log::Error("[LocalPrefs] The save holds {} bad values", report->droppedValues);
+  if (!report->hasRecord) Log::Error("[LocalPrefs] The save holds no player's progress");
+  return report->isWhole && report->IsSound() && report->hasRecord;
 }
 
 std::optional<std::string> LocalPrefs::Encrypt(std::string_view json) {

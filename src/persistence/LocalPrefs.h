@@ -1,8 +1,9 @@
 // The player's save: seven typed tables, read from one encrypted file on first use and written back whole at every
 // save. Game code goes through PrefsProvider and PrefsMapper; only the cloud copy deals with the file itself.
 //
-// The file is replaced in one step, so it always holds a complete save. One that turns out to be damaged or unreadable
-// is kept beside it, under a numbered name, before anything replaces it.
+// The file is replaced in one step, so it always holds a complete save, and the save that it replaces is kept beside it
+// as the last good one. A file that cannot be read whole is never half taken: the last good one is loaded in its
+// place, and the damaged one is kept beside them, under a numbered name, before anything replaces it.
 #pragma once
 
 #include <string_view>
@@ -16,13 +17,27 @@ namespace lf {
 class LocalPrefs {
  public:
   static constexpr std::string_view kFileName = "PlayerData_OB.bin";
+  // Larger files are refused unread; the cloud copy has the same bound.
+  static constexpr std::size_t kMaxFileSize = 256 << 20;
+
+  // What the last load had to do in place of reading the file as it was.
+  enum class Recovery {
+    None,
+    Restored,  // the file could not be read whole, and the last good one was loaded
+    Mended,    // bad values were left out, as neither file was sound, and their records read their defaults
+    Lost,      // neither file could be read, so the game starts a new player
+  };
 
   static SaveData& Data();
   static std::string FilesPath();  // the folder
   static std::string FilePath();
 
-  // Takes over the file's tables. A bad file is logged and changes nothing; a missing one is made, empty.
+  // Takes over the file's tables, or the last good file's when the file is damaged, has a bad value or holds no
+  // progress while the last good one does. Without a readable file the tables stay as they are; a missing one is
+  // made, empty. Each problem is logged.
   static void Load();
+  // What the player is to be told about the last load. It is told once, so this clears it.
+  static Recovery TakeRecovery();
   // False, with an error logged and the old file intact, when the save could not be written.
   static bool Save();
   static bool SaveToFile() { return Save(); }
@@ -34,8 +49,11 @@ class LocalPrefs {
   static std::optional<std::string> GetAllBytes();
   static bool WriteAllBytes(std::string_view bytes);
   static bool DeleteFile();
-  // Whether bytes from elsewhere decrypt and parse. Ask before WriteAllBytes.
+  // Whether bytes decrypt and parse as a save, bad values aside.
   static bool IsValidSave(std::string_view bytes);
+  // Whether bytes from elsewhere may replace the file: a save with every table, no bad value and some progress. Ask
+  // before WriteAllBytes. The reasons for a refusal are logged.
+  static bool IsTrustedSave(std::string_view bytes);
 
   static std::optional<std::string> Encrypt(std::string_view json);
   static std::string Decrypt(const std::string& filePath);
@@ -149,6 +167,9 @@ class LocalPrefs {
   static std::string TypeIsNotSupported(std::string_view methodName, const std::type_info& type);
 
  private:
+  // Writes the file, keeping the one it replaces as the last good one when it is.
+  static bool Replace(std::string_view bytes);
+  static void KeepLastGood();
   static IPrefs* TableFor(const std::type_info& type, std::string_view methodName);
   static IPrefs* TableToAccess(const std::type_info& type, std::string_view access);
 };

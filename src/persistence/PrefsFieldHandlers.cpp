@@ -57,10 +57,13 @@ class FloatFieldHandler : public TypedHandler<float> {
 };
 
 class BoolFieldHandler : public TypedHandler<bool> {
+ public:
   static constexpr const char* kPrefix = "__bool.";
+  static std::optional<bool> Parse(const std::string& text) { return Strings::ParseBool(WithoutPrefix(text, kPrefix)); }
 
+ private:
   bool Read(const std::string& key) const override {
-    const auto parsed = Strings::ParseBool(WithoutPrefix(PrefsProvider::GetString(key), kPrefix));
+    const auto parsed = Parse(PrefsProvider::GetString(key));
     return parsed ? *parsed : PrefsProvider::GetBool(key, false);
   }
   void Write(const std::string& key, const bool& value) const override {
@@ -70,18 +73,23 @@ class BoolFieldHandler : public TypedHandler<bool> {
 
 // Packs the ticks into the low 62 bits and the kind into the top two. A local time is stored as its UTC instant.
 class DateTimeFieldHandler : public TypedHandler<DateTime> {
+ public:
   static constexpr const char* kPrefix = "__dt.";
-  static constexpr int kTickBits = 62;
-  static constexpr int64_t kTickMask = (int64_t{1} << kTickBits) - 1;
 
-  DateTime Read(const std::string& key) const override {
-    const std::string text = WithoutPrefix(PrefsProvider::GetString(key), kPrefix);
+  static DateTime Parse(const std::string& stored) {
+    const std::string text = WithoutPrefix(stored, kPrefix);
     if (text.empty()) return {};
     const int64_t packed = StoredText::ToInt64(text);
     const int64_t ticks = packed & kTickMask;
     if (packed < 0) return Clock::ToLocal(DateTime::FromTicks(ticks, DateTimeKind::Utc));
     return DateTime::FromTicks(ticks, static_cast<DateTimeKind>(packed >> kTickBits));
   }
+
+ private:
+  static constexpr int kTickBits = 62;
+  static constexpr int64_t kTickMask = (int64_t{1} << kTickBits) - 1;
+
+  DateTime Read(const std::string& key) const override { return Parse(PrefsProvider::GetString(key)); }
   void Write(const std::string& key, const DateTime& value) const override {
     const DateTime stored = value.Kind() == DateTimeKind::Local ? Clock::ToUtc(value) : value;
     const int64_t packed = (static_cast<int64_t>(value.Kind()) << kTickBits) | stored.Ticks();
@@ -91,14 +99,18 @@ class DateTimeFieldHandler : public TypedHandler<DateTime> {
 
 template <class Vector>
 class VectorFieldHandler : public TypedHandler<Vector> {
+ public:
   static constexpr const char* kPrefix = Vector::length() == 2 ? "__v2." : "__v3.";
 
-  Vector Read(const std::string& key) const override {
-    const auto parts = Strings::Split(AfterPrefix(PrefsProvider::GetString(key), kPrefix), ';');
+  static Vector Parse(const std::string& text) {
+    const auto parts = Strings::Split(AfterPrefix(text, kPrefix), ';');
     Vector value;
     for (int i = 0; i < Vector::length(); ++i) value[i] = StoredText::ToFloat(parts.at(i));
     return value;
   }
+
+ private:
+  Vector Read(const std::string& key) const override { return Parse(PrefsProvider::GetString(key)); }
   void Write(const std::string& key, const Vector& value) const override {
     std::vector<std::string> parts;
     for (int i = 0; i < Vector::length(); ++i) parts.push_back(Strings::FormatNumber(value[i]));
@@ -130,13 +142,17 @@ struct BoolItems {
 // An empty list deletes its key.
 template <class Items, class List = std::vector<typename Items::Item>>
 class ListHandler : public TypedHandler<List> {
-  List Read(const std::string& key) const override {
-    const std::string text = AfterPrefix(PrefsProvider::GetString(key, Items::kPrefix), Items::kPrefix);
+ public:
+  static List Parse(const std::string& stored) {
+    const std::string text = AfterPrefix(stored, Items::kPrefix);
     List list;
     if (text.empty()) return list;
     for (const std::string& part : Strings::Split(text, ';')) list.push_back(Items::Parse(part));
     return list;
   }
+
+ private:
+  List Read(const std::string& key) const override { return Parse(PrefsProvider::GetString(key, Items::kPrefix)); }
   void Write(const std::string& key, const List& list) const override {
     if (list.empty()) return PrefsProvider::DeleteKey(key);
     std::vector<std::string> parts;
@@ -176,7 +192,35 @@ struct EnumFieldHandlers {
   std::map<const EnumTable*, EnumFieldHandler> byType;
 };
 
+// Whether `text` parses as what Handler reads, given that it starts with `prefix`.
+template <class Handler>
+std::optional<std::string> ProblemAfter(const std::string& text, std::string_view prefix) {
+  if (!text.starts_with(prefix)) return std::nullopt;
+  try {
+    Handler::Parse(text);
+    return std::nullopt;
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
+}
+
 }  // namespace
+
+std::optional<std::string> ProblemWithStoredText(const std::string& text) {
+  if (!text.starts_with("__")) return std::nullopt;
+  if (text.starts_with(BoolFieldHandler::kPrefix)) {
+    if (BoolFieldHandler::Parse(text)) return std::nullopt;
+    return Format("\"{}\" is not true or false", text);
+  }
+  for (const auto& problem : {ProblemAfter<DateTimeFieldHandler>(text, DateTimeFieldHandler::kPrefix),
+                              ProblemAfter<VectorFieldHandler<Vec2>>(text, VectorFieldHandler<Vec2>::kPrefix),
+                              ProblemAfter<VectorFieldHandler<Vec3>>(text, VectorFieldHandler<Vec3>::kPrefix),
+                              ProblemAfter<ListHandler<IntItems>>(text, IntItems::kPrefix),
+                              ProblemAfter<ListHandler<BoolItems>>(text, BoolItems::kPrefix)}) {
+    if (problem) return problem;
+  }
+  return std::nullopt;
+}
 
 std::any EnumFieldHandler::GetValue(const std::string& fieldKey) const {
   const std::string text = PrefsProvider::GetString(fieldKey);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -34,6 +35,10 @@ class EnumFieldHandler : public PrefsFieldHandler {
  private:
   const EnumTable& enumType;
 };
+
+// Why a stored text behind one of the prefixes above (a date, a vector, a boolean, a list of integers or booleans)
+// cannot be read as that, or nothing when it can. Texts without a prefix are not looked at.
+std::optional<std::string> ProblemWithStoredText(const std::string& text);
 
 // The factory never chooses this one.
 const PrefsFieldHandler& ListOfBoolsHandler();

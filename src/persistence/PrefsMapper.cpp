@@ -1,7 +1,9 @@
 #include "persistence/PrefsMapper.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "persistence/PrefsFieldHandlers.h"
 #include "persistence/PrefsProvider.h"
 
@@ -35,6 +37,19 @@ void WriteValue(const std::string& key, const ValueType& type, const std::any& v
 std::any ReadValue(const std::string& key, const ValueType& type) {
   if (!type.enumTable) return PrefsFieldFactory::Get(type.id).GetValue(key);
   return type.EnumFromInt(std::any_cast<int>(PrefsFieldFactory::Get(type.enumTable()).GetValue(key)));
+}
+
+// A stored text that does not parse as its member's type leaves the member as it was, so that one damaged value
+// cannot stop a manager from starting.
+void KeepDefault(const std::string& key, const std::exception& failure) {
+  Log::Warning("[PrefsMapper] {} cannot be read ({}), so it keeps its default", key, failure.what());
+}
+
+void RaiseToZero(const std::string& key, std::any& value) {
+  int* number = std::any_cast<int>(&value);
+  if (!number || *number >= 0) return;
+  Log::Warning("[PrefsMapper] {} holds {}, which is read as 0", key, *number);
+  *number = 0;
 }
 
 }  // namespace
@@ -72,7 +87,19 @@ void PrefsMapper::LoadMembers(const AnyObject& entity, std::string_view entityId
   const std::string id(entityId);  // the view may be of a member that is about to be loaded
   for (const Member* member : StoredMembers(*entity.type)) {
     const std::string key = GetFieldKey(id, *entity.type, member->name);
-    if (PrefsProvider::HasKey(key)) member->Set(entity.address, ReadValue(key, *member->type));
+    if (!PrefsProvider::HasKey(key)) continue;
+    std::any value;
+    try {
+      value = ReadValue(key, *member->type);
+    } catch (const std::invalid_argument& failure) {
+      KeepDefault(key, failure);
+      continue;
+    } catch (const std::out_of_range& failure) {
+      KeepDefault(key, failure);
+      continue;
+    }
+    if (member->isNeverNegative) RaiseToZero(key, value);
+    member->Set(entity.address, std::move(value));
   }
 }
 

@@ -1,12 +1,16 @@
 #include "persistence/SaveData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <unordered_set>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "persistence/PrefsFieldHandlers.h"
 
 namespace lf {
 
@@ -75,14 +79,61 @@ Vec4 ReadValue(const Json& json) {
   return {ReadValue<Vec3>(json), Axis(json, "w")};
 }
 
-template <class T>
-void ReadArray(const Json& table, const char* name, std::vector<T>& items) {
-  const auto array = table.find(name);
-  if (array == table.end()) return;
-  Require(array->is_array(), "A table's keys and values must be arrays");
-  items.clear();
-  for (const Json& item : *array) items.push_back(ReadValue<T>(item));
-}
+// Deeper than the deepest place in a save: the file, a table, its values, a vector.
+constexpr int kMaxDepth = 4;
+
+// A few lines name the first bad values; the rest are only counted.
+constexpr int kNamedProblems = 10;
+
+bool IsRecordKey(const std::string& key) { return key.starts_with("__entity."); }
+
+struct TableReader {
+  ReadReport& report;
+
+  void Drop(const char* table, const std::string& key, std::string_view problem) {
+    if (++report.droppedValues <= kNamedProblems) {
+      Log::Warning("[LocalPrefs] The save's {} value of \"{}\" is left out: {}", table, key, problem);
+    }
+  }
+
+  template <class T>
+  void Read(const char* name, const Json& member, Prefs<T>& table) {
+    Require(member.is_object(), "A table is not a JSON object");
+    const auto keys = member.find("keys");
+    const auto values = member.find("values");
+    if (keys == member.end() && values == member.end()) return;
+    Require(keys != member.end() && values != member.end(), "A table has keys without values or values without keys");
+    Require(keys->is_array() && values->is_array(), "A table's keys and values must be arrays");
+    Require(keys->size() == values->size(), "A table's keys and values differ in number");
+
+    std::map<std::string, int> uses;
+    for (const Json& key : *keys) {
+      Require(key.is_string(), "A table's key is not a text");
+      ++uses[key.get<std::string>()];
+    }
+    table.keys.clear();
+    table.values.clear();
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+      const std::string& key = (*keys)[i].get_ref<const std::string&>();
+      if (uses[key] > 1) {
+        Drop(name, key, "the key is there more than once");
+        continue;
+      }
+      try {
+        T value = ReadValue<T>((*values)[i]);
+        if constexpr (std::is_same_v<T, std::string>) {
+          if (const auto problem = ProblemWithStoredText(value)) Require(false, problem->c_str());
+        }
+        table.keys.push_back(key);
+        table.values.push_back(std::move(value));
+      } catch (const std::exception& failure) {
+        Drop(name, key, failure.what());
+      }
+    }
+    table.OnAfterDeserialize();
+    report.hasRecord = report.hasRecord || std::ranges::any_of(table.keys, IsRecordKey);
+  }
+};
 
 }  // namespace
 
@@ -96,22 +147,36 @@ void Write(SaveData& data, std::string& out) {
   out += '}';
 }
 
-void Read(std::string_view text, SaveData& data) {
-  const Json root = Json::parse(text);
+ReadReport Read(std::string_view text, SaveData& data) {
+  const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
+    Require(depth <= kMaxDepth, "The save is nested deeper than a save can be");
+    return true;
+  };
+  const Json root = Json::parse(text, limitDepth);
   Require(root.is_object(), "The save is not a JSON object");
 
+  ReadReport report;
   SaveData read = data;
-  read.autoSaveOnQuit = root.value("autoSaveOnQuit", data.autoSaveOnQuit);
+  if (const auto flag = root.find("autoSaveOnQuit"); flag != root.end()) {
+    if (flag->is_boolean()) {
+      read.autoSaveOnQuit = flag->get<bool>();
+    } else {
+      ++report.droppedValues;
+      Log::Warning("[LocalPrefs] The save's autoSaveOnQuit is no boolean and is left out");
+    }
+  }
+  report.isWhole = root.contains("autoSaveOnQuit");
+  TableReader reader{report};
   read.ForEachTable([&](const char* name, auto& table) {
     const auto member = root.find(name);
-    if (member == root.end()) return;
-    Require(member->is_object(), "A table is not a JSON object");
-    table.OnBeforeSerialize();
-    ReadArray(*member, "keys", table.keys);
-    ReadArray(*member, "values", table.values);
-    table.OnAfterDeserialize();
+    if (member == root.end()) {
+      report.isWhole = false;
+      return;
+    }
+    reader.Read(name, *member, table);
   });
   data = std::move(read);
+  return report;
 }
 
 std::string WriteKey(const std::string& key) { return Json(key).dump(); }

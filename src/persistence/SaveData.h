@@ -35,13 +35,27 @@ struct SaveData {
   }
 };
 
+// What a read found besides the values it took.
+struct ReadReport {
+  // Values that could not be read as what their table or their prefix says, and keys that a table holds twice. Each is
+  // left out, and logged, so that its record reads its default.
+  int droppedValues = 0;
+  // Whether the text has every member that the game writes.
+  bool isWhole = true;
+  // Whether any table holds a key of a record.
+  bool hasRecord = false;
+
+  bool IsSound() const { return droppedValues == 0; }
+};
+
 namespace SaveJson {
 
 // Replaces the content of `out`, whose memory a caller can so reuse from save to save.
 void Write(SaveData& data, std::string& out);
 
-// Overwrites those members of `data` that the text has. Throws, leaving `data` as it was, when the text is malformed.
-void Read(std::string_view text, SaveData& data);
+// Overwrites those members of `data` that the text has, leaving out bad values. Throws, leaving `data` as it was, when
+// the text is no save at all: no JSON object, nested too deep, or a table whose keys and values do not pair up.
+ReadReport Read(std::string_view text, SaveData& data);
 
 // Refuses a key that is not UTF-8: mending it could make two keys equal, and the file unreadable.
 std::string WriteKey(const std::string& key);

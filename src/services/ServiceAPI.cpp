@@ -57,15 +57,23 @@ RemoteConfig::Values RemoteDefaults() {
           {IndexBonus, ""}};
 }
 
+// A text that is longer keeps the value of the last fetch: it would go into the save, which is written whole.
+void CopyText(const RemoteConfig& remote, const char* key, void (*set)(const std::string&)) {
+  const std::string value = remote.GetValue(key);
+  if (value.size() <= ServiceAPI::kMaxRemoteTextBytes) return set(value);
+  Log::Warning("Ignored the remote value {}: it has {} bytes, more than the {} allowed", key, value.size(),
+               ServiceAPI::kMaxRemoteTextBytes);
+}
+
 void CopyRemoteValues() {
   const RemoteConfig& remote = Platform::Get<RemoteConfig>();
   const auto flag = [&](const char* key) { return remote.GetValue(key) == "True" ? 1 : 0; };
-  GameDataManager::SetBuyablePromote(remote.GetValue(ServiceIds::BuyablePromote));
-  GameDataManager::SetIndexBonus(remote.GetValue(ServiceIds::IndexBonus));
+  CopyText(remote, ServiceIds::BuyablePromote, GameDataManager::SetBuyablePromote);
+  CopyText(remote, ServiceIds::IndexBonus, GameDataManager::SetIndexBonus);
   GameDataManager::SetYControl(flag(ServiceIds::YControl));
   GameDataManager::SetWelcomeSnow(flag(ServiceIds::Welcome_Snow));
-  GameDataManager::SetMailSystem_Available_Main(remote.GetValue(ServiceIds::MailSystem_Available_Main));
-  GameDataManager::SetMailSystem_Available_Sub(remote.GetValue(ServiceIds::MailSystem_Available_Sub));
+  CopyText(remote, ServiceIds::MailSystem_Available_Main, GameDataManager::SetMailSystem_Available_Main);
+  CopyText(remote, ServiceIds::MailSystem_Available_Sub, GameDataManager::SetMailSystem_Available_Sub);
   MailSystem::Save(ServiceAPI::PersistentDataPath(), remote.GetValue(ServiceIds::MailSystem_Mails));
   Log::Warning("Remote data loaded and ready (last fetch time {}).", remote.LastFetch().fetchTime.ToString());
 }

@@ -16,6 +16,9 @@ class MainThreadQueue;
 
 class ServiceAPI : public SceneSingleton<ServiceAPI> {
  public:
+  // The longest remote text that is kept in the save; the mail list has a limit of its own.
+  static constexpr size_t kMaxRemoteTextBytes = 64 * 1024;
+
   // The language at start-up.
   std::string languageCode;
 

@@ -6,6 +6,7 @@
 #include "run/GamePlayController.h"
 #include "screens/store_and_rewards/chests/UI_ChestDialog.h"
 #include "support/GameTest.h"
+#include "view/Overlays.h"
 #include "view/ViewController.h"
 #include "view/kit/dialogs/UI_MessageBox.h"
 
@@ -91,6 +92,20 @@ TEST_F(BackButtonControllerTest, AReplayedBoxGivesTheKeyBackAndALeavingOneIsNotA
   EXPECT_EQ(pressed, "");
   PressBack();
   EXPECT_EQ(pressed, "A");
+}
+
+TEST_F(BackButtonControllerTest, ABarThatComesOrGoesDoesNotHoldTheKeyBack) {
+  Boot(3);
+  ShowBackButton("A");
+  const ViewController& pages = ViewController::Instance();
+  for (const bool show : {true, false}) {
+    show ? Overlays::Show(ViewPages::CurrencyBar) : Overlays::Leave(ViewPages::CurrencyBar);
+    ASSERT_TRUE(RunUntil([&] { return pages.IsOverlayTransition(ViewPages::CurrencyBar); }, 1.f));
+    PressBack();
+    ASSERT_TRUE(pages.IsOverlayTransition(ViewPages::CurrencyBar)) << "the press came after the bar had settled";
+    Settle();
+  }
+  EXPECT_EQ(pressed, "AA");
 }
 
 TEST_F(BackButtonControllerTest, InARunItPausesAndResumes) {

@@ -137,6 +137,25 @@ TEST_F(GiftsTest, MailPaysOnlyKindsThatCanBeHeldAndStaysOpened) {
   EXPECT_TRUE(MailSystem::Instance().TryGetDailyChestKeyMail());
 }
 
+TEST_F(GiftsTest, KeyMailPaysEachDayOnceHoweverTheClockMoves) {
+  const auto claimKeys = [] {
+    const std::optional<Mails> mail = MailSystem::Instance().TryGetDailyChestKeyMail();
+    if (mail) MailSystem::Instance().OpenMail(*mail);
+    return mail.has_value();
+  };
+  RestartOnDay(3);
+  EXPECT_TRUE(claimKeys());
+  EXPECT_FALSE(claimKeys());
+  for (const int day : {1, 3}) {
+    RestartOnDay(day);
+    EXPECT_FALSE(claimKeys()) << "day " << day;
+  }
+  RestartOnDay(4);
+  EXPECT_TRUE(claimKeys());
+  RestartOnDay(4);
+  EXPECT_FALSE(claimKeys());
+}
+
 TEST_F(GiftsTest, CrystalMailTradesAllCrystalsForCoins) {
   EXPECT_FALSE(MailSystem::Instance().TryGetConvertCrystalMail());
   Give(CrystalBlue, 3);
@@ -149,6 +168,22 @@ TEST_F(GiftsTest, CrystalMailTradesAllCrystalsForCoins) {
   EXPECT_EQ(Held(Coin), worth);
   EXPECT_EQ(Held(CrystalBlue) + Held(CrystalRed), 0);
   EXPECT_FALSE(Shows("Coins for your crystals"));
+}
+
+TEST_F(GiftsTest, LongMailTextsAreCutToWhatTheirPlacesHold) {
+  const std::string huge(200'000, 'T');
+  ReceiveMails(Format(R"({{"id": "long", "title": {{"en": "{0}"}}, "des": {{"en": "{0}"}}, "btnText": {{"en": "{0}"}},
+                          "prizes": {{"Coin": 7}}}})",
+                      huge),
+               R"(["long"])");
+  GoTo("Mail");
+  const std::string title = std::string(40, 'T') + "…";
+  EXPECT_FALSE(Shows(std::string(41, 'T')));
+  TapText(title);
+  RunFrames(2);
+  EXPECT_TRUE(Shows(std::string(300, 'T') + "…"));
+  EXPECT_FALSE(Shows(std::string(301, 'T')));
+  EXPECT_TRUE(Shows(std::string(24, 'T') + "…"));
 }
 
 TEST_F(GiftsTest, NoticeBoardTakesAClaimedCardAway) {
@@ -177,6 +212,10 @@ TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
                                      {"EXPIRED", 8}}) {
     EXPECT_THAT(Redeem(code), testing::EndsWith(Format("Error {}", number))) << code;
   }
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  Files::WriteAtomic(StandIn::FilePath("coupons.json"), R"({"DEEPER": {"prize": )" + deep + "}}");
+  EXPECT_THAT(Redeem("DEEPER"), testing::EndsWith("Error 1"));
+  EXPECT_TRUE(WasLogged("Cannot read coupons.json: it is nested more than 32 levels deep"));
   Settings::Override("standIns.coupons.fail", "true");
   EXPECT_THAT(Redeem("ABCDEF", false), testing::EndsWith("Error 1"));
   EXPECT_THAT(Redeem("ABCDEF"), testing::EndsWith("Error 4"));

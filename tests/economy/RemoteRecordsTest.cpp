@@ -33,13 +33,16 @@ TEST_F(RemoteRecordsTest, MalformedMailCostsOnlyItself) {
 }
 
 TEST_F(RemoteRecordsTest, TextOfTheWrongShapeIsRefused) {
+  const std::string huge = R"(["a", ")" + std::string(kMaxMailListBytes, 'x') + R"("])";
   for (const std::string& bad : {std::string("null"), std::string("{"), std::string(R"(["a", 1])"),
-                                 std::string(100'000, '[') + std::string(100'000, ']')}) {
+                                 std::string(100'000, '[') + std::string(100'000, ']'), huge}) {
     EXPECT_FALSE(ReadMailList(bad));
     EXPECT_FALSE(ReadCoupon(bad));
     EXPECT_TRUE(ReadIdList(bad, "list").empty());
   }
   EXPECT_THAT(ReadIdList(R"(["a", "b"])", "list"), testing::ElementsAre("a", "b"));
+  EXPECT_TRUE(WasLogged("Skipped a malformed list: it has 1048585 bytes, more than the 65536 allowed"));
+  EXPECT_TRUE(WasLogged("Skipped a malformed mail list: it is nested more than 32 levels deep"));
 }
 
 }  // namespace

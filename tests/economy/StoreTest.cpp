@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "economy/currency/CurrencyManager.h"
 #include "economy/purchase/IAPController.h"
@@ -17,6 +18,7 @@
 #include "engine/text/Language.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
+#include "platform/local/StandIn.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "screens/store_and_rewards/store/StoreWidgets.h"
 #include "screens/store_and_rewards/store/UI_PurchaseConfirmBoxes.h"
@@ -150,6 +152,46 @@ TEST_F(StoreTest, RealMoneyGrantsOnlyWhenPaidAndTheBonusOnlyOnce) {
     CollectPrizes();
     EXPECT_EQ(Gems(), total);
   }
+}
+
+TEST_F(StoreTest, APurchaseEndsWithAWordToThePlayerWhenTheStoreCannotOrDoesNotAnswer) {
+  const auto buy = [this] {
+    Item("diamond_tiny").DoBuy();
+    TapStandIn("Pay");
+    RunSeconds(1.f);
+  };
+  const auto expectTold = [this](const std::string& message) {
+    EXPECT_FALSE(IsUp(ViewPages::Loading));
+    EXPECT_FALSE(Buyable::IsBuying());
+    EXPECT_TRUE(Shows(message)) << message;
+    TapText("Confirm");
+    RunSeconds(1.f);
+  };
+  // As on a full disk, the store cannot keep the purchase until it is confirmed.
+  const std::string blocked = StandIn::FilePath("pending_purchases.txt.tmp");
+  std::filesystem::create_directories(blocked);
+  buy();
+  expectTold("The store cannot take purchases right now");
+  EXPECT_EQ(Gems(), 0);
+
+  std::filesystem::remove(blocked);
+  Settings::Override("standIns.purchases.delay", std::to_string(BuyableImplIAP::kStoreAnswerSeconds + 5.f));
+  Item("diamond_tiny").DoBuy();
+  RunSeconds(BuyableImplIAP::kStoreAnswerSeconds - 1.f);
+  EXPECT_TRUE(IsUp(ViewPages::Loading));
+  RunSeconds(2.f);
+  expectTold("The store has not answered");
+  TapStandIn("Pay");
+  CollectPrizes();
+  EXPECT_EQ(Gems(), 160) << "a payment after the wait is granted all the same";
+
+  Settings::Override("standIns.purchases", R"({"delay": 0, "hold": true})");
+  buy();
+  RunSeconds(BuyableImplIAP::kStoreAnswerSeconds);
+  expectTold("The store has not answered");
+  StartAgain();
+  RunSeconds(1.f);
+  EXPECT_EQ(Gems(), 240) << "and so is one that the store delivers at the next start";
 }
 
 // On a phone the store's sheet and the advertisement take the back key themselves: it cancels the purchase and skips

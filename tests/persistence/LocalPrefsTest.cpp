@@ -12,6 +12,7 @@
 #include "engine/app/Settings.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "support/BadSaves.h"
 #include "support/EngineTest.h"
 
 namespace lf {
@@ -133,31 +134,89 @@ TEST_F(LocalPrefsTest, QuittingSavesEveryTableExactly) {
   EXPECT_FALSE(LocalPrefs::HasKey("same"));
 }
 
-TEST_F(LocalPrefsTest, BadFileChangesNoTableAndIsKept) {
-  ExpectError("Error: ");
-  LocalPrefs::SetInt("level", 5);
+TEST_F(LocalPrefsTest, EachKindOfBadFileGivesWayToTheLastGoodOneAndIsKept) {
+  const std::string coins = "__entity.Wallet.__single.coins";
+  LocalPrefs::SetInt(coins, 40);
   LocalPrefs::Save();
-  const std::string good = FileBytes();
-  EXPECT_TRUE(LocalPrefs::IsValidSave(good));
+  const std::string lastGood = FileBytes();
+  LocalPrefs::SetInt(coins, 41);
+  LocalPrefs::Save();
+  EXPECT_EQ(Files::Read(LocalPrefs::FilePath() + ".last-good"), lastGood);
+  EXPECT_TRUE(LocalPrefs::IsTrustedSave(FileBytes()));
 
-  std::vector<std::string> badFiles = {"", good.substr(0, 17), good.substr(0, 32)};
-  const std::string soundStart = R"({"ints":{"keys":["level"],"values":[9]},)";
-  for (const std::string& json : {std::string("[]"), soundStart, soundStart + R"("floats":{"keys":["a"],"values":[]}})",
-                                  soundStart + R"("bools":{"keys":["a","a"],"values":[true,true]}})",
-                                  soundStart + R"("strings":{"keys":["a"],"values":[1]}})",
-                                  std::string(R"({"ints":{"keys":["level"],"values":[2147483648]}})")}) {
-    badFiles.push_back(LocalPrefs::Encrypt(json).value());
-  }
-
+  ExpectError("Error: ");
+  ExpectError("more than a save can");
+  ExpectError("[LocalPrefs] The save");
   int number = 0;
-  for (const std::string& bad : badFiles) {
-    SCOPED_TRACE(++number);
-    EXPECT_FALSE(LocalPrefs::IsValidSave(bad));
-    LocalPrefs::WriteAllBytes(bad);
-    LocalPrefs::Load();
+  for (const BadSave& bad : BadSaves(FileBytes())) {
+    SCOPED_TRACE(bad.name);
+    EXPECT_FALSE(LocalPrefs::IsTrustedSave(bad.bytes));
+    Restart();
+    bad.PutAt(LocalPrefs::FilePath());
+    Files::WriteAtomic(LocalPrefs::FilePath() + ".last-good", lastGood);
+    EXPECT_EQ(LocalPrefs::GetInt(coins, 0), 40);
+    EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::Restored);
+    EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::None);
+
+    // The bad file is kept at once, or moved aside by the next save if it is too large to be read.
     LocalPrefs::Save();
-    EXPECT_EQ(FileBytes(), good);
-    EXPECT_EQ(KeptBytes(number), bad);
+    ++number;
+    if (bad.hugeSize > 0) {
+      EXPECT_EQ(std::filesystem::file_size(Format("{}.unreadable-{}", LocalPrefs::FilePath(), number)), bad.hugeSize);
+      std::filesystem::remove(Format("{}.unreadable-{}", LocalPrefs::FilePath(), number));
+      --number;
+    } else {
+      EXPECT_EQ(KeptBytes(number), bad.bytes);
+    }
+    EXPECT_EQ(Files::Read(LocalPrefs::FilePath() + ".last-good"), lastGood);
+    EXPECT_TRUE(LocalPrefs::IsTrustedSave(FileBytes()));
+  }
+}
+
+TEST_F(LocalPrefsTest, WithoutAGoodFileBadValuesAreLeftOutOrANewPlayerStarts) {
+  ExpectError("Error: ");
+  LocalPrefs::SetInt("__entity.Wallet.__single.coins", 40);
+  LocalPrefs::SetString("__entity.Chest.__single.opens", "__dt.xyz");
+  LocalPrefs::Save();
+  Restart();
+  EXPECT_EQ(LocalPrefs::GetInt("__entity.Wallet.__single.coins", 0), 40);
+  EXPECT_FALSE(LocalPrefs::HasKey("__entity.Chest.__single.opens"));
+  EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::Mended);
+
+  Restart();
+  for (const std::string& path : {LocalPrefs::FilePath(), LocalPrefs::FilePath() + ".last-good"}) {
+    Files::WriteAtomic(path, "not a save");
+  }
+  EXPECT_FALSE(LocalPrefs::HasKey("__entity.Wallet.__single.coins"));
+  EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::Lost);
+  LocalPrefs::Save();
+  EXPECT_EQ(KeptBytes(2), "not a save");
+
+  // A new player's first start says nothing.
+  Restart();
+  for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) std::filesystem::remove(entry);
+  EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::None);
+  EXPECT_TRUE(Files::Exists(LocalPrefs::FilePath()));
+}
+
+TEST_F(LocalPrefsTest, ValuesOfTheWrongKindAreLeftOutAndTheRestIsRead) {
+  ExpectError("Error: ");
+  const std::string soundStart = R"({"ints":{"keys":["level"],"values":[9]},)";
+  for (const std::string& json :
+       {std::string("[]"), soundStart, soundStart + R"("floats":{"keys":["a"],"values":[]}})",
+        soundStart + R"("floats":{"keys":[1],"values":[1]}})", soundStart + R"("floats":{"keys":["a"]}})"}) {
+    EXPECT_FALSE(LocalPrefs::IsValidSave(LocalPrefs::Encrypt(json).value())) << json;
+  }
+  for (const std::string& json : {soundStart + R"("bools":{"keys":["a","a"],"values":[true,true]}})",
+                                  soundStart + R"("strings":{"keys":["a"],"values":[1]}})",
+                                  soundStart + R"("vector2":{"keys":["a"],"values":[{"x":1}]}})",
+                                  soundStart + R"("strings":{"keys":["a"],"values":["__li.1;;x;"]}})",
+                                  std::string(R"({"ints":{"keys":["level","a"],"values":[9,2147483648]}})")}) {
+    SCOPED_TRACE(json);
+    EXPECT_TRUE(LocalPrefs::WriteAllBytes(LocalPrefs::Encrypt(json).value()));
+    LocalPrefs::ClearAll();
+    LocalPrefs::Load();
+    EXPECT_THAT(LocalPrefs::AllKeysAndValues(), ElementsAre(Pair("level", PrefValue(9))));
   }
 }
 

@@ -30,10 +30,13 @@ struct SampleRecord {
   SampleMarks marks = SampleMarks::None;
   int unstored = 0;
 
+  bool operator==(const SampleRecord&) const = default;
+
   static void Describe(Type<SampleRecord>& t) {
     using Self = SampleRecord;
     t.EntityId("id", &Self::id)
         .Stored("level", &Self::level)
+        .NeverNegative()
         .Stored("share", &Self::share)
         .Stored("title", &Self::title)
         .Stored("isSeen", &Self::isSeen)
@@ -193,7 +196,7 @@ TEST_F(PrefsMapperTest, LocalMidnightStoredInSummerIsStillMidnightInWinter) {
   EXPECT_EQ(loaded.Kind(), DateTimeKind::Local);
 }
 
-TEST_F(PrefsMapperTest, OnlyBooleansForgiveUnparsableText) {
+TEST_F(PrefsMapperTest, TextThatDoesNotParseLeavesItsMemberAtItsDefault) {
   EXPECT_TRUE(LoadWithText("isSeen", " tRUE ").isSeen);
   EXPECT_FALSE(LoadWithText("isSeen", "maybe").isSeen);
   PrefsProvider::SetBool(Key("isSeen"), true);
@@ -201,12 +204,31 @@ TEST_F(PrefsMapperTest, OnlyBooleansForgiveUnparsableText) {
   EXPECT_EQ(LoadWithText("step", "2").step, SampleStep::StepRewared);
   EXPECT_EQ(LoadWithText("when", "__dt.").when, DateTime());
 
-  const std::pair<const char*, const char*> unparsable[] = {
-      {"step", "active"},     {"step", ""},
-      {"counts", "__li.1;x"}, {"counts", "__"},
-      {"spot", "__v2.1"},     {"place", "__v3.1;2;z"},
-      {"when", "__dt.soon"},  {"when", "__dt.4611686018427387903"}};
-  for (const auto& [member, text] : unparsable) EXPECT_ANY_THROW(LoadWithText(member, text)) << text;
+  // The members on either side still load.
+  SampleRecord expected{.id = "A", .level = 4, .marks = SampleMarks::Seen};
+  const std::pair<const char*, const char*> unparsable[] = {{"step", "active"},
+                                                            {"step", ""},
+                                                            {"marks", "Seen, Lost"},
+                                                            {"counts", "__li.1;x"},
+                                                            {"counts", "__li.1;;"},
+                                                            {"counts", "__"},
+                                                            {"slots", "__"},
+                                                            {"spot", "__v2.1"},
+                                                            {"place", "__v3.1;2;z"},
+                                                            {"when", "__dt.soon"},
+                                                            {"when", "__dt.4611686018427387903"}};
+  for (const auto& [member, text] : unparsable) {
+    SCOPED_TRACE(text);
+    PrefsProvider::DeleteAll();
+    PrefsProvider::SetInt(Key("level"), 4);
+    PrefsProvider::SetString(Key("marks"), "Seen");
+    PrefsProvider::SetString(Key(member), text);
+    expected.marks = std::string_view(member) == "marks" ? SampleMarks::None : SampleMarks::Seen;
+    EXPECT_EQ(PrefsMapper::Load<SampleRecord>("A"), expected);
+  }
+
+  PrefsProvider::SetInt(Key("level"), -3);
+  EXPECT_EQ(PrefsMapper::Load<SampleRecord>("A").level, 0);
 }
 
 TEST_F(PrefsMapperTest, BadlyDescribedTypesAreRefused) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/GameService.h"
 #include "platform/Platform.h"
 #include "support/ServicesTest.h"
@@ -37,10 +39,23 @@ TEST_F(LocalGameServiceTest, KeepsTheSignedInPlayersBestScoreAcrossLaunches) {
 
 TEST_F(LocalGameServiceTest, DamagedScoreFileIsLeftAsItIs) {
   const std::string path = StandIn::FilePath("leaderboards.json");
-  Files::WriteAtomic(path, R"({"tower": 5)");
+  SignIn();
+  for (const std::string& damaged : {std::string(R"({"tower": 5)"), std::string(100'000, '[')}) {
+    Files::WriteAtomic(path, damaged);
+    EXPECT_FALSE(Report(1));
+    EXPECT_EQ(Files::Read(path), damaged);
+  }
+}
+
+// As in a full data folder.
+TEST_F(LocalGameServiceTest, ScoreThatCannotBeWrittenIsNotStoredAndNothingThrows) {
+  const std::string blocked = StandIn::FilePath("leaderboards.json.tmp");
+  std::filesystem::create_directories(blocked);
   SignIn();
   EXPECT_FALSE(Report(1));
-  EXPECT_EQ(Files::Read(path), R"({"tower": 5)");
+  EXPECT_TRUE(WasLogged("[GameService] Cannot keep the score"));
+  std::filesystem::remove(blocked);
+  EXPECT_TRUE(Report(2));
 }
 
 }  // namespace

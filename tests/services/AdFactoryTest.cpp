@@ -104,6 +104,22 @@ TEST_F(AdFactoryTest, EveryTroubleEndsInFaildWithAllHooksAfterItsWait) {
   EXPECT_FALSE(WasLogged("Try load times : 4"));
 }
 
+TEST_F(AdFactoryTest, AdvertisementThatNeverEndsIsGivenUpEvenWhileTheGameStandsStill) {
+  StartServices();
+  Time::SetScale(0);
+  for (const AdType type : {AdType::Reward, AdType::Interstitial}) {
+    const RoutineHandle request =
+        type == AdType::Reward ? Ads().ShowRewardedAds(Finish(this)) : Ads().ShowInterstitialAds(Finish(this));
+    RunSeconds(MediationAdManager::kShowSeconds);
+    EXPECT_TRUE(StandInShows("Test advertisement"));
+    EXPECT_EQ(heard, Lines{"before"});
+    EXPECT_LT(TimeUntilDone(request), 2.0);
+    EXPECT_EQ(TakeHeard(), (Lines{"before", "Faild", "after", Format("{} Faild ''", type)}));
+    EXPECT_TRUE(StandInShows("The advertisement has not answered."));
+    TapStandIn("Finish");
+  }
+}
+
 TEST_F(AdFactoryTest, VideoThatLoadsLateIsAnnouncedAndStillShown) {
   Settings::Override("standIns.ads.delay", "3.5");
   StartServices();

@@ -1,16 +1,20 @@
 #include <filesystem>
 
 #include "app/SettingManager.h"
+#include "economy/currency/CurrencyManager.h"
 #include "engine/app/Settings.h"
 #include "engine/render/Bitmap.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
 #include "persistence/LocalPrefs.h"
+#include "persistence/Rijndael.h"
 #include "progression/chapters/ChapterManager.h"
+#include "screens/store_and_rewards/settings/UI_CloudSaveBox.h"
 #include "services/ServiceAPI.h"
 #include "services/cloud/CloudSaveAndAuthManager.h"
 #include "services/reports/UI_UserReportingScript.h"
+#include "support/BadSaves.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
 
@@ -47,9 +51,13 @@ class CloudSaveTest : public GameTest {
     Restart();
   }
 
-  bool Download() {
+  // `onEnd` runs with the result, before the reload that a download brings.
+  bool Download(std::function<void()> onEnd = {}) {
     std::optional<bool> result;
-    Cloud::Instance().Download({this, [&](bool isRestored) { result = isRestored; }});
+    Cloud::Instance().Download({this, [&](bool isRestored) {
+                                  result = isRestored;
+                                  if (onEnd) onEnd();
+                                }});
     EXPECT_TRUE(RunUntil([&] { return result.has_value(); }));
     return result.value_or(false);
   }
@@ -76,7 +84,11 @@ TEST_F(CloudSaveTest, CarriesTheProgressToAnotherDevice) {
   SignIn();
   ASSERT_FALSE(HasProgress());
   ExpectError("Download Progress");
-  ASSERT_TRUE(Download());
+  // The save that the download replaces is kept until the next save after it.
+  const std::optional<std::string> replaced = LocalPrefs::GetAllBytes();
+  std::optional<std::string> kept;
+  ASSERT_TRUE(Download([&] { kept = Files::Read(LocalPrefs::FilePath() + ".last-good"); }));
+  EXPECT_EQ(kept, replaced);
   AwaitHome();
   EXPECT_TRUE(HasProgress());
   EXPECT_FALSE(Cloud::Instance().CheckCanDownload());
@@ -91,23 +103,21 @@ TEST_F(CloudSaveTest, ABadDownloadLeavesTheSaveAsItWas) {
   BootOnServer(2);
   UploadFirstCopy();
   const std::string good = Files::Read(CloudCopy()).value();
-  const auto expectRefusal = [&](const std::string& error) {
-    SCOPED_TRACE(error);
-    ExpectError(error);
+  const auto expectRefusal = [&](const std::string& what) {
+    SCOPED_TRACE(what);
     EXPECT_FALSE(Download());
-    EXPECT_TRUE(LocalPrefs::IsValidSave(LocalPrefs::GetAllBytes().value()));
+    EXPECT_TRUE(LocalPrefs::IsTrustedSave(LocalPrefs::GetAllBytes().value()));
     EXPECT_TRUE(HasProgress());
     EXPECT_TRUE(Cloud::Instance().CheckCanDownload());
   };
 
-  ExpectError("The data is damaged");
-  ExpectError("Value cannot be null");
-  for (const std::string& damaged : {std::string("not a save"), good.substr(0, good.size() / 2), std::string()}) {
-    Files::WriteAtomic(CloudCopy(), damaged);
-    expectRefusal("Download Progress");
+  for (const char* error : {"Download Progress", "more than the", "Error: ", "[LocalPrefs] The save", "offline"}) {
+    ExpectError(error);
   }
-  std::filesystem::resize_file(CloudCopy(), Cloud::maxAllowedSize + 1);
-  expectRefusal("more than the");
+  for (const BadSave& bad : BadSaves(good)) {
+    bad.PutAt(CloudCopy());
+    expectRefusal(bad.name);
+  }
   Files::WriteAtomic(CloudCopy(), good);
   Settings::Override("standIns.fileStore.offline", "true");
   expectRefusal("offline");
@@ -115,6 +125,48 @@ TEST_F(CloudSaveTest, ABadDownloadLeavesTheSaveAsItWas) {
   Restart();
   Boot();
   EXPECT_TRUE(HasProgress());
+}
+
+TEST_F(CloudSaveTest, AmountsBelowZeroInADownloadAreReadAsZero) {
+  BootOnServer(2);
+  UploadFirstCopy();
+  const std::string key = "__entity.CurrencyStatus.C_StoreToken.amount";
+  const std::string plain = Rijndael(Settings::GetString("save.iv"))
+                                .Decrypt(Files::Read(CloudCopy()).value(), Settings::GetString("save.key"));
+  nlohmann::json json = nlohmann::json::parse(plain);
+  auto& ints = json["ints"];
+  const auto at = std::ranges::find(ints["keys"], nlohmann::json(key)) - ints["keys"].begin();
+  ASSERT_LT(at, ints["keys"].size());
+  ints["values"][at] = -50;
+  Files::WriteAtomic(CloudCopy(), LocalPrefs::Encrypt(json.dump()).value());
+
+  ExpectError("Download Progress");
+  ASSERT_TRUE(Download());
+  AwaitHome();
+  EXPECT_EQ(CurrencyManager::Instance().GetCurrency(CurrencyType::StoreToken)->amount, 0);
+  EXPECT_TRUE(WasLogged(key + " holds -50, which is read as 0"));
+}
+
+TEST_F(CloudSaveTest, ADownloadLeftUnansweredFailsInTimeAndItsLateAnswerChangesNothing) {
+  BootOnServer(2);
+  UploadFirstCopy();
+  MoveToNewDevice();
+  BootOnServer();
+  SignIn();
+  Settings::Override("standIns.fileStore.delay", std::to_string(Cloud::kAnswerSeconds + 10.f));
+  ExpectError("has not answered within 60 seconds");
+  ExpectError("Download Progress");
+  std::optional<bool> result;
+  Cloud::Instance().Download({this, [&](bool isRestored) { result = isRestored; }});
+  RunSeconds(Cloud::kAnswerSeconds - 1.f);
+  EXPECT_FALSE(result);
+  RunSeconds(2.f);
+  EXPECT_EQ(result, false);
+  EXPECT_TRUE(Cloud::Instance().WasLastTransferUnanswered());
+  RunSeconds(10.f);
+  EXPECT_TRUE(WasLogged("A late answer of the file store was dropped: Ok"));
+  RunSeconds(1.f);
+  EXPECT_FALSE(HasProgress());
 }
 
 class SettingsPageTest : public GameTest {
@@ -191,6 +243,21 @@ TEST_F(SettingsPageTest, LeavingTheCloudPageDuringASignInTakesItsCoverAlong) {
   EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
 }
 
+TEST_F(SettingsPageTest, ASignInLeftUnansweredLiftsTheCoverWithAWord) {
+  Boot(3);
+  OpenSettings();
+  Tap("SignInTip");
+  ASSERT_TRUE(Reaches(ViewPages::CloudSave));
+  Settings::Override("standIns.googleSignIn.delay", "1000");
+  Tap("BtnGoogle");
+  ASSERT_TRUE(Reaches(ViewPages::Loading));
+  RunSeconds(UI_CloudSaveBox::kBusySeconds - 1.f);
+  EXPECT_TRUE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
+  RunSeconds(2.f);
+  EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
+  EXPECT_TRUE(StandInShows("The cloud service has not answered."));
+}
+
 // A leaving page still takes a quick tap, but would no longer hear the sign-in end and take its cover away.
 TEST_F(SettingsPageTest, NoSignInStartsFromTheCloudPageAsItLeaves) {
   Boot(3);
@@ -221,6 +288,20 @@ TEST_F(SettingsPageTest, AProblemReportIsWrittenWithItsScreenshot) {
   EXPECT_TRUE(Strings::Contains(Files::Read(StandIn::FilePath("reports/0001/report.json")).value(), "It is stuck"));
   const Bitmap picture = Bitmap::FromPng(Files::Read(StandIn::FilePath("reports/0001/screenshot1.png")).value());
   EXPECT_NE(picture.At(5, picture.Height() / 2), picture.At(picture.Width() / 2, picture.Height() / 2));
+
+  // A client that never answers leaves the form usable again, with its error.
+  Tap("BtnReport");
+  RunSeconds(0.5f);
+  for (TextField* field : form.Object().GetComponentsInChildren<TextField>()) field->SetText("Still stuck");
+  Settings::Override("standIns.userReporting.delay", "1000");
+  Tap("BtnSend");
+  RunSeconds(1.f);
+  RunSeconds(UI_UserReportingScript::kSendSeconds - 2.f);
+  EXPECT_TRUE(form.IsSubmitting());
+  RunSeconds(2.f);
+  EXPECT_FALSE(form.IsSubmitting());
+  EXPECT_TRUE(WasLogged("The report has not been sent within 60 seconds"));
+  EXPECT_FALSE(Files::Exists(StandIn::FilePath("reports/0002/report.json")));
 }
 
 }  // namespace

@@ -93,12 +93,15 @@ TEST_F(ServiceAPITest, FailedFetchIsLoggedAndKeepsTheEarlierValues) {
     const char* setting;
     const char* value;
   };
+  const std::string deep = R"({"IndexBonus": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  const std::string huge = R"({"IndexBonus": ")" + std::string(2 << 20, 'x') + R"("})";
   LaunchOnceWithRemoteValues();
   for (const Case& trouble :
        {Case{"{}", "standIns.remoteConfig.file", R"("missing.json")"}, Case{"{}", "standIns.remoteConfig.fail", "true"},
         Case{"{}", "device.networkReachable", "false"},
         Case{R"({"IndexBonus": "new")", "device.networkReachable", "true"},
-        Case{"[1]", "device.networkReachable", "true"}}) {
+        Case{"[1]", "device.networkReachable", "true"}, Case{deep.c_str(), "device.networkReachable", "true"},
+        Case{huge.c_str(), "device.networkReachable", "true"}}) {
     SCOPED_TRACE(Format("{} {}", trouble.served, trouble.setting));
     Restart();
     Serve(trouble.served);
@@ -109,6 +112,16 @@ TEST_F(ServiceAPITest, FailedFetchIsLoggedAndKeepsTheEarlierValues) {
     EXPECT_EQ(GameDataManager::IndexBonus(), "old");
     EXPECT_EQ(GameDataManager::YControl(), 1);
   }
+}
+
+TEST_F(ServiceAPITest, RemoteTextTooLongForTheSaveKeepsItsEarlierValue) {
+  LaunchOnceWithRemoteValues();
+  const std::string longText(ServiceAPI::kMaxRemoteTextBytes + 1, 'x');
+  Serve(Format(R"({{"IndexBonus": "{}", "BuyablePromote": "{}"}})", longText, longText.substr(1)));
+  Start();
+  EXPECT_TRUE(WasLogged("Ignored the remote value IndexBonus: it has 65537 bytes, more than the 65536 allowed"));
+  EXPECT_EQ(GameDataManager::IndexBonus(), "old");
+  EXPECT_EQ(GameDataManager::BuyablePromote().size(), ServiceAPI::kMaxRemoteTextBytes);
 }
 
 TEST_F(ServiceAPITest, LateFetchLeavesTheEarlierValuesUntilItAnswersEvenAcrossAReload) {

@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/net/Http.h"
 #include "engine/text/Localization.h"
 #include "platform/Device.h"
@@ -29,10 +30,11 @@ std::string FileUrl(const std::string& path) {
 
 // Nothing unless the text is a JSON array of texts, or null.
 std::optional<std::vector<std::string>> ParseVersions(const std::string& body) {
-  const nlohmann::json list = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-  if (list.is_null()) return std::vector<std::string>();
-  if (!list.is_array() || !std::ranges::all_of(list, &nlohmann::json::is_string)) return std::nullopt;
-  return list.get<std::vector<std::string>>();
+  const std::optional<nlohmann::json> list = BoundedJson::TryParse(body, "the version list", {.maxBytes = 64 * 1024});
+  if (!list) return std::nullopt;
+  if (list->is_null()) return std::vector<std::string>();
+  if (!list->is_array() || !std::ranges::all_of(*list, &nlohmann::json::is_string)) return std::nullopt;
+  return list->get<std::vector<std::string>>();
 }
 
 void OpenStoreAndQuit() {

@@ -1,6 +1,7 @@
 #include "economy/chests/ChestSystem.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "app/tutorial/TutorialManager.h"
 #include "economy/currency/CurrencyManager.h"
@@ -220,16 +221,18 @@ void ChestSystem::CheckUnlockKeyFulfill() {
   ChestStatus& status = chestSystemStatus;
   if (const auto counter = std::exchange(status.unlockKeyCounter, nullptr)) counter->Dispose();
 
-  const int now = GlobalTimer::CurrentTimeStamp();
-  const int elapsed = now - status.startUnlockKeyCountDownTimeStamp;
-  const int intervals = std::max(elapsed, 0) / status.UnlockKeyRequireTime();
+  // A damaged save may hold any start, so the time since it is counted in 64 bits.
+  const int64_t elapsed = int64_t{GlobalTimer::CurrentTimeStamp()} - status.startUnlockKeyCountDownTimeStamp;
+  const int intervals = static_cast<int>(std::clamp<int64_t>(elapsed / status.UnlockKeyRequireTime(), 0, INT_MAX));
   if (const int gained = std::min(intervals, status.MissingKeys()); gained > 0) {
     CurrencyManager::Instance().AddCurrency(CurrencyType::ChestKey, gained, "");
     Log::Info("ChestSystem fill key onResume {}", gained);
   }
 
   if (status.MissingKeys() > 0) {
-    status.startUnlockKeyCountDownTimeStamp += intervals * status.UnlockKeyRequireTime();
+    const int64_t start = status.startUnlockKeyCountDownTimeStamp;
+    status.startUnlockKeyCountDownTimeStamp =
+        static_cast<int>(start + int64_t{intervals} * status.UnlockKeyRequireTime());
     RegisterUnlockKeyConunter();
   } else {
     status.startUnlockKeyCountDownTimeStamp = 0;
@@ -246,8 +249,9 @@ void ChestSystem::RegisterUnlockKeyConunter() {
   ScheduleKeysFullNotification(status);
   if (status.MissingKeys() <= 0) return Log::Warning("RegisterUnlockKeyConunter Return due to key is max");
   if (IsCounterRunning()) return;
+  const int64_t end = int64_t{status.startUnlockKeyCountDownTimeStamp} + status.UnlockKeyRequireTime();
   status.unlockKeyCounter = GlobalTimer::RenewTimer(
-      "Chest_Unlockkey", status.startUnlockKeyCountDownTimeStamp + status.UnlockKeyRequireTime(),
+      "Chest_Unlockkey", static_cast<int>(std::min<int64_t>(end, INT_MAX)),
       {this, [this](int left) { chestSystemStatus._unlockKeyLeftTime = left; }}, {this, [this] { FillUnlockKey(); }});
 }
 

@@ -13,7 +13,9 @@ const RegisterTypes<CrownCollectSystem> registered;
 }
 
 void CrownCollectSystem::Describe(Type<CrownCollectSystem>& t) {
-  t.Field("ChestId", &CrownCollectSystem::ChestId).Stored("CurrentStar", &CrownCollectSystem::CurrentStar);
+  t.Field("ChestId", &CrownCollectSystem::ChestId)
+      .Stored("CurrentStar", &CrownCollectSystem::CurrentStar)
+      .NeverNegative();
 }
 
 void CrownCollectSystem::Init() {

@@ -29,8 +29,9 @@ auto* FindHolding(Holdings& holdings, CurrencyType kind) {
 }  // namespace
 
 void CurrencyStatus::Describe(Type<CurrencyStatus>& t) {
-  t.EntityId("Id", &CurrencyStatus::Id, [](CurrencyStatus&, const std::string&) {
-   }).Stored("amount", &CurrencyStatus::amount);
+  t.EntityId("Id", &CurrencyStatus::Id, [](CurrencyStatus&, const std::string&) {})
+      .Stored("amount", &CurrencyStatus::amount)
+      .NeverNegative();
 }
 
 void CurrencyStatus::Add(int added) {

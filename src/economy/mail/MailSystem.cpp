@@ -22,6 +22,7 @@ namespace {
 const RegisterTypes<MailSystem> registered;
 
 constexpr int kDailyChestKeys = 5;
+constexpr const char* kDailyChestKeyPrefix = "DailyChestKey_";
 constexpr CurrencyType kCrystals[] = {CurrencyType::CrystalRed, CurrencyType::CrystalBlue, CurrencyType::CrystalGreen,
                                       CurrencyType::CrystalYellow, CurrencyType::CrystalPurple};
 
@@ -118,12 +119,21 @@ bool MailSystem::IsOpened(const std::string& mailId) const {
   return std::ranges::find(openedMail, mailId) != openedMail.end();
 }
 
-std::string MailSystem::DailyChestKeyMailId() const { return "DailyChestKey_" + today.ToString("yyyy_MM_dd"); }
+std::string MailSystem::DailyChestKeyMailId() const { return kDailyChestKeyPrefix + today.ToString("yyyy_MM_dd"); }
+
+// The ids sort as their days do. A day before the last one paid is not paid either, or setting the clock back and
+// forth would pay every earlier day that the player had skipped.
+bool MailSystem::IsDailyChestKeyMailDue() const {
+  const std::string id = DailyChestKeyMailId();
+  return std::ranges::none_of(openedMail, [&id](const std::string& opened) {
+    return opened.starts_with(kDailyChestKeyPrefix) && opened >= id;
+  });
+}
 
 std::optional<Mails> MailSystem::TryGetDailyChestKeyMail() const {
+  if (!IsDailyChestKeyMailDue()) return std::nullopt;
   Mails mail;
   mail.id = DailyChestKeyMailId();
-  if (IsOpened(mail.id)) return std::nullopt;
   mail.normalizePrizes = {{CurrencyType::ChestKey, kDailyChestKeys}};
   return mail;
 }
@@ -158,17 +168,23 @@ std::string MailSystem::TryGetLocalizedMailString(const LanguageTexts& texts) {
 }
 
 void MailSystem::Save(const std::string& path, const std::string& json) try {
-  if (const auto list = RemoteRecords::ReadMailList(json)) {
-    Files::WriteAtomic(MailFileIn(path), RemoteRecords::WriteMailList(*list));
+  const auto list = RemoteRecords::ReadMailList(json);
+  if (!list) return;
+  // Its stored form is longer, and must still be read at the next start.
+  const std::string stored = RemoteRecords::WriteMailList(*list);
+  if (stored.size() > RemoteRecords::kMaxMailListBytes) {
+    return Log::Warning("Ignored the new mails: they would take {} bytes, more than the {} allowed", stored.size(),
+                        RemoteRecords::kMaxMailListBytes);
   }
+  Files::WriteAtomic(MailFileIn(path), stored);
 } catch (const FileError& error) {
-  Log::Error("The new mails were not stored: {}", error.what());
+  Log::Warning("The new mails were not stored, and the last ones stay: {}", error.what());
 }
 
 MailObject MailSystem::Load(const std::string& path) try {
   return RemoteRecords::ReadMailList(Files::Read(MailFileIn(path)).value_or("")).value_or(MailObject());
 } catch (const FileError& error) {
-  Log::Error("The mails were not read: {}", error.what());
+  Log::Warning("The mails were not read: {}", error.what());
   return {};
 }
 

@@ -29,7 +29,7 @@ class MailSystem : public SceneSingleton<MailSystem> {
   std::vector<Mails> GetUnReadMail();
   std::vector<Mails> GetOpenedMail();
   int GetMailCount();
-  bool IsNewMail() { return GetMailCount() > 0 || !IsOpened(DailyChestKeyMailId()); }
+  bool IsNewMail() { return GetMailCount() > 0 || IsDailyChestKeyMailDue(); }
   bool RateMailHasShown() const { return IsOpened(rateMailId); }
 
   std::optional<Mails> TryGetDailyChestKeyMail() const;
@@ -50,6 +50,7 @@ class MailSystem : public SceneSingleton<MailSystem> {
  private:
   bool IsOpened(const std::string& mailId) const;
   std::string DailyChestKeyMailId() const;
+  bool IsDailyChestKeyMailDue() const;
 
   bool isInit = false;
   std::vector<std::string> openedMail;

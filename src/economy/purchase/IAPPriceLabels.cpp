@@ -1,6 +1,7 @@
 #include "economy/purchase/IAPPriceLabels.h"
 
 #include "economy/purchase/IAPController.h"
+#include "engine/core/Strings.h"
 #include "engine/reflect/Type.h"
 #include "engine/text/Text.h"
 #include "foundation/helpers/NumberTexts.h"
@@ -9,6 +10,8 @@ namespace lf {
 namespace {
 
 const RegisterTypes<IAPPriceGetSetter, IAPPriceSaleGetSetter> registered;
+
+constexpr size_t kMaxPriceCharacters = 16;
 
 }  // namespace
 
@@ -19,7 +22,8 @@ std::string IAPPriceGetSetter::GetDeletePrice(const std::string& productId) {
   IAPController& purchases = IAPController::Instance();
   if (!purchases.StoreController()) return {};
   const StoreProduct* product = purchases.GetProduct(productId);
-  return product ? product->localizedPriceString : std::string();
+  // The store writes it, and a price button holds only so much.
+  return product ? Strings::Cut(product->localizedPriceString, kMaxPriceCharacters) : std::string();
 }
 
 void IAPPriceGetSetter::SetPrice() {

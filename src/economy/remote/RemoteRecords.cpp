@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Strings.h"
 
 namespace lf::RemoteRecords {
@@ -10,15 +11,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Copying a value recurses, so a bottomless one would overflow the stack.
-constexpr int kMaxDepth = 32;
+constexpr BoundedJson::Limits kMailListLimits{.maxBytes = kMaxMailListBytes};
+constexpr BoundedJson::Limits kRecordLimits{.maxBytes = 64 * 1024};
+// What a log line quotes of a bad value.
+constexpr size_t kQuotedCharacters = 40;
 
-Json Parse(std::string_view text) {
-  return Json::parse(text, [](int depth, Json::parse_event_t, const Json&) {
-    if (depth > kMaxDepth) Throw("it is nested too deeply");
-    return true;
-  });
-}
+std::string Quoted(std::string_view text) { return Strings::Cut(text, kQuotedCharacters); }
 
 template <class Read>
 auto Attempt(std::string_view what, Read read) -> std::optional<decltype(read())> {
@@ -42,7 +40,7 @@ Json MemberOf(const Json& record, const char* name, Json::value_t type) {
 int ReadInt(const Json& value) {
   using Limits = std::numeric_limits<int>;
   if (!value.is_number_integer() || value.get<double>() < Limits::min() || value.get<double>() > Limits::max()) {
-    Throw("{} is not a whole number that fits", value.dump());
+    Throw("{} is not a whole number that fits", Quoted(value.dump()));
   }
   return value.get<int>();
 }
@@ -50,7 +48,7 @@ int ReadInt(const Json& value) {
 DateTime ReadDate(const Json& record, const char* name) {
   const std::string text = MemberOf(record, name, Json::value_t::string);
   const std::optional<DateTime> date = text.empty() ? DateTime::MinValue() : DateTime::Parse(text);
-  if (!date) Throw("\"{}\" is not a date", text);
+  if (!date) Throw("\"{}\" is not a date", Quoted(text));
   return *date;
 }
 
@@ -86,7 +84,7 @@ Mails ReadMail(const Json& record) {
   Mails mail;
   mail.id = MemberOf(record, "id", Json::value_t::string);
   // The save could not remember such a mail as opened, so it would pay again at every start.
-  if (mail.id.empty() || Strings::Contains(mail.id, ";")) Throw("\"{}\" cannot be a mail's id", mail.id);
+  if (mail.id.empty() || Strings::Contains(mail.id, ";")) Throw("\"{}\" cannot be a mail's id", Quoted(mail.id));
   mail.avaliableDate = ReadDate(record, "avaliableDate");
   mail.title = ReadTexts(record, "title");
   mail.des = ReadTexts(record, "des");
@@ -123,7 +121,8 @@ std::optional<MailObject> ReadMailList(std::string_view json) {
   if (json.empty()) return std::nullopt;
   return Attempt("mail list", [&] {
     MailObject list;
-    for (const Json& record : MemberOf(Parse(json), "mail", Json::value_t::array)) {
+    for (const Json& record :
+         MemberOf(BoundedJson::ParseOrdered(json, kMailListLimits), "mail", Json::value_t::array)) {
       if (auto mail = Attempt("mail", [&] { return ReadMail(record); })) list.mail.push_back(std::move(*mail));
     }
     return list;
@@ -138,7 +137,7 @@ std::string WriteMailList(const MailObject& list) {
 
 std::optional<Coupon> ReadCoupon(std::string_view json) {
   return Attempt("coupon", [&] {
-    const Json record = Parse(json);
+    const Json record = BoundedJson::ParseOrdered(json, kRecordLimits);
     return Coupon{ReadDate(record, "avaliableDate"), ReadDate(record, "dueDate"), ReadPrizes(record, "prize")};
   });
 }
@@ -146,7 +145,7 @@ std::optional<Coupon> ReadCoupon(std::string_view json) {
 std::vector<std::string> ReadIdList(std::string_view json, std::string_view what) {
   using Ids = std::vector<std::string>;
   if (json.empty()) return {};
-  return Attempt(what, [&] { return Parse(json).get<Ids>(); }).value_or(Ids());
+  return Attempt(what, [&] { return BoundedJson::ParseOrdered(json, kRecordLimits).get<Ids>(); }).value_or(Ids());
 }
 
 }  // namespace lf::RemoteRecords

@@ -42,6 +42,10 @@ struct Coupon {
 
 namespace RemoteRecords {
 
+// Larger texts are refused unread, as are the texts of coupons and id lists beyond 64 KiB, and any nested more than
+// 32 levels deep.
+constexpr size_t kMaxMailListBytes = 1024 * 1024;
+
 // A malformed mail costs only itself. An empty text is no list, and no fault either.
 std::optional<MailObject> ReadMailList(std::string_view json);
 std::string WriteMailList(const MailObject& list);

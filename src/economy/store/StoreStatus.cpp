@@ -32,7 +32,8 @@ const StoreSetting::TokenItem& TokenEntry(const std::string& id) {
 void RefreshStatus::Describe(Type<RefreshStatus>& t) {
   t.EntityId("groupId", &RefreshStatus::groupId)
       .Stored("nextResetDate", &RefreshStatus::nextResetDate)
-      .Stored("alreadyRefreshTime", &RefreshStatus::alreadyRefreshTime);
+      .Stored("alreadyRefreshTime", &RefreshStatus::alreadyRefreshTime)
+      .NeverNegative();
 }
 
 void RefreshStatus::Setup(int limit) {
@@ -86,7 +87,8 @@ void RefreshableItemStatus::Describe(Type<RefreshableItemStatus>& t) {
   t.Base<TimeBasedStatus>()
       .Stored("lastRefreshDate", &RefreshableItemStatus::lastRefreshDate)
       .Stored("cachedCurrencyType", &RefreshableItemStatus::cachedCurrencyType)
-      .Stored("cachedCurrencyAmount", &RefreshableItemStatus::cachedCurrencyAmount);
+      .Stored("cachedCurrencyAmount", &RefreshableItemStatus::cachedCurrencyAmount)
+      .NeverNegative();
 }
 
 void RefreshableItemStatus::Init() {
@@ -100,7 +102,7 @@ void RefreshableItemStatus::RefreshItems() {
 }
 
 void MutilTimesItemStatus::Describe(Type<MutilTimesItemStatus>& t) {
-  t.Base<RefreshableItemStatus>().Stored("baughtTimes", &MutilTimesItemStatus::baughtTimes);
+  t.Base<RefreshableItemStatus>().Stored("baughtTimes", &MutilTimesItemStatus::baughtTimes).NeverNegative();
 }
 
 void MutilTimesItemStatus::AddBuyTimes() {

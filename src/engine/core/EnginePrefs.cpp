@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Files.h"
 #include "engine/core/PerGame.h"
 
@@ -28,14 +29,19 @@ class Store : public Tracked {
   void Save() {
     // A failed write is reported once and tried again with the next change, not in every frame.
     if (!std::exchange(isChanged, false)) return;
-    Guarded(this, [this] { Files::WriteAtomic(path, values.dump(2, ' ', false, Json::error_handler_t::replace)); });
+    // A full or read-only data folder costs only these few values, which the game can do without.
+    try {
+      Files::WriteAtomic(path, values.dump(2, ' ', false, Json::error_handler_t::replace));
+    } catch (const FileError& error) {
+      Log::Warning("The device's preferences were not kept: {}", error.what());
+    }
   }
 
  private:
   void Load() {
-    Json stored = Json::parse(Files::Read(path).value_or("{}"), nullptr, false);
-    if (!stored.is_object()) Throw("{} is damaged; the device's preferences start afresh", path);
-    values = std::move(stored);
+    std::optional<Json> stored = BoundedJson::TryParse(Files::Read(path).value_or("{}"), path);
+    if (!stored || !stored->is_object()) Throw("{} is damaged; the device's preferences start afresh", path);
+    values = std::move(*stored);
   }
 
   const std::string path = Engine::Options().dataFolder + "/device_prefs.json";

@@ -84,6 +84,30 @@ void WriteAtomic(const std::string& path, std::string_view bytes) {
   }
 }
 
+void KeepCopy(const std::string& path, const std::string& copy) {
+  const OpenFile folder(MakeFolderOf(copy), O_RDONLY | O_DIRECTORY);
+  if (!folder.IsOpen()) Fail("write", copy);
+  while (flock(folder.descriptor, LOCK_EX) != 0 && errno == EINTR) continue;
+
+  // A second name of the same file can be renamed over another one, which a link cannot.
+  const std::string temporary = copy + ".tmp";
+  unlink(temporary.c_str());
+  if (link(path.c_str(), temporary.c_str()) != 0) {
+    if (errno == ENOENT) return;
+    const std::optional<std::string> bytes = Read(path);
+    if (!bytes) return;
+    WriteAndFlush(temporary, *bytes);
+  }
+  try {
+    Rename(temporary, copy);
+  } catch (const FileError&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+  // Where both names were already the same file, the rename did nothing.
+  unlink(temporary.c_str());
+}
+
 void Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
 }

@@ -21,6 +21,9 @@ std::optional<std::string> Read(const std::string& path);
 // Whatever happens meanwhile (a crash, a full disk, another process writing too), the file holds either all of its old
 // bytes or all of the new ones. Missing folders are made. The bytes pass through `path` + ".tmp".
 void WriteAtomic(const std::string& path, std::string_view bytes);
+// Makes `copy` hold what `path` holds, in one step, and nothing if there is no file at `path`. It shares the file's
+// storage where it can, and so costs no writing.
+void KeepCopy(const std::string& path, const std::string& copy);
 // Replaces a file that is already at `to`.
 void Rename(const std::string& from, const std::string& to);
 // A file that is not there is no failure.

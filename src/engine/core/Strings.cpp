@@ -118,6 +118,17 @@ std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a')
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
 
+std::string Cut(std::string_view text, size_t maxCharacters) {
+  const auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  size_t end = 0;
+  for (size_t characters = 0; end < text.size(); ++characters) {
+    if (characters == maxCharacters) return std::string(text.substr(0, end)) + "…";
+    for (++end; end < text.size() && isContinuation(text[end]); ++end) {
+    }
+  }
+  return std::string(text);
+}
+
 std::u32string ToUtf32(std::string_view utf8) {
   std::u32string text;
   while (!utf8.empty()) text += TakeCharacter(utf8);

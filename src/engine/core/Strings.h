@@ -34,6 +34,10 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+// At most `maxCharacters` of the text, cut between two characters and ending in "…" where it was cut: for outside
+// text in a log line or in a place on screen that holds only so much.
+std::string Cut(std::string_view text, size_t maxCharacters);
+
 // Malformed input becomes U+FFFD.
 std::u32string ToUtf32(std::string_view utf8);
 std::u16string ToUtf16(std::string_view utf8);

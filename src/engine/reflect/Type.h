@@ -77,6 +77,12 @@ class Type {
     return *this;
   }
 
+  // Marks the member just named as an amount or a level: a save that holds it below zero is read as zero.
+  Type& NeverNegative() {
+    last->isNeverNegative = true;
+    return *this;
+  }
+
   // The member that holds an entity's id. It is stored as well if Stored named it before.
   template <class... Access>
   Type& EntityId(std::string_view name, Access... access) {

@@ -30,6 +30,8 @@ class Member {
   // Kept in the player's save by the entity mapper.
   bool isStored = false;
   bool isEntityId = false;
+  // An amount or a level, which the entity mapper never loads below zero.
+  bool isNeverNegative = false;
   // Aliases are other views of what fields and properties hold, so a copy skips them.
   bool isCopied = true;
 

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Settings.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Files.h"
 #include "engine/text/Localization.h"
 #include "platform/Accounts.h"
@@ -39,9 +40,14 @@ class LocalAccounts : public Accounts, StandIn {
     SignInWithCredential({request.providerId, kTestIdentity}, onAnswer);
   }
 
+  // A session file that cannot be removed signs the player in again at the next start.
   void SignOut() override {
     Record("sign out");
-    Files::Remove(SessionPath());
+    try {
+      Files::Remove(SessionPath());
+    } catch (const FileError& error) {
+      Log::Warning("[Accounts] Cannot forget the sign-in: {}", error.what());
+    }
     user.reset();
     stateChanged.Invoke();
   }
@@ -52,7 +58,7 @@ class LocalAccounts : public Accounts, StandIn {
 
   static std::string SessionPath() { return FilePath("signed_in_user.txt"); }
   static std::string TablePath() { return LocalCloudFolder() + "/accounts.json"; }
-  static Table ReadTable() { return nlohmann::json::parse(Files::Read(TablePath()).value_or("{}")).get<Table>(); }
+  static Table ReadTable() { return BoundedJson::Parse(Files::Read(TablePath()).value_or("{}")).get<Table>(); }
 
   static std::optional<AccountUser> FindUser(const Table& table, const std::string& id) {
     AccountUser found{id, "Test player", {}};

@@ -3,6 +3,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/app/Settings.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "platform/Backend.h"
@@ -19,7 +20,7 @@ nlohmann::json ReadServiceFile(const std::string& fileName) {
     if (!text) text = Files::Read(Format("{}/services/{}", folder, fileName));
   }
   if (!text) Throw("there is no such file");
-  auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+  nlohmann::json json = BoundedJson::Parse(*text, {.allowsComments = true});
   if (!json.is_object()) Throw("it is not a JSON object");
   return json;
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Settings.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -75,7 +76,7 @@ class LocalFileStore : public FileStore, StandIn {
   // An object that has lost its side file still exists: calling it missing would have it overwritten.
   static Answer ReadMetadata(const std::string& file) {
     if (!Files::Exists(file)) return {Status::NotFound, "The object does not exist"};
-    const auto json = nlohmann::json::parse(Files::Read(SideFile(file)).value_or("{}"));
+    const nlohmann::json json = BoundedJson::Parse(Files::Read(SideFile(file)).value_or("{}"));
     const int64_t ticks = json.value("updatedTicks", DateTime::UnixEpoch().Ticks());
     return {.status = Status::Ok,
             .metadata = {DateTime::FromTicks(ticks, DateTimeKind::Utc), json.value("custom", CustomMetadata())}};

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Localization.h"
@@ -66,20 +67,23 @@ class LocalGameService : public GameService, StandIn {
   // Nothing if the file is damaged, which is then left as it is.
   static std::optional<Scores> ReadScores() {
     try {
-      return nlohmann::json::parse(Files::Read(ScoresPath()).value_or("{}")).get<Scores>();
+      return BoundedJson::Parse(Files::Read(ScoresPath()).value_or("{}")).get<Scores>();
     } catch (const std::exception& error) {
       Log::Warning("[GameService] Cannot read {}: {}", ScoresPath(), error.what());
       return std::nullopt;
     }
   }
 
-  static bool KeepBest(const std::string& leaderboardId, int64_t score) {
+  static bool KeepBest(const std::string& leaderboardId, int64_t score) try {
     std::optional<Scores> scores = ReadScores();
     if (!scores) return false;
     int64_t& best = scores->try_emplace(leaderboardId, score).first->second;
     best = std::max(best, score);
     Files::WriteAtomic(ScoresPath(), nlohmann::json(*scores).dump(2));
     return true;
+  } catch (const FileError& error) {
+    Log::Warning("[GameService] Cannot keep the score: {}", error.what());
+    return false;
   }
 
   // A real service knows its boards' titles; here the term "Leaderboard/ID" gives them.

@@ -53,6 +53,7 @@ class LocalPurchaseService : public PurchaseService, StandIn {
     });
   }
 
+  // A purchase whose confirmation cannot be written down stays pending, and comes again at the next start.
   void ConfirmPendingPurchase(const std::string& id) override {
     Record("confirm " + id);
     std::vector<std::string> pending = ReadPending();
@@ -70,14 +71,22 @@ class LocalPurchaseService : public PurchaseService, StandIn {
 
   static std::string PendingPath() { return FilePath("pending_purchases.txt"); }
 
-  static std::vector<std::string> ReadPending() {
+  // An unreadable list delivers nothing, and is left as it is.
+  static std::vector<std::string> ReadPending() try {
     std::vector<std::string> ids = Strings::Split(Files::Read(PendingPath()).value_or(""), '\n');
     std::erase(ids, "");
     return ids;
+  } catch (const FileError& error) {
+    Log::Warning("[Purchases] Cannot read the pending purchases: {}", error.what());
+    return {};
   }
 
-  static void WritePending(const std::vector<std::string>& ids) {
+  static bool WritePending(const std::vector<std::string>& ids) try {
     Files::WriteAtomic(PendingPath(), Strings::Join(ids, "\n"));
+    return true;
+  } catch (const FileError& error) {
+    Log::Warning("[Purchases] Cannot write the pending purchases: {}", error.what());
+    return false;
   }
 
   void Ask(const Offer& offer) {
@@ -94,9 +103,10 @@ class LocalPurchaseService : public PurchaseService, StandIn {
   void Answer(const std::string& id, bool wantsToPay) {
     if (!wantsToPay) return listener->OnPurchaseFailed(id, PurchaseFailureReason::UserCancelled);
     if (IsFailing()) return listener->OnPurchaseFailed(id, PurchaseFailureReason::PaymentDeclined);
+    // A store that cannot keep the purchase until it is confirmed takes no money for it.
     std::vector<std::string> pending = ReadPending();
     pending.push_back(id);
-    WritePending(pending);
+    if (!WritePending(pending)) return listener->OnPurchaseFailed(id, PurchaseFailureReason::PurchasingUnavailable);
     if (Settings::GetBool(SettingKey("hold"))) return listener->OnDeferred(*FindProduct(id));
     Deliver(id);
   }

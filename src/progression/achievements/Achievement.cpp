@@ -35,7 +35,8 @@ void Achievement::Describe(Type<Achievement>& t) {
   t.EntityId("Id", &Achievement::Id)
       .Stored("achievementProgressStatus", &Achievement::achievementProgressStatus)
       .Stored("groupProgress", &Achievement::groupProgress)
-      .Stored("progressValue", &Achievement::progressValue);
+      .Stored("progressValue", &Achievement::progressValue)
+      .NeverNegative();
 }
 
 const AchievementChild* Achievement::achievementChild() const {

@@ -34,7 +34,9 @@ void AnnounceLevelUp(const std::string& id, int newLevel) {
 void CharacterRecordData::Describe(Type<CharacterRecordData>& t) {
   t.EntityId("id", &CharacterRecordData::id)
       .Stored("level", &CharacterRecordData::level)
-      .Stored("exp", &CharacterRecordData::exp);
+      .NeverNegative()
+      .Stored("exp", &CharacterRecordData::exp)
+      .NeverNegative();
 }
 
 CharacterRecordData GameDataManager::GetCharacterRecord(const std::string& id) {

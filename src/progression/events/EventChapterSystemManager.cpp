@@ -12,7 +12,8 @@ void EventChapterProccess::Describe(Type<EventChapterProccess>& t) {
   t.EntityId("Id", &EventChapterProccess::Id)
       .Stored("lastDate", &EventChapterProccess::lastDate)
       .Stored("isAdReseted", &EventChapterProccess::isAdReseted)
-      .Stored("alreadyPlayedTime", &EventChapterProccess::alreadyPlayedTime);
+      .Stored("alreadyPlayedTime", &EventChapterProccess::alreadyPlayedTime)
+      .NeverNegative();
 }
 
 void EventChapterProccess::SetLimitedTime(EventPlayTimeLimit playTimeLimit) {

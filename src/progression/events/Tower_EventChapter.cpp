@@ -17,6 +17,7 @@ const RegisterTypes<Tower_EventChapter, Leaderboard_Tower_EventChapter> register
 void TowerChapterRecord::Describe(Type<TowerChapterRecord>& t) {
   t.EntityId("id", &TowerChapterRecord::id)
       .Stored("levelIndex", &TowerChapterRecord::levelIndex)
+      .NeverNegative()
       .Stored("lastDate", &TowerChapterRecord::lastDate);
 }
 

@@ -51,7 +51,9 @@ void ScheduleFullNotification(int secondsAhead) try {
 }  // namespace
 
 void GeneratorSystem::Describe(Type<GeneratorSystem>& t) {
-  t.Stored("StartCountDownTime", &GeneratorSystem::StartCountDownTime).Stored("level", &GeneratorSystem::level);
+  t.Stored("StartCountDownTime", &GeneratorSystem::StartCountDownTime)
+      .Stored("level", &GeneratorSystem::level)
+      .NeverNegative();
 }
 
 void GeneratorSystem::Init() {

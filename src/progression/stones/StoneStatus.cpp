@@ -32,6 +32,7 @@ void ReportLevelUpToMissions() {
 void StoneStatus::Describe(Type<StoneStatus>& t) {
   t.EntityId("id", &StoneStatus::id)
       .Stored("currentLevel", &StoneStatus::currentLevel)
+      .NeverNegative()
       .Stored("currentStatus", &StoneStatus::currentStatus)
       .Stored("hasSeen", &StoneStatus::hasSeen);
 }

@@ -5,6 +5,7 @@
 
 #include "effects/EffectManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/text/Localization.h"
 #include "persistence/PrefsMapper.h"
 #include "progression/achievements/AchievementSystem.h"
@@ -53,6 +54,12 @@ void StoneSystem::Init() {
   if (isInit) return;
   for (const auto& detail : Data()) {
     auto stone = std::make_shared<StoneStatus>(PrefsMapper::Load<StoneStatus>(detail->id));
+    // A damaged save may hold a level that the stone does not have.
+    if (stone->currentLevel > detail->MaxLevel()) {
+      Log::Warning("[StoneSystem] The save holds {} at level {}, above its top level, which it is given instead",
+                   detail->id, stone->currentLevel);
+      stone->currentLevel = detail->MaxLevel();
+    }
     stone->Bind(detail);
     stone->OnCheckIsAnyStoneInLevelUpgrade = [] { return Instance().IsAnyStoneInUpdate(); };
     runtimeStoneStatus.push_back(std::move(stone));

@@ -1,10 +1,13 @@
 #include "services/ads/MediationAdManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/tasks/UntilWithin.h"
+#include "engine/text/Localization.h"
 #include "platform/AdMediation.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "services/ads/AdFactory.h"
+#include "services/native/QV_APIController.h"
 
 namespace lf {
 namespace {
@@ -17,6 +20,17 @@ constexpr float kRewardedWindow = 1.5f;
 constexpr float kInterstitialWindow = 2.f;
 
 constexpr int kRewardedWindows = 3;
+
+// An advertisement that shows for longer has not told its end, and the game stops waiting for it.
+Routine WaitForClose(const bool& isClosed, const bool& hasFailed, const char* kind) {
+  if (co_await UntilWithin(
+          MediationAdManager::kShowSeconds, [&] { return isClosed || hasFailed; },
+          /*ignoresTimeScale=*/true)) {
+    co_return;
+  }
+  Log::Warning("[Ads] The {} has not ended within {} seconds", kind, MediationAdManager::kShowSeconds);
+  QV_APIController::ShowToastMessage(Localization::Translate("Ad/NoAnswer"));
+}
 
 AdMediation& Service() { return Platform::Get<AdMediation>(); }
 bool HasRewardedVideo() { return Service().IsRewardedVideoAvailable(); }
@@ -116,7 +130,7 @@ Routine MediationAdManager::ShowInterstitialAds(std::string, Callback<RewardResu
     Service().ShowInterstitial();
     isInterstitialLoading = false;
     isShowedInterstitialAds = true;
-    co_await Until([this] { return isInterstitialAdClose || isInterstitialShowFaild; });
+    co_await WaitForClose(isInterstitialAdClose, isInterstitialShowFaild, "interstitial");
   } else if (isLoaded) {
     Log::Info("Cannot show interstitialAds, Handler is loaded, but somehow IsLoaded is still not loaded.");
   }
@@ -149,7 +163,7 @@ Routine MediationAdManager::ShowRewardedAds(std::string placement, Callback<Rewa
   RewardResult result = RewardResult::Faild;
   if (HasRewardedVideo()) {
     Service().ShowRewardedVideo(placement.empty() ? configuration.defaultRewardedPlacement : placement);
-    co_await Until([this] { return isRewardAdClose || isRewardShowFaild; });
+    co_await WaitForClose(isRewardAdClose, isRewardShowFaild, "rewarded video");
     if (isRewardAdClose) result = isRewarded ? RewardResult::Success : RewardResult::Declined;
   }
   onFinish(result);

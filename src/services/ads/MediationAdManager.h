@@ -8,6 +8,9 @@ namespace lf {
 
 class MediationAdManager : public IAdManager {
  public:
+  // Real seconds from the start of an advertisement to its end, at most.
+  static constexpr float kShowSeconds = 120.f;
+
   struct Configuration {
     std::string appKey;
     std::string defaultRewardedPlacement;

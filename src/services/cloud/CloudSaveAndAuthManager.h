@@ -2,6 +2,7 @@
 // outlives the reload that follows a download.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
   static constexpr int uploadCdTime = 1800;              // seconds between two uploads
   static constexpr int eachDownloadMinInterval = 86400;  // seconds
   static constexpr int64_t maxAllowedSize = 268435456;   // bytes
+  // Real seconds that an upload or a download waits for the file store. A later answer is dropped: a download that the
+  // player was told had failed must not replace the save after all.
+  static constexpr float kAnswerSeconds = 60.f;
 
   std::optional<AccountUser> signedInUser;
   // What was last heard of the cloud copy. Signing out leaves it as it is.
@@ -55,6 +59,8 @@ class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
   bool IsLinked(Provider provider) const;
 
   bool IsStorageAvaliable() const { return signedInUser.has_value(); }
+  // Whether the last upload or download failed because the file store did not answer in time.
+  bool WasLastTransferUnanswered() const { return wasLastTransferUnanswered; }
   // Gives null on a failure. A user who has no cloud copy yet gets one.
   void GetStorageMetadata(Callback<const FileStore::Metadata*> OnComplete = {});
   // With ColdDown comes the remaining wait as a text.
@@ -95,6 +101,9 @@ class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
   void StampDownload(const std::string& path);
   template <class... Args>
   Callback<Args...> ThenRefreshView(Callback<Args...> completion);
+  // Answers a failure when the file store has not answered in time, and then drops its answer.
+  Callback<FileStore::Answer> WithinTimeLimit(Callback<FileStore::Answer> onAnswer);
+  Routine GiveUpLater(std::shared_ptr<bool> isSettled, Callback<FileStore::Answer> onAnswer);
 
   Ref<MainThreadQueue> mainThread;
   bool isInit = false;
@@ -104,6 +113,7 @@ class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
   bool neverShowHint = false;
   int showHintCount = 0;
   bool isInvitationAnswered = false;
+  bool wasLastTransferUnanswered = false;
 };
 
 LF_FLAG_OPERATORS(CloudSaveAndAuthManager::Provider)

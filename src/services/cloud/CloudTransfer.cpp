@@ -2,6 +2,7 @@
 #include "app/ApplicationController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
+#include "engine/tasks/UntilWithin.h"
 #include "engine/text/Localization.h"
 #include "foundation/Utility.h"
 #include "foundation/time/GlobalTimer.h"
@@ -17,6 +18,9 @@ namespace {
 using Answer = FileStore::Answer;
 
 constexpr const char* kLastDownloadKey = "LastDownloadTime";
+
+// A copy that the game could not read back locally must not be downloaded either.
+static_assert(LocalPrefs::kMaxFileSize == CloudSaveAndAuthManager::maxAllowedSize);
 
 FileStore& Store() { return Platform::Get<FileStore>(); }
 
@@ -70,7 +74,26 @@ void CloudSaveAndAuthManager::GetStorageMetadata(Callback<const FileStore::Metad
   Store().GetMetadata(SavePath(), OnMainThread<Answer>(onAnswer));
 }
 
+Callback<Answer> CloudSaveAndAuthManager::WithinTimeLimit(Callback<Answer> onAnswer) {
+  const auto isSettled = std::make_shared<bool>(false);
+  StartRoutine(GiveUpLater(isSettled, onAnswer));
+  return {this, [isSettled, onAnswer](const Answer& answer) {
+            if (!std::exchange(*isSettled, true)) return onAnswer(answer);
+            Log::Warning("[CloudSave]A late answer of the file store was dropped: {}",
+                         answer.IsOk() ? "Ok" : answer.error);
+          }};
+}
+
+Routine CloudSaveAndAuthManager::GiveUpLater(std::shared_ptr<bool> isSettled, Callback<Answer> onAnswer) {
+  co_await UntilWithin(
+      kAnswerSeconds, [isSettled] { return *isSettled; }, /*ignoresTimeScale=*/true);
+  if (std::exchange(*isSettled, true)) co_return;
+  wasLastTransferUnanswered = true;
+  onAnswer({FileStore::Status::Failed, Format("The file store has not answered within {} seconds", kAnswerSeconds)});
+}
+
 void CloudSaveAndAuthManager::Upload(Callback<UploadResult, std::string> OnComplete) {
+  wasLastTransferUnanswered = false;
   const auto finish = ThenRefreshView(OnComplete);
   if (!signedInUser) return finish(UploadResult::Faild, "");
   if (cachedMetadata) {
@@ -95,7 +118,7 @@ void CloudSaveAndAuthManager::PutSave(Callback<UploadResult, std::string> finish
     finish(answer.IsOk() ? UploadResult::Success : UploadResult::Faild, "");
   };
   Store().Put(SavePath(), *bytes, cachedMetadata.value_or(FileStore::Metadata()).custom, progress,
-              OnMainThread<Answer>(onAnswer));
+              OnMainThread<Answer>(WithinTimeLimit({this, onAnswer})));
 }
 
 std::optional<DateTime> CloudSaveAndAuthManager::LastDownloadTime() const {
@@ -111,6 +134,7 @@ bool CloudSaveAndAuthManager::CheckCanDownload() const {
 }
 
 void CloudSaveAndAuthManager::Download(Callback<bool> OnComplete) {
+  wasLastTransferUnanswered = false;
   const auto finish = ThenRefreshView(OnComplete);
   if (!signedInUser) return finish(false);
   if (!CheckCanDownload()) {
@@ -122,7 +146,8 @@ void CloudSaveAndAuthManager::Download(Callback<bool> OnComplete) {
   const auto onAnswer = [this, finish, path = SavePath()](const Answer& answer) {
     StartRoutine(FinishDownload(path, answer, finish));
   };
-  Store().Get(SavePath(), maxAllowedSize, LogProgress(LogKind::Error, "Download"), OnMainThread<Answer>(onAnswer));
+  Store().Get(SavePath(), maxAllowedSize, LogProgress(LogKind::Error, "Download"),
+              OnMainThread<Answer>(WithinTimeLimit({this, onAnswer})));
 }
 
 Routine CloudSaveAndAuthManager::FinishDownload(std::string path, Answer answer, Callback<bool> finish) {
@@ -139,7 +164,7 @@ Routine CloudSaveAndAuthManager::FinishDownload(std::string path, Answer answer,
 }
 
 bool CloudSaveAndAuthManager::DownloadComplete(const std::string& bytes) {
-  if (!LocalPrefs::IsValidSave(bytes) || !LocalPrefs::WriteAllBytes(bytes)) return false;
+  if (!LocalPrefs::IsTrustedSave(bytes) || !LocalPrefs::WriteAllBytes(bytes)) return false;
   LocalPrefs::Load();
   ApplicationController::ReloadGame();
   return true;

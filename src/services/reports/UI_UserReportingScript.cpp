@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/reflect/Type.h"
 #include "engine/render/Texture.h"
+#include "engine/tasks/UntilWithin.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -148,8 +149,23 @@ void UI_UserReportingScript::SubmitUserReport() {
   ClearForm();
   RaiseUserReportSubmitting();
   ShowProgress(0.f);
+  const int sending = ++sendings;
   Client().SendUserReport(report.value(), {this, [this](float progress) { ShowProgress(progress); }},
-                          {this, [this](bool isSent) { OnSendEnded(isSent); }});
+                          {this, [this, sending](bool isSent) {
+                             if (sending == sendings && isSubmitting) OnSendEnded(isSent);
+                           }});
+  StartRoutineFor(this, GiveUpSending(sending));
+}
+
+// The form stays locked while it sends, so a client that never answers must not keep it so.
+Routine UI_UserReportingScript::GiveUpSending(int sending) {
+  if (co_await UntilWithin(
+          kSendSeconds, [this, sending] { return sending != sendings || !isSubmitting; },
+          /*ignoresTimeScale=*/true)) {
+    co_return;
+  }
+  Log::Warning("[UserReporting] The report has not been sent within {} seconds", kSendSeconds);
+  OnSendEnded(false);
 }
 
 void UI_UserReportingScript::CancelUserReport() {

@@ -40,6 +40,8 @@ class UI_UserReportingScript : public Component {
 
   UserReportingState State() const;
   bool IsSubmitting() const { return isSubmitting; }
+  // Real seconds that sending may take before it counts as failed.
+  static constexpr float kSendSeconds = 60.f;
   const std::optional<UserReport>& CurrentUserReport() const { return report; }
 
  protected:
@@ -58,6 +60,7 @@ class UI_UserReportingScript : public Component {
   void ShowProgress(float progress);
   void OnSendEnded(bool isSent);
   Routine ShowError();
+  Routine GiveUpSending(int sending);
 
   Ref<Dropdown> CategoryDropdown;  // optional; its options are terms
   Ref<TextField> DescriptionInput;
@@ -75,6 +78,7 @@ class UI_UserReportingScript : public Component {
   std::optional<UserReport> report;
   bool isCreatingUserReport = false;
   bool isSubmitting = false;
+  int sendings = 0;  // counts the reports sent, so that a late answer is known for one
   bool isShowingError = false;
   RoutineHandle errorRoutine;
 };

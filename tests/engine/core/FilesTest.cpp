@@ -61,12 +61,24 @@ TEST_F(EnginePrefsTest, ValuesOutliveTheEngineWithoutBeingSaved) {
 
 TEST_F(EnginePrefsTest, ADamagedFileIsReportedAndReplacedInTheFrameOfTheNextChange) {
   const std::string path = options.dataFolder + "/device_prefs.json";
-  Files::WriteAtomic(path, "{\"count\": ");
-  ExpectError("is damaged");
-  Restart();
-  EnginePrefs::SetInt("count", EnginePrefs::GetInt("count", 7));
+  for (const std::string& damaged : {std::string("{\"count\": "), std::string(100'000, '[')}) {
+    Files::WriteAtomic(path, damaged);
+    ExpectError("is damaged");
+    Restart();
+    EnginePrefs::SetInt("count", EnginePrefs::GetInt("count", 7));
+    RunFrames(1);
+    EXPECT_NE(Files::Read(path)->find("\"count\": 7"), std::string::npos);
+  }
+}
+
+TEST_F(EnginePrefsTest, AFolderThatTakesNoWriteCostsOnlyAWarning) {
+  const std::string blocked = options.dataFolder + "/device_prefs.json.tmp";
+  std::filesystem::create_directories(blocked);
+  EnginePrefs::SetInt("count", 3);
   RunFrames(1);
-  EXPECT_NE(Files::Read(path)->find("\"count\": 7"), std::string::npos);
+  EXPECT_TRUE(WasLogged("The device's preferences were not kept"));
+  EXPECT_EQ(EnginePrefs::GetInt("count"), 3);
+  std::filesystem::remove(blocked);
 }
 
 }  // namespace

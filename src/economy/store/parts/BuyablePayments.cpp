@@ -9,6 +9,7 @@
 #include "economy/store/parts/BuyableViewControl.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Type.h"
+#include "engine/tasks/UntilWithin.h"
 #include "engine/text/Localize.h"
 #include "engine/text/Text.h"
 #include "engine/ui/graphics/Image.h"
@@ -17,6 +18,7 @@
 #include "services/ads/AdFactory.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "view/ViewController.h"
+#include "view/kit/dialogs/UI_MessageBox.h"
 
 namespace lf {
 namespace {
@@ -297,12 +299,17 @@ void BuyableImplIAP::UpdatePriceText() {
 Routine BuyableImplIAP::DoBuy(Callback<bool> onResult) {
   co_await LoadingOverlay().Show();
   result.reset();
+  hasStoppedWaiting = false;
   IAPController::Instance().AddBuyable(*this);
   IAPController::Instance().InitiatePurchase(productId);
-  co_await Until([this] { return result.has_value(); });
+  if (!co_await UntilWithin(kStoreAnswerSeconds, [this] { return result.has_value(); })) StopWaiting();
   co_await LoadingOverlay().Leave();
 
   onResult(*result);
+  if (const char* message = std::exchange(messageForPlayer, nullptr)) {
+    UI_MessageBox::Show(Localization::Translate("Title_Info"), Localization::Translate(message),
+                        {{Localization::Translate("Confirm")}});
+  }
   if (!*result) co_return;
   AnalyticsManager::Instance().LogCustomEvent(AnalysicDefine::Event::InAppPurchase,
                                               {{Parameter::BuyableId, ItemId()}, {Parameter::ProductId, productId}});
@@ -310,13 +317,25 @@ Routine BuyableImplIAP::DoBuy(Callback<bool> onResult) {
 
 void BuyableImplIAP::ProcessPurchase() {
   IAPController::Instance().RemoveBuyable(*this);
+  // Paid after the player was told that the store had not answered: the item is granted all the same.
+  if (std::exchange(hasStoppedWaiting, false)) return GetBuyable().BuyResult(true);
   result = true;
 }
 
 void BuyableImplIAP::OnPurchaseFailed(PurchaseFailureReason reason) {
   IAPController::Instance().RemoveBuyable(*this);
-  result = false;
   Log::Info("The purchase of {} failed: {}", productId, reason);
+  if (std::exchange(hasStoppedWaiting, false)) return;
+  result = false;
+  if (reason == PurchaseFailureReason::PurchasingUnavailable) messageForPlayer = "Store/PurchaseUnavailable";
+}
+
+// The part stays registered, so that a late answer still reaches its item.
+void BuyableImplIAP::StopWaiting() {
+  hasStoppedWaiting = true;
+  result = false;
+  messageForPlayer = "Store/PurchaseNoAnswer";
+  Log::Warning("The store has not answered the purchase of {} within {} seconds", productId, kStoreAnswerSeconds);
 }
 
 }  // namespace lf

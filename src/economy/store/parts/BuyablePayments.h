@@ -173,8 +173,16 @@ class BuyableImplIAP : public BuyableImplBase {
   void ProcessPurchase();
   void OnPurchaseFailed(PurchaseFailureReason reason);
 
+  // Of game time. The player may be reading the store's own sheet meanwhile.
+  static constexpr float kStoreAnswerSeconds = 90.f;
+
  private:
+  void StopWaiting();
+
   std::optional<bool> result;
+  // The term of what the player is told once the cover has gone, if anything.
+  const char* messageForPlayer = nullptr;
+  bool hasStoppedWaiting = false;
 };
 
 }  // namespace lf

@@ -14,6 +14,12 @@ namespace {
 const RegisterTypes<UI_NoticeBoardCard> registered;
 
 constexpr size_t kBoxesInARow = 5;
+// Mails come from outside, and each place on the card holds only so many characters, in any language, at the least
+// size to which its text may shrink.
+constexpr size_t kTitleCharacters = 40;
+constexpr size_t kButtonCharacters = 24;
+constexpr size_t kDescriptionCharacters = 300;
+constexpr size_t kShareCharacters = 1000;
 constexpr float kOpenTitleY = -39.f;
 constexpr float kClosedTitleY = -78.f;
 
@@ -55,11 +61,15 @@ void UI_NoticeBoardCard::SetCard(bool opened) {
   Object().RequireComponent<ViewElement>().ApplyOverrides(opened ? mailOpenedOverride : ViewOverrideList());
 }
 
-void UI_NoticeBoardCard::SetTitle(std::string text) { LocalizeExtensions::SetText(*titleText, std::move(text)); }
+void UI_NoticeBoardCard::SetTitle(std::string text) {
+  LocalizeExtensions::SetText(*titleText, Strings::Cut(text, kTitleCharacters));
+}
 
 void UI_NoticeBoardCard::SetMsgButtonText(std::string text) {
-  LocalizeExtensions::SetText(*buttonText, std::move(text));
+  LocalizeExtensions::SetText(*buttonText, Strings::Cut(text, kButtonCharacters));
 }
+
+void UI_NoticeBoardCard::SetShareText(std::string text) { shareText = Strings::Cut(text, kShareCharacters); }
 
 void UI_NoticeBoardCard::SetPrize(const std::vector<CurrencyUsageData>& currencyPrizes,
                                   const std::vector<ChestPrize>& chestPrizes) {
@@ -72,7 +82,7 @@ void UI_NoticeBoardCard::SetPrize(const std::vector<CurrencyUsageData>& currency
 }
 
 void UI_NoticeBoardCard::SetDescription(std::string text) {
-  describeCache = std::move(text);
+  describeCache = Strings::Cut(text, kDescriptionCharacters);
   TextExpandSwitch(false);
 }
 

@@ -25,7 +25,7 @@ class UI_NoticeBoardCard : public UI_ViewPageNeedRewardBox {
   void SetTitle(std::string text);
   void SetMsgButtonText(std::string text);
   // Without one the card has no share button.
-  void SetShareText(std::string text) { shareText = std::move(text); }
+  void SetShareText(std::string text);
   void SetPrize(const std::vector<CurrencyUsageData>& currencyPrizes, const std::vector<ChestPrize>& chestPrizes = {});
   // Also closes the card.
   void SetDescription(std::string text);

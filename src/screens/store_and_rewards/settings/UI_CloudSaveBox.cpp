@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/reflect/Type.h"
+#include "engine/tasks/UntilWithin.h"
 #include "engine/text/Localize.h"
 #include "engine/text/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -21,6 +22,7 @@ using Localization::Translate;
 
 constexpr size_t kShownIdLength = 10;
 constexpr int kGameClockHoursAhead = 8;  // of UTC
+constexpr const char* kNoAnswer = "Setting/CloudSave_NoAnswer";
 
 std::string TimeText(const std::optional<DateTime>& utc) {
   return utc ? Clock::ToLocal(*utc).ToString("yyyy/MM/dd HH:mm") : Translate("Setting/CloudSave_NoLastUploadTime");
@@ -122,12 +124,18 @@ void UI_CloudSaveBox::Confirm(const std::string& title, const std::string& text,
 }
 
 void UI_CloudSaveBox::Upload() {
-  Cloud::Instance().Upload(
-      {this, [this](Cloud::UploadResult result, const std::string& wait) { Finish(UploadToast(result, wait)); }});
+  Cloud::Instance().Upload({this, [this](Cloud::UploadResult result, const std::string& wait) {
+                              Finish(Cloud::Instance().WasLastTransferUnanswered() ? Translate(kNoAnswer)
+                                                                                   : UploadToast(result, wait));
+                            }});
 }
 
 void UI_CloudSaveBox::Download() {
-  Cloud::Instance().Download({this, [this](bool isRestored) { Finish(isRestored ? "Success" : "Faild"); }});
+  Cloud::Instance().Download({this, [this](bool isRestored) {
+                                Finish(Cloud::Instance().WasLastTransferUnanswered() ? Translate(kNoAnswer)
+                                       : isRestored                                  ? "Success"
+                                                                                     : "Faild");
+                              }});
 }
 
 void UI_CloudSaveBox::RunBehindLoading(std::function<void()> operation) {
@@ -137,6 +145,17 @@ void UI_CloudSaveBox::RunBehindLoading(std::function<void()> operation) {
     return;
   isBusy = true;
   ViewController::OverlayPageChanger().SetPage(ViewPages::Loading).OnComplete(this, std::move(operation)).Show();
+  StartRoutine(LiftCoverInTime());
+}
+
+// A sign-in that a provider leaves unanswered would keep the cover up for good. Its late end is harmless: the page
+// hears the change of user.
+Routine UI_CloudSaveBox::LiftCoverInTime() {
+  if (co_await UntilWithin(
+          kBusySeconds, [this] { return !isBusy; }, /*ignoresTimeScale=*/true))
+    co_return;
+  Log::Warning("[CloudSave]Nothing has answered within {} seconds", kBusySeconds);
+  Finish(Translate(kNoAnswer));
 }
 
 void UI_CloudSaveBox::Finish(const std::string& toast) {

@@ -12,6 +12,9 @@ class Text;
 
 class UI_CloudSaveBox : public ViewElementLifeCycle {
  public:
+  // Real seconds, at most, behind the cover; longer than the cloud's own limit on an upload or a download.
+  static constexpr float kBusySeconds = CloudSaveAndAuthManager::kAnswerSeconds + 30.f;
+
   static void Describe(Type<UI_CloudSaveBox>& t);
 
   void RefreshView();
@@ -37,6 +40,7 @@ class UI_CloudSaveBox : public ViewElementLifeCycle {
   void Upload();
   void Download();
   void RunBehindLoading(std::function<void()> operation);
+  Routine LiftCoverInTime();
   void Finish(const std::string& toast);
   void LeaveLoading();
 

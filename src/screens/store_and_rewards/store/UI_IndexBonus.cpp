@@ -1,9 +1,9 @@
 #include "screens/store_and_rewards/store/UI_IndexBonus.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "app/tutorial/TutorialManager.h"
+#include "economy/remote/RemoteRecords.h"
 #include "economy/store/StoreSystem.h"
 #include "economy/store/parts/BuyablePlugins.h"
 #include "engine/reflect/Type.h"
@@ -31,10 +31,8 @@ void UI_IndexBonus::Describe(Type<UI_IndexBonus>& t) {
 }
 
 std::vector<std::string> UI_IndexBonus::AvailableItems() const {
-  const auto list = nlohmann::json::parse(GameDataManager::IndexBonus(), nullptr, false);
-  const bool isUsable = list.is_array() && !list.empty() &&
-                        std::all_of(list.begin(), list.end(), [](const auto& entry) { return entry.is_string(); });
-  return isUsable ? list.get<std::vector<std::string>>() : defaultShowItems;
+  std::vector<std::string> list = RemoteRecords::ReadIdList(GameDataManager::IndexBonus(), "list of home offers");
+  return list.empty() ? defaultShowItems : list;
 }
 
 void UI_IndexBonus::OnStartShow() {

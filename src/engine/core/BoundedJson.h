@@ -1,0 +1,35 @@
+// JSON that comes from outside the game: a service's answer, or a file in the data folder that another program may
+// have written. Its size and depth are checked before it is parsed, because copying, printing and comparing a value
+// recurse, so a text nested deeply enough would overflow the stack wherever the value went next.
+#pragma once
+
+#include <cstddef>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace lf::BoundedJson {
+
+struct Limits {
+  size_t maxBytes = 1024 * 1024;
+  int maxDepth = 32;  // an array or object at the top is at depth 1
+  bool allowsComments = false;
+};
+
+// Why a text is no JSON that fits the limits. Its message never quotes the text.
+class Refused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// They throw Refused.
+nlohmann::json Parse(std::string_view text, const Limits& limits = {});
+// Keeps the members of objects in the order in which the text has them.
+nlohmann::ordered_json ParseOrdered(std::string_view text, const Limits& limits = {});
+
+// Nothing, with a warning that names `what` and the reason, for a text that Parse refuses.
+std::optional<nlohmann::json> TryParse(std::string_view text, std::string_view what, const Limits& limits = {});
+
+}  // namespace lf::BoundedJson

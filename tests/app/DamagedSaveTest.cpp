@@ -1,0 +1,120 @@
+// A damaged save at the start: the game still reaches home, with as much of the player's progress as can be trusted,
+// and says what happened.
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Settings.h"
+#include "engine/core/Files.h"
+#include "engine/text/Localization.h"
+#include "persistence/LocalPrefs.h"
+#include "persistence/Rijndael.h"
+#include "progression/chapters/ChapterManager.h"
+#include "progression/stones/StoneSystem.h"
+#include "support/GameTest.h"
+
+namespace lf {
+namespace {
+
+using Localization::Translate;
+
+std::string LastGoodPath() { return LocalPrefs::FilePath() + ".last-good"; }
+
+// Changes the save on disk, as a fault of the device or a hand would.
+void EditSave(const std::function<void(nlohmann::json&)>& edit) {
+  const Rijndael cipher(Settings::GetString("save.iv"));
+  nlohmann::json json = nlohmann::json::parse(
+      cipher.Decrypt(Files::Read(LocalPrefs::FilePath()).value(), Settings::GetString("save.key")));
+  edit(json);
+  Files::WriteAtomic(LocalPrefs::FilePath(), LocalPrefs::Encrypt(json.dump()).value());
+}
+
+void SetString(nlohmann::json& json, const std::string& key, const std::string& value) {
+  auto& strings = json["strings"];
+  const auto at = std::ranges::find(strings["keys"], nlohmann::json(key)) - strings["keys"].begin();
+  ASSERT_LT(at, strings["keys"].size()) << key;
+  strings["values"][at] = value;
+}
+
+void SetInt(nlohmann::json& json, const std::string& key, int value) {
+  auto& ints = json["ints"];
+  const auto at = std::ranges::find(ints["keys"], nlohmann::json(key)) - ints["keys"].begin();
+  if (at == std::ssize(ints["keys"])) ints["keys"].push_back(key);
+  ints["values"][at] = value;
+}
+
+class DamagedSaveTest : public GameTest {};
+
+TEST_F(DamagedSaveTest, HomeIsReachedWithWhatCanBeTrustedAndThePlayerIsTold) {
+  struct Case {
+    const char* term;
+    std::function<void()> damage;
+    bool keepsProgress;
+  };
+  const Case cases[] = {
+      {"SaveRestored",
+       [] { Files::WriteAtomic(LocalPrefs::FilePath(), Files::Read(LocalPrefs::FilePath())->substr(0, 100)); }, true},
+      // Values that once hung the start: a date and a list that no handler reads, and a currency that does not exist.
+      {"SaveMended",
+       [] {
+         std::filesystem::remove(LastGoodPath());
+         EditSave([](nlohmann::json& json) {
+           SetString(json, "__entity.BattlePassSystem.__single.endDate", "__dt.xyz");
+           SetString(json, "__entity.TutorialManager.__single.TutorialFlagRecord", "__li.1;;x;");
+           SetString(json, "__entity.MutilTimesItemStatus.ad_gems.cachedCurrencyType", "Sand");
+         });
+       },
+       true},
+      {"SaveLost",
+       [] {
+         for (const std::string& path : {LocalPrefs::FilePath(), LastGoodPath()})
+           Files::WriteAtomic(path, "not a save");
+       },
+       false},
+  };
+  ExpectError("Error: ");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.term);
+    Boot(2);
+    ASSERT_TRUE(ChapterManager::Instance().IsChapterPassed("CH00_02"));
+    Restart();
+    test.damage();
+
+    Boot();
+    EXPECT_TRUE(Shows(Translate(test.term)));
+    TapText(Translate("Confirm"));
+    AwaitHome();
+    EXPECT_FALSE(Shows(Translate(test.term)));
+    EXPECT_EQ(ChapterManager::Instance().IsChapterPassed("CH00_02"), test.keepsProgress);
+
+    // Told once: the next start is an ordinary one.
+    Restart();
+    Boot();
+    EXPECT_FALSE(Shows(Translate(test.term)));
+    Restart();
+    for (const auto& entry : std::filesystem::directory_iterator(LocalPrefs::FilesPath())) {
+      std::filesystem::remove_all(entry);
+    }
+  }
+}
+
+// Values that the file's format allows but the game has no room for.
+TEST_F(DamagedSaveTest, LevelsAndTimesBeyondWhatTheGameHasStillReachHome) {
+  for (const int start : {INT_MIN, INT_MAX}) {
+    SCOPED_TRACE(start);
+    Boot(2);
+    Restart();
+    EditSave([&](nlohmann::json& json) {
+      SetInt(json, "__entity.StoneStatus.S01.currentLevel", 99'999);
+      SetInt(json, "__entity.ChestStatus.__single.startUnlockKeyCountDownTimeStamp", start);
+    });
+    Boot();
+    const auto stone = StoneSystem::Instance().GetStoneById("S01");
+    EXPECT_EQ(stone->currentLevel, stone->MaxLevel());
+    Restart();
+  }
+}
+
+}  // namespace
+}  // namespace lf
