@@ -17,6 +17,7 @@ namespace {
 constexpr int kSpriteCount = 1000;
 constexpr float kCameraDistance = 10.f;
 constexpr const char* kPicture = "particles/star";
+const EngineOptions kOffScreen = {.drawing = Drawing::OffScreen, .screenWidth = 540, .screenHeight = 960};
 
 Vec2 PlaceOf(int sprite, int frame) {
   return {2.5f * std::sin(sprite * 0.37f + frame * 0.02f), 5.2f * std::cos(sprite * 0.61f + frame * 0.03f)};
@@ -142,13 +143,20 @@ class BareDrawing {
 };
 
 void ThousandMovingSpritesAgainstBareGl(benchmark::State& state) {
-  ReportRatio(state, 1.3, [] {
-    Engine engine({.drawing = Drawing::OffScreen, .screenWidth = 540, .screenHeight = 960});
-    SceneDrawing scene;
-    const double throughScene = MedianSeconds([&] { scene.DrawFrame(engine); }, 101);
-    BareDrawing bare;
-    return throughScene / MedianSeconds([&] { bare.DrawFrame(); }, 101);
-  });
+  ReportRatio(
+      state, 1.3,
+      [] {
+        Engine engine(kOffScreen);
+        SceneDrawing scene;
+        return MedianSeconds([&] { scene.DrawFrame(engine); }, 101);
+      },
+      [] {
+        Engine engine(kOffScreen);
+        Graphics::Get();  // makes the GL context, which the scene would make on its first frame
+        BareDrawing bare;
+        return MedianSeconds([&] { bare.DrawFrame(); }, 101);
+      },
+      3);
 }
 RATIO_BENCHMARK(ThousandMovingSpritesAgainstBareGl);
 

@@ -26,7 +26,8 @@ double SumSeconds(int effectCount) {
 }
 
 void SumOfAThousandEffectsAgainstOne(benchmark::State& state) {
-  ReportRatio(state, 1.2, [] { return SumSeconds(1000) / SumSeconds(1); });
+  ReportRatio(
+      state, 1.2, [] { return SumSeconds(1000); }, [] { return SumSeconds(1); });
 }
 RATIO_BENCHMARK(SumOfAThousandEffectsAgainstOne);
 

@@ -21,7 +21,8 @@ double FrameSeconds(int count, void (*make)(int)) {
 }
 
 void ReportTenfold(benchmark::State& state, double aim, int count, void (*make)(int)) {
-  ReportRatio(state, aim, [=] { return FrameSeconds(10 * count, make) / FrameSeconds(count, make); });
+  ReportRatio(
+      state, aim, [=] { return FrameSeconds(10 * count, make); }, [=] { return FrameSeconds(count, make); });
 }
 
 void TenTimesTheTweens(benchmark::State& state) {

@@ -93,7 +93,7 @@ class OrdinaryRun {
 };
 
 void SimulatedChapterAgainstRealTime(benchmark::State& state) {
-  ReportRatio(state, 1. / 50., [] {
+  ReportFigure(state, 1. / 50., [] {
     OrdinaryRun run(Drawing::None);
     int frames = 1;
     const auto start = std::chrono::steady_clock::now();
@@ -106,7 +106,7 @@ void SimulatedChapterAgainstRealTime(benchmark::State& state) {
 RATIO_BENCHMARK(SimulatedChapterAgainstRealTime);
 
 void MostDrawCallsInAFight(benchmark::State& state) {
-  ReportRatio(state, 40., [] {
+  ReportFigure(state, 40., [] {
     constexpr int kFramesBetweenSamples = 30;
     OrdinaryRun run(Drawing::OffScreen);
     size_t most = 0;

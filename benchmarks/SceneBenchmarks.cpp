@@ -34,17 +34,20 @@ double FrameSeconds(int activeCount, int inactiveCount = 0) {
 }
 
 void TenTimesTheObjects(benchmark::State& state) {
-  ReportRatio(state, 12, [] { return FrameSeconds<Drifter>(1000) / FrameSeconds<Drifter>(100); });
+  ReportRatio(
+      state, 12, [] { return FrameSeconds<Drifter>(1000); }, [] { return FrameSeconds<Drifter>(100); });
 }
 RATIO_BENCHMARK(TenTimesTheObjects);
 
 void TenTimesTheRoutines(benchmark::State& state) {
-  ReportRatio(state, 12, [] { return FrameSeconds<Blinker>(1000) / FrameSeconds<Blinker>(100); });
+  ReportRatio(
+      state, 12, [] { return FrameSeconds<Blinker>(1000); }, [] { return FrameSeconds<Blinker>(100); });
 }
 RATIO_BENCHMARK(TenTimesTheRoutines);
 
 void TenThousandInactiveObjectsMore(benchmark::State& state) {
-  ReportRatio(state, 1.1, [] { return FrameSeconds<Drifter>(100, 10000) / FrameSeconds<Drifter>(100); });
+  ReportRatio(
+      state, 1.1, [] { return FrameSeconds<Drifter>(100, 10000); }, [] { return FrameSeconds<Drifter>(100); });
 }
 RATIO_BENCHMARK(TenThousandInactiveObjectsMore);
 

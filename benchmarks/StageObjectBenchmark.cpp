@@ -39,7 +39,8 @@ double FrameSecondsWith(int count) {
 }
 
 void FiveHundredStageObjectsAgainstFifty(benchmark::State& state) {
-  ReportRatio(state, 12., [] { return FrameSecondsWith(500) / FrameSecondsWith(50); });
+  ReportRatio(
+      state, 12., [] { return FrameSecondsWith(500); }, [] { return FrameSecondsWith(50); });
 }
 RATIO_BENCHMARK(FiveHundredStageObjectsAgainstFifty);
 

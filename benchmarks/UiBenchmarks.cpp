@@ -34,12 +34,14 @@ double ListFrameSeconds(int rowCount, bool changes) {
 }
 
 void TenTimesTheRowsLaidOut(benchmark::State& state) {
-  ReportRatio(state, 12, [] { return ListFrameSeconds(300, true) / ListFrameSeconds(30, true); });
+  ReportRatio(
+      state, 12, [] { return ListFrameSeconds(300, true); }, [] { return ListFrameSeconds(30, true); });
 }
 RATIO_BENCHMARK(TenTimesTheRowsLaidOut);
 
 void StillListAgainstChangingList(benchmark::State& state) {
-  ReportRatio(state, 0.1, [] { return ListFrameSeconds(300, false) / ListFrameSeconds(300, true); });
+  ReportRatio(
+      state, 0.1, [] { return ListFrameSeconds(300, false); }, [] { return ListFrameSeconds(300, true); });
 }
 RATIO_BENCHMARK(StillListAgainstChangingList);
 

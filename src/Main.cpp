@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: lanternfall [options]
   --data-dir DIR   where the save is kept (default: $XDG_DATA_HOME/lanternfall)
-  --verbose        print the whole log, and not only errors, each line with the seconds since the start
+  --verbose        print the whole log, and not only errors, each line with the seconds since the start, and each
+                   frame that took more than 50 ms
 For developers:
   --scene NAME     start in another scene
   --content DIR    look for content there first
@@ -24,6 +25,7 @@ For developers:
 
 // After a stall the game goes on from where it was and does not jump ahead.
 constexpr float kLongestStep = 0.1f;
+constexpr double kLongFrameMilliseconds = 50.0;
 
 std::string DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return Format("{}/lanternfall", data);
@@ -31,7 +33,8 @@ std::string DefaultDataFolder() {
   Throw("HOME is not set: say where to keep the save with --data-dir");
 }
 
-void RunUntilQuit(Engine& engine) {
+// With `isVerbose`, a frame that the player would see as a stutter is logged with how long it took.
+void RunUntilQuit(Engine& engine, bool isVerbose) {
   using SteadyClock = std::chrono::steady_clock;
   auto lastFrame = SteadyClock::now();
   while (!Application::IsQuitRequested()) {
@@ -39,6 +42,8 @@ void RunUntilQuit(Engine& engine) {
     std::this_thread::sleep_until(lastFrame + interval);
     const auto now = SteadyClock::now();
     engine.RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), kLongestStep));
+    const std::chrono::duration<double, std::milli> took = SteadyClock::now() - now;
+    if (isVerbose && took.count() > kLongFrameMilliseconds) Log::Info("A frame took {:.0f} ms", took.count());
   }
 }
 
@@ -68,7 +73,7 @@ void Run(CommandLine arguments) {
   Engine engine(std::move(options));
   if (!ContentFiles::Exists(Format("scenes/{}.json", scene))) Throw("there is no scene {}", scene);
   Scenes::Load(scene);
-  RunUntilQuit(engine);
+  RunUntilQuit(engine, isVerbose);
 }
 
 }  // namespace

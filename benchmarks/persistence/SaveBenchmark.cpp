@@ -45,15 +45,16 @@ void BareSave(const std::string& text, std::vector<unsigned char>& buffer, const
 }
 
 void SaveOf3000KeysOverBareWrite(benchmark::State& state) {
-  const std::string folder = BuildFolder() + "/save-benchmark";
-  std::filesystem::remove_all(folder);
-  const Engine engine({.dataFolder = folder});
-  FillSave();
-  LocalPrefs::Save();
-  const std::string text = LocalPrefs::Decrypt(LocalPrefs::FilePath());
-  std::vector<unsigned char> buffer(text.size() + EVP_MAX_BLOCK_LENGTH);
+  // Both writes share the file's text, so they are timed in one process.
+  ReportFigure(state, 2.0, [] {
+    const std::string folder = BuildFolder() + "/save-benchmark";
+    std::filesystem::remove_all(folder);
+    const Engine engine({.dataFolder = folder});
+    FillSave();
+    LocalPrefs::Save();
+    const std::string text = LocalPrefs::Decrypt(LocalPrefs::FilePath());
+    std::vector<unsigned char> buffer(text.size() + EVP_MAX_BLOCK_LENGTH);
 
-  ReportRatio(state, 2.0, [&] {
     int kills = 0;
     const double save = MedianSeconds([&] {
       LocalPrefs::SetInt(KeyOf(0), ++kills);

@@ -125,6 +125,8 @@ Routine ApplicationController::InitRunner() {
   co_await Until(AssetManager::AssetManagerReady);
 
   Init();
+  // The store builds all of its items: in a frame of its own, so that neither frame stutters.
+  co_await NextFrame();
   if (auto* store = ViewController::Instance().GetInjectionInstance<UI_StoreScrollRect>()) store->Init();
   RegisterUIEvent();
   if (const Ref<LoadingManager> splash = LoadingManager::Instance()) splash->LoadingEnding();

@@ -118,6 +118,7 @@ RoutineHandle ViewControllerBase::StartPageChange(std::string_view viewPageName,
 
 void ViewControllerBase::EndPageChange() {
   isChangingPage = false;
+  ViewSystemLog::Log(Format("{} is up", currentViewPage->name));
   OnViewPageChangeEnd.Invoke({currentViewPage, lastViewPage});
   // A listener may have begun the next change.
   if (isChangingPage) return;

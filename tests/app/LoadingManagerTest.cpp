@@ -104,12 +104,12 @@ TEST_F(LoadingManagerTest, OutdatedVersionStaysOnTheSplashAndIsSentToTheStore) {
   EXPECT_THAT(TakeCalls(), testing::Contains(testing::HasSubstr("market://details?id=")));
 }
 
-TEST_F(LoadingManagerTest, AnswerDuringTheCoverStillHoldsTheLoading) {
+TEST_F(LoadingManagerTest, AnswerDuringTheLogoHoldsTheLoading) {
   ExpectError("not a avaiable version");
   const LoopbackServer server;
   Settings::Override("versionCheck.timeoutSeconds", "600");
   StartSplashAsking(server);
-  RunSeconds(2.8f);  // the logo is over and the cover is coming in
+  RunSeconds(0.6f);  // the logo is still playing
   server.Answer(outdated);
   EXPECT_EQ(AwaitResult(), Result::UpdateRequire);
   EXPECT_FALSE(GameLoads());

@@ -35,13 +35,6 @@ void Drag(Playtest& game, Arguments& arguments) {
   game.Drag(from, to, arguments.NumberOr(0.3f));
 }
 
-bool IsUpAndStill(const std::string& page) {
-  const ViewController* pages = ViewController::Existing();
-  if (!pages) return false;
-  if (!pages->IsViewPageExsit(page)) Throw("there is no page {}", page);
-  return pages->IsStill() && (pages->currentViewPage->name == page || pages->IsOverPageLive(page));
-}
-
 void UntilPage(Playtest& game, Arguments& arguments) {
   const std::string page = arguments.Word();
   game.RunUntil([&] { return IsUpAndStill(page); }, arguments.NumberOr(kDefaultPatience), "showing " + page);

@@ -103,6 +103,13 @@ std::vector<Control> TappableControls(std::string_view name) {
   return {controls[ordinal - 1]};
 }
 
+bool IsUpAndStill(const std::string& page) {
+  const ViewController* pages = ViewController::Existing();
+  if (!pages) return false;
+  if (!pages->IsViewPageExsit(page)) Throw("there is no page {}", page);
+  return pages->IsStill() && (pages->currentViewPage->name == page || pages->IsOverPageLive(page));
+}
+
 std::string DescribeScreen() {
   std::string description = DescribePages() + "texts:";
   for (const std::string& text : VisibleTexts()) description += Format(" \"{}\"", text);

@@ -12,7 +12,7 @@ namespace {
 
 const RegisterTypes<IconAnimation> registered;
 
-constexpr float kLogoSeconds = 1.8f;
+constexpr float kLogoSeconds = 0.8f;
 
 }  // namespace
 
@@ -27,8 +27,15 @@ Routine IconAnimation::PlaySheet(float totalTime) {
   std::ranges::sort(sprites, {}, &Sprite::Name);
   const float lastIndex = static_cast<float>(sprites.size()) - 1.f;
 
+  // Each frame is rasterised a frame before it shows, so that none shows coarse first.
+  int prepared = -1;
   for (float elapsed = 0.f; elapsed < totalTime;) {
-    if (!sprites.empty()) logo->SetSprite(sprites[FloorToInt(lastIndex * elapsed / totalTime)]);
+    if (!sprites.empty()) {
+      const int index = FloorToInt(lastIndex * elapsed / totalTime);
+      logo->SetSprite(sprites[index]);
+      for (; prepared < std::min(index + 1, static_cast<int>(lastIndex)); ++prepared)
+        logo->Prepare(*sprites[prepared + 1]);
+    }
     elapsed += Time::Delta();
     co_await NextFrame();
   }

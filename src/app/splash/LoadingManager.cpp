@@ -5,6 +5,8 @@
 #include "app/audio/AudioController.h"
 #include "app/splash/IconAnimation.h"
 #include "engine/app/EngineOptions.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
@@ -23,15 +25,37 @@ const RegisterTypes<LoadingManager> registered;
 
 constexpr const char* kPlatformName = "Linux";
 // Seconds that the cover's jingle has to itself.
-constexpr float kSfxDuration = 0.8f;
-constexpr float kCoverSeconds = 1.2f;
+constexpr float kSfxDuration = 0.5f;
+constexpr float kCoverSeconds = 0.6f;
+// The logo holds still for a moment before it shrinks and fades.
+constexpr float kLogoHoldSeconds = 0.15f;
+constexpr float kLogoFadeSeconds = 0.1f;
+// So many of the pages' templates are built in each frame of the logo, rather than all in the frame that the game
+// scene is built in.
+constexpr int kTemplatesPerFrame = 4;
 
 // The sweep's way up the canvas. Halfway it is turned over and placed anew.
 constexpr float kSweepBelow = -4152.f;
 constexpr float kSweepCovering = 300.f;
 constexpr Vec2 kSweepTurned = {0.f, -1954.f};
 constexpr float kSweepAbove = 4480.f;
-constexpr float kSweepSeconds = 0.4f;
+constexpr float kSweepSeconds = 0.3f;
+
+void AddTemplatesNamed(const ContentNode& node, std::vector<std::string>& addresses) {
+  if (node.IsString() && node.AsString().starts_with('@')) addresses.push_back(node.AsString().substr(1));
+  if (node.IsList() || (node.IsObject() && node.Find("each"))) {
+    for (const ContentNode& item : node.Items()) AddTemplatesNamed(item, addresses);
+  } else if (node.IsObject()) {
+    for (const auto& [key, value] : node.Entries()) AddTemplatesNamed(value, addresses);
+  }
+}
+
+// The templates of every page and state, which the game scene's page controller reads.
+std::vector<std::string> PageTemplates() {
+  std::vector<std::string> addresses;
+  AddTemplatesNamed(ContentFiles::Json("design/ViewSystemSaveData"), addresses);
+  return addresses;
+}
 
 struct SplashState {
   Ref<LoadingManager> instance;
@@ -78,6 +102,7 @@ void LoadingManager::OnStarted() {
   SettingManager::Instance().LoadAndApply();
   StartRoutine(CheckVersion());
   StartRoutine(LoadingSequence());
+  StartRoutine(BuildPageTemplates());
 }
 
 void LoadingManager::OnFrame() {
@@ -89,22 +114,36 @@ void LoadingManager::FadeProgressBar(float alpha, float seconds) {
   if (progressSlider) TweenAlpha(progressSlider->GetComponent<CanvasGroup>(), alpha, seconds);
 }
 
+Routine LoadingManager::BuildPageTemplates() {
+  int builtThisFrame = 0;
+  for (const std::string& address : PageTemplates()) {
+    if (Assets::IsTemplateBuilt(address)) continue;
+    try {
+      Assets::Template(address);
+    } catch (const ContentError&) {
+      // The game scene reads the same and says what is wrong.
+    }
+    if (++builtThisFrame == kTemplatesPerFrame) {
+      builtThisFrame = 0;
+      co_await NextFrame();
+    }
+  }
+}
+
 Routine LoadingManager::LoadingSequence() {
   PerGame<SplashState>().isReadyToPlayMusic = false;
   co_await iconAnimation->PlayLogoAnimation();
-  TweenScale(Logo->GetTransform(), 0.9f, 0.1f).SetDelay(0.3f);
-  co_await TweenAlpha(Logo, 0.f, 0.1f).SetDelay(0.3f);
+  TweenScale(Logo->GetTransform(), 0.9f, kLogoFadeSeconds).SetDelay(kLogoHoldSeconds);
+  co_await TweenAlpha(Logo, 0.f, kLogoFadeSeconds).SetDelay(kLogoHoldSeconds);
   Log::Info("[Splash] The logo has played");
 
   FadeProgressBar(1.f, 0.2f);
   TweenScale(Cover->GetTransform(), 1.f, kCoverSeconds).From(1.1f).SetEase(Ease::OutExpo);
-  const Tween coverFade = TweenAlpha(Cover, 1.f, kCoverSeconds).SetEase(Ease::OutExpo);
+  TweenAlpha(Cover, 1.f, kCoverSeconds).SetEase(Ease::OutExpo);
   AudioController::Instance().PlayOneShot(AudioDefine::Events::Logo_Loading_GameLogo);
   sfxPlayTime = Time::Now();
 
-  // The scene is built within one frame, which would make the cover's arrival stutter.
-  co_await coverFade;
-  // An answer that came while the logo and the cover played holds the loading; a later one does not.
+  // An answer that came while the logo played holds the loading; a later one does not.
   co_await While([this] { return versionCheckResult == VersionCheckResult::UpdateRequire; });
   gameSceneLoad = Scenes::LoadAdditive("Game");
   co_await Until([this] { return IsLoadFinish(); });

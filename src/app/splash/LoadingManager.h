@@ -67,6 +67,7 @@ class LoadingManager : public Component {
   void VersionCheckComplete(VersionCheckResult result);
 
   Routine LoadingSequence();
+  Routine BuildPageTemplates();
   Routine Ending();
   void FadeProgressBar(float alpha, float seconds);
 

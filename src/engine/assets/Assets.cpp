@@ -103,6 +103,8 @@ std::shared_ptr<Asset> Assets::CloneAny(const Asset& original) {
   return copy;
 }
 
+bool Assets::IsTemplateBuilt(std::string_view address) { return PerGame<Store>().templates.contains(address); }
+
 SceneObject& Assets::Template(std::string_view address) {
   auto& templates = PerGame<Store>().templates;
   if (const auto found = templates.find(address); found != templates.end()) return *found->second;

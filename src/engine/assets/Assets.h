@@ -36,6 +36,8 @@ std::shared_ptr<T> Clone(const T& original) {
 
 // By its address below content/templates. A template belongs to no scene and gets no hooks.
 SceneObject& Template(std::string_view address);
+// Whether Template() has built it in this game, so that it answers at once.
+bool IsTemplateBuilt(std::string_view address);
 
 }  // namespace Assets
 }  // namespace lf

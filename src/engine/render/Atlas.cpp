@@ -8,6 +8,7 @@
 namespace lf {
 namespace {
 
+constexpr int kFirstPages = 4;
 constexpr int kShelfStep = 8;  // shelf heights are rounded up to this, so that similar pictures share one
 
 }  // namespace
@@ -43,7 +44,10 @@ AtlasEntry Atlas::AddCoverage(int width, int height, int pitch, const uint8_t* c
 }
 
 const TextureRegion& Atlas::White() {
-  if (!Holds(white)) white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
+  if (!Holds(white)) {
+    white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
+    white.region.opaque = {{0.f, 0.f}, {1.f, 1.f}};
+  }
   return white.region;
 }
 
@@ -87,12 +91,15 @@ int Atlas::PageWithRoom(int height) {
   }
   pageFill.push_back(0);
   if (PageCount() > allocatedPages) {
-    if (texture) {
-      renderer->AddPage(texture);
-    } else {
+    // Growing copies every page that is there, which takes a software rasteriser a long frame: so pages are made a
+    // few at a time, the first few with the first page.
+    const int pages = std::min(std::max(kFirstPages, allocatedPages * 2), kPageBudget + 1);
+    if (!texture) {
       texture = renderer->CreateTexture(kPageSize, kPageSize);
+      allocatedPages = 1;
     }
-    ++allocatedPages;
+    renderer->AddPages(texture, pages - allocatedPages);
+    allocatedPages = pages;
   }
   return PageCount() - 1;
 }

@@ -63,7 +63,9 @@ class DrawList {
 
  private:
   Vertex Painted(const Color& color) const;
-  void Append(TextureId texture, const std::array<Vertex, 4>& quad);
+  void Append(TextureId texture, const std::array<Vertex, 4>& quad, bool isOpaque);
+  // Folds away the quads that lie wholly behind an opaque one, so that no pixel is filled twice for them.
+  void HideWhatIsBehind(const std::array<Vertex, 4>& quad);
 
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;

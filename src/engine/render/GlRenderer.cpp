@@ -140,9 +140,9 @@ class GlRenderer final : public Renderer {
     return lastId;
   }
 
-  void AddPage(TextureId id) override {
+  void AddPages(TextureId id, int count) override {
     GlTexture& old = textures.at(id);
-    const GlTexture grown = Allocate(old.width, old.height, old.pages + 1);
+    const GlTexture grown = Allocate(old.width, old.height, old.pages + count);
     for (int page = 0; page < old.pages; ++page) {
       Target(old, page);
       glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, old.width, old.height);

@@ -32,7 +32,8 @@ Graphics::~Graphics() = default;
 
 bool Graphics::DrawsPixels() const { return renderer->DrawsPixels(); }
 
-const Texture& Graphics::DrawFrame() {
+const Texture& Graphics::DrawFrame(Pictures how) {
+  pictures = how;
   if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height()) {
     screen.emplace(Screen::Width(), Screen::Height());
   }
@@ -45,6 +46,7 @@ const Texture& Graphics::DrawFrame() {
     layer->Invoke(frame);
   }
   renderer->Draw(frame, screen->Id(), camera ? camera->background.WithAlpha(1.f) : Color::Black());
+  pictures = Pictures::Whole;
   return *screen;
 }
 
@@ -60,7 +62,7 @@ void Graphics::Copy(const Texture& source, Texture& destination) {
 
 void Graphics::ShowFrame() {
   if (window->IsMinimised()) return;
-  renderer->Present(DrawFrame().Id(), window->GameArea());
+  renderer->Present(DrawFrame(Pictures::Spread).Id(), window->GameArea());
   window->Swap();
 }
 

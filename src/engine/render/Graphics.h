@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RasterQueue.h"
 
 namespace lf {
 
@@ -30,8 +31,17 @@ class Graphics : public Tracked {
   // False under the null renderer: measure text as ever, but rasterise nothing.
   bool DrawsPixels() const;
 
+  // How a frame gets the pictures that it shows for the first time at a new size.
+  enum class Pictures {
+    Whole,   // rasterised in the frame, as a picture or a test wants them
+    Spread,  // rasterised on a thread of their own, coarser meanwhile, as a window wants its frames to keep time
+  };
+
   // Draws the game as it stands into a texture of the screen's size, which is good until the next call.
-  const Texture& DrawFrame();
+  const Texture& DrawFrame(Pictures pictures = Pictures::Whole);
+  // Within a frame: how that frame gets its pictures.
+  bool SpreadsPictures() const { return pictures == Pictures::Spread; }
+  RasterQueue& GetRasterQueue() { return rasterQueue; }
   // Draws a frame and reads it back.
   Bitmap CaptureScreen();
   const DrawList& LastFrame() const { return frame; }
@@ -47,6 +57,8 @@ class Graphics : public Tracked {
   Atlas atlas;
   std::optional<Texture> screen;
   DrawList frame;
+  Pictures pictures = Pictures::Whole;
+  RasterQueue rasterQueue;
 };
 
 }  // namespace lf

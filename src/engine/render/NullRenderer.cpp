@@ -7,7 +7,7 @@ class NullRenderer final : public Renderer {
  public:
   bool DrawsPixels() const override { return false; }
   TextureId CreateTexture(int, int) override { return ++lastId; }
-  void AddPage(TextureId) override {}
+  void AddPages(TextureId, int) override {}
   void DestroyTexture(TextureId) override {}
   void SetFilter(TextureId, TextureFilter) override {}
   void Upload(TextureId, int, int, int, const Bitmap&) override {}

@@ -18,8 +18,8 @@ class Renderer {
   virtual bool DrawsPixels() const = 0;
 
   virtual TextureId CreateTexture(int width, int height) = 0;
-  // Keeps the id and the pixels of the pages that were there.
-  virtual void AddPage(TextureId texture) = 0;
+  // Adds so many pages behind those that are there, and keeps the id and their pixels.
+  virtual void AddPages(TextureId texture, int count) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual void SetFilter(TextureId texture, TextureFilter filter) = 0;
   virtual void Upload(TextureId texture, int page, int x, int y, const Bitmap& pixels) = 0;

@@ -10,14 +10,40 @@
 #include "engine/core/Format.h"
 #include "engine/core/PerGame.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RasterQueue.h"
 
 namespace lf {
 namespace {
 
 constexpr float kFinestScale = 2.f;
 constexpr float kUnnoticedStretch = 1.15f;
+// How much coarser than wanted a picture is drawn while the wanted one is rasterised, when no other is at hand.
+constexpr int kStopGapLevels = 2;
 constexpr int kMaxTilesAcross = 256;
 constexpr std::string_view kSpace = " \t\r\n";
+
+bool IsOpaqueBetween(const Bitmap& picture, int left, int bottom, int right, int top) {
+  for (int y = std::max(bottom, 0); y < std::min(top, picture.Height()); ++y) {
+    for (int x = std::max(left, 0); x < std::min(right, picture.Width()); ++x) {
+      if (picture.At(x, y).a != 255) return false;
+    }
+  }
+  return true;
+}
+
+// The part of a picture, in fractions, that hides what lies behind it: the whole, else the middle within its borders,
+// else none. A pixel more is tested around the middle, which a smooth filter mixes in at its edge.
+Rect OpaquePart(const Bitmap& picture, const SpriteBorder& border, Vec2 size) {
+  const int width = picture.Width(), height = picture.Height();
+  if (IsOpaqueBetween(picture, 0, 0, width, height)) return {{0.f, 0.f}, {1.f, 1.f}};
+  if (border == SpriteBorder{}) return {};
+  const Vec2 low(border.left / size.x, border.bottom / size.y);
+  const Vec2 high(1.f - border.right / size.x, 1.f - border.top / size.y);
+  if (low.x >= high.x || low.y >= high.y) return {};
+  const bool isOpaque = IsOpaqueBetween(picture, FloorToInt(low.x * width) - 1, FloorToInt(low.y * height) - 1,
+                                        CeilToInt(high.x * width) + 1, CeilToInt(high.y * height) + 1);
+  return isOpaque ? Rect::FromMinMax(low, high) : Rect{};
+}
 
 struct LoadedSprites {
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> byAddress;
@@ -231,12 +257,42 @@ TextureRegion Sprite::Region(float scale) const {
   if (levelScale < kFinestScale && levelScale > 1.f) levelScale = 1.f;
   for (; level + 1 < kLevelCount && levelScale * 0.5f * kUnnoticedStretch >= scale; ++level) levelScale *= 0.5f;
 
-  if (!atlas.Holds(levels[level])) levels[level] = atlas.Add(Rasterise(levelScale));
+  if (atlas.Holds(levels[level])) return levels[level].region;
+  if (graphics.SpreadsPictures()) return RegionWhileRasterising(level, levelScale);
+  return Keep(level, Rasterise(levelScale));
+}
+
+const TextureRegion& Sprite::Keep(int level, const Bitmap& picture) const {
+  levels[level] = Graphics::Get().GetAtlas().Add(picture);
+  levels[level].region.opaque = OpaquePart(picture, border, size);
   return levels[level].region;
+}
+
+TextureRegion Sprite::RegionWhileRasterising(int level, float levelScale) const {
+  Graphics& graphics = Graphics::Get();
+  Atlas& atlas = graphics.GetAtlas();
+  std::shared_ptr<RasterJob>& job = rasterising[level];
+  if (job && job->IsDone()) return Keep(level, std::exchange(job, nullptr)->Take());
+  if (!job) job = graphics.GetRasterQueue().Start(SizedSvg(levelScale));
+
+  // A finer version shrinks well; a coarser one is a little blurred for the few frames until the picture comes.
+  for (int finer = level - 1; finer >= 0; --finer) {
+    if (atlas.Holds(levels[finer])) return levels[finer].region;
+  }
+  for (int coarser = level + 1; coarser < kLevelCount; ++coarser) {
+    if (atlas.Holds(levels[coarser])) return levels[coarser].region;
+  }
+  // A sixteenth of the pixels costs about a sixteenth of the time.
+  const int stopGap = std::min(level + kStopGapLevels, kLevelCount - 1);
+  return Keep(stopGap, Rasterise(levelScale * std::exp2(static_cast<float>(level - stopGap))));
 }
 
 Bitmap Sprite::Rasterise(float scale) const {
   if (texture) return texture->Read();
+  return Bitmap::FromSvg(SizedSvg(scale));
+}
+
+std::string Sprite::SizedSvg(float scale) const {
   const Vec2 pixels = glm::max(glm::round(size * scale), Vec2{1.f, 1.f});
 
   // The rasteriser obeys the last of two equal attributes. Stretching the drawing over whole pixels leaves no
@@ -245,7 +301,7 @@ Bitmap Sprite::Rasterise(float scale) const {
   const Rect box = ReadViewBox(root, size);
   const std::string resized = Format(" width='{}' height='{}' viewBox='{} {} {} {}' preserveAspectRatio='none'",
                                      pixels.x, pixels.y, box.min.x, box.min.y, box.size.x, box.size.y);
-  return Bitmap::FromSvg(std::string(svg).insert(root.End(), resized));
+  return std::string(svg).insert(root.End(), resized);
 }
 
 void Sprite::Slice(const Rect& rect, float pixelSize, std::vector<SpritePatch>& patches) const {

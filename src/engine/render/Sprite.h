@@ -14,6 +14,7 @@
 namespace lf {
 
 class ContentNode;
+class RasterJob;
 
 // In the sprite's own pixels.
 struct SpriteBorder {
@@ -59,6 +60,12 @@ class Sprite {
  private:
   static constexpr int kLevelCount = 6;  // each half as fine as the one before
 
+  std::string SizedSvg(float scale) const;
+  // Puts a level's picture into the atlas, with what of it is opaque.
+  const TextureRegion& Keep(int level, const Bitmap& picture) const;
+  // The level wanted is on its way: what to show meanwhile.
+  TextureRegion RegionWhileRasterising(int level, float levelScale) const;
+
   std::string name;
   std::string svg;
   std::shared_ptr<Texture> texture;
@@ -67,6 +74,7 @@ class Sprite {
   SpriteBorder border;
   float pixelsPerUnit = kDefaultPixelsPerUnit;
   mutable std::array<AtlasEntry, kLevelCount> levels;
+  mutable std::array<std::shared_ptr<RasterJob>, kLevelCount> rasterising;
 };
 
 }  // namespace lf

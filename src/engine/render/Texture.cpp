@@ -7,6 +7,23 @@
 
 namespace lf {
 
+TextureRegion TextureRegion::Part(const Rect& fractions) const {
+  TextureRegion part{texture, page, UvAt(fractions.min), UvAt(fractions.min + fractions.size)};
+  const Rect kept = opaque.Intersection(fractions);
+  if (!kept.IsEmpty() && !fractions.IsEmpty()) {
+    part.opaque = {(kept.min - fractions.min) / fractions.size, kept.size / fractions.size};
+  }
+  return part;
+}
+
+bool TextureRegion::IsOpaqueWithin(const Rect& fractions) const {
+  constexpr float kSlack = 1e-4f;
+  const Vec2 max = opaque.Max() + kSlack;
+  const Vec2 low = opaque.min - kSlack;
+  return !opaque.IsEmpty() && fractions.min.x >= low.x && fractions.min.y >= low.y && fractions.Max().x <= max.x &&
+         fractions.Max().y <= max.y;
+}
+
 Texture::Texture(int width, int height) : renderer(Graphics::Get().GetRenderer()), width(width), height(height) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs at least one pixel");
   id = renderer.lock()->CreateTexture(width, height);

@@ -18,12 +18,13 @@ struct TextureRegion {
   int page = 0;
   Vec2 uvMin{0.f, 0.f};
   Vec2 uvMax{1.f, 1.f};
+  // Fractions of the region in which no pixel lets anything show through; none unless said.
+  Rect opaque;
 
   // `fraction` runs from (0, 0) to (1, 1) over the region.
   Vec2 UvAt(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
-  TextureRegion Part(const Rect& fractions) const {
-    return {texture, page, UvAt(fractions.min), UvAt(fractions.min + fractions.size)};
-  }
+  TextureRegion Part(const Rect& fractions) const;
+  bool IsOpaqueWithin(const Rect& fractions) const;
 };
 
 class Texture {

@@ -8,6 +8,7 @@ namespace lf {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 struct Host : Component, IRendererHost {};
@@ -42,6 +43,21 @@ TEST_F(WorldDrawingTest, ASpriteStandsUprightAndFollowsItsTransform) {
   EXPECT_THAT(SeenAt(-1.9f, 1.9f), LooksLike("#f00")) << "at half the distance it is twice the size";
   sprite.GetTransform().SetLocalPosition({0.f, 0.f, -20.f});
   EXPECT_THAT(SeenAt(-0.2f, 0.2f), LooksLike("#000")) << "behind the camera";
+}
+
+TEST_F(WorldDrawingTest, AWindowShowsAPictureCoarserUntilItsThreadHasRasterisedIt) {
+  AddPicture("stripe", "<rect width='40' height='40' fill='#f00'/><rect x='20' width='2' height='40' fill='#0f0'/>");
+  SpawnSprite(R"("sprite": "stripe")");
+  const auto pixel = [](const Bitmap& screen, float x, float y) {
+    return screen.At(FloorToInt(100.f + x * 20.f), FloorToInt(100.f + y * 20.f));
+  };
+  const Bitmap first = Graphics::Get().DrawFrame(Graphics::Pictures::Spread).Read();
+  EXPECT_THAT(pixel(first, -0.5f, 0.5f), LooksLike("#f00")) << "shown at once";
+  EXPECT_THAT(pixel(first, 0.f, 0.5f), Not(LooksLike("#0f0"))) << "but too coarse for the stripe";
+
+  Graphics::Get().GetRasterQueue().WaitUntilIdle();
+  EXPECT_THAT(pixel(Graphics::Get().DrawFrame(Graphics::Pictures::Spread).Read(), 0.f, 0.5f), LooksLike("#0f0"));
+  EXPECT_THAT(SeenAt(0.f, 0.5f), LooksLike("#0f0")) << "a picture taken is always sharp";
 }
 
 TEST_F(WorldDrawingTest, MaterialsColourThePicture) {

@@ -78,6 +78,13 @@ Rect Image::FilledPart(const Rect& rect) const {
   return part;
 }
 
+void Image::Prepare(const Sprite& picture) const {
+  const Rect rect = PictureRect();
+  if (rect.IsEmpty() || !Object().FindRect()) return;
+  const Vec2 stretch = rect.size / picture.Size();
+  picture.Region(PixelScale() * (IsPatched() ? borderScale : std::max(stretch.x, stretch.y)));
+}
+
 void Image::BuildMesh(UiMesh& mesh) {
   const Rect rect = PictureRect();
   if (rect.IsEmpty()) return;

@@ -26,6 +26,9 @@ class Image : public Graphic, public ILayoutElement {
   void SetPreserveAspect(bool value);
   // Gives the rectangle the sprite's own size.
   void SetNativeSize();
+  // Rasterises a picture of the same size as its own sprite now, as finely as it would show it, so that it comes sharp
+  // at once when it is set: a window would show it coarser for a few frames.
+  void Prepare(const Sprite& picture) const;
 
   LayoutSize MeasureLayout(LayoutAxis axis) override;
   static void Describe(Type<Image>& t);

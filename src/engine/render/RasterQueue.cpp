@@ -1,0 +1,78 @@
+#include "engine/render/RasterQueue.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace lf {
+namespace {
+
+// Below the frames' thread, so that on a busy or single core the frames go first.
+constexpr int kNiceness = 10;
+
+}  // namespace
+
+Bitmap RasterJob::Take() {
+  if (!picture) throw std::runtime_error(error);
+  return *std::exchange(picture, std::nullopt);
+}
+
+RasterQueue::~RasterQueue() {
+  if (!thread.joinable()) return;
+  {
+    const std::scoped_lock lock(mutex);
+    isStopping = true;
+  }
+  hasWork.notify_all();
+  thread.join();
+}
+
+std::shared_ptr<RasterJob> RasterQueue::Start(std::string svg) {
+  auto job = std::make_shared<RasterJob>(std::move(svg));
+  // Started with the first picture, as most games of the tests draw none.
+  if (!thread.joinable()) thread = std::thread([this] { Work(); });
+  {
+    const std::scoped_lock lock(mutex);
+    waiting.push_back(job);
+  }
+  hasWork.notify_one();
+  return job;
+}
+
+void RasterQueue::WaitUntilIdle() {
+  std::unique_lock lock(mutex);
+  isIdle.wait(lock, [this] { return waiting.empty() && !isWorking; });
+}
+
+void RasterQueue::Work() {
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
+  while (true) {
+    std::shared_ptr<RasterJob> job;
+    {
+      std::unique_lock lock(mutex);
+      hasWork.wait(lock, [this] { return isStopping || !waiting.empty(); });
+      if (isStopping) return;
+      job = std::move(waiting.front());
+      waiting.pop_front();
+      isWorking = true;
+    }
+    // A sprite that has gone no longer wants its picture.
+    if (job.use_count() > 1) {
+      try {
+        job->picture = Bitmap::FromSvg(job->svg);
+      } catch (const std::exception& error) {
+        job->error = error.what();
+      }
+    }
+    job->isDone.store(true, std::memory_order_release);
+    {
+      const std::scoped_lock lock(mutex);
+      isWorking = false;
+    }
+    isIdle.notify_all();
+  }
+}
+
+}  // namespace lf

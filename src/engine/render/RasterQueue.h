@@ -1,0 +1,59 @@
+// Rasterises pictures on a thread of its own, so that a large or intricate picture does not hold up the frames of a
+// window while it is made: a sprite shows a coarser version of itself meanwhile, for a few frames.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/render/Bitmap.h"
+
+namespace lf {
+
+class RasterJob {
+ public:
+  explicit RasterJob(std::string svg) : svg(std::move(svg)) {}
+
+  bool IsDone() const { return isDone.load(std::memory_order_acquire); }
+  // Only once done. Throws what rasterising threw.
+  Bitmap Take();
+
+ private:
+  friend class RasterQueue;
+
+  std::string svg;
+  std::optional<Bitmap> picture;
+  std::string error;
+  std::atomic<bool> isDone = false;
+};
+
+class RasterQueue {
+ public:
+  RasterQueue() = default;
+  RasterQueue(const RasterQueue&) = delete;
+  RasterQueue& operator=(const RasterQueue&) = delete;
+  // Waits for the picture in hand; those still waiting are dropped.
+  ~RasterQueue();
+
+  std::shared_ptr<RasterJob> Start(std::string svg);
+  // Until every picture started is done, as a test wants.
+  void WaitUntilIdle();
+
+ private:
+  void Work();
+
+  std::mutex mutex;
+  std::condition_variable hasWork;
+  std::condition_variable isIdle;
+  std::deque<std::shared_ptr<RasterJob>> waiting;
+  bool isWorking = false;
+  bool isStopping = false;
+  std::thread thread;
+};
+
+}  // namespace lf
