@@ -214,7 +214,7 @@ TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
   }
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
   Files::WriteAtomic(StandIn::FilePath("coupons.json"), R"({"DEEPER": {"prize": )" + deep + "}}");
-  EXPECT_THAT(Redeem("DEEPER"), testing::EndsWith("Error 1"));
+  EXPECT_THAT(Redeem("DEEPER"), testing::EndsWith("Ref. 1"));
   EXPECT_TRUE(WasLogged("Cannot read coupons.json: it is nested more than 32 levels deep"));
   Settings::Override("standIns.coupons.fail", "true");
   EXPECT_THAT(Redeem("ABCDEF", false), testing::EndsWith("Ref. 1"));
