@@ -45,6 +45,13 @@ WorldText& FloatingTextLabel::TextComponent() {
   return *_textComponent;
 }
 
+void FloatingTextLabel::SetContentOffset(Vec2 offset) {
+  const Vec3 shift(offset.x - contentOffset.x, offset.y - contentOffset.y, 0.f);
+  for (SceneObject* child : Object().Children())
+    child->GetTransform().SetLocalPosition(child->GetTransform().LocalPosition() + shift);
+  contentOffset = offset;
+}
+
 void FloatingTextLabel::SetText(std::string_view text) { TextComponent().SetText(text); }
 
 void FloatingTextLabel::SetColor(Color color) {
@@ -71,8 +78,7 @@ Routine FloatingTextLabel::FloatTask(Callback<SceneObject&> onComplete) {
 
 void FloatingTextLabel::Show(Vec3 start, float progress) {
   const float scale = scaleCurve.Evaluate(progress);
-  TransformCache().SetPosition(start +
-                               Vec3(sideways * offsetXCurve.Evaluate(progress), offsetYCurve.Evaluate(progress), 0.f));
+  TransformCache().SetPosition(start + Vec3(offsetXCurve.Evaluate(progress), offsetYCurve.Evaluate(progress), 0.f));
   TransformCache().SetLocalScale(isUnifyScale ? Vec3(scale) : Vec3(scale, scaleCurveY.Evaluate(progress), 1.f));
   SetColor(gradient.Evaluate(progress));
 }

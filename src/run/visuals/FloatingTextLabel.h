@@ -44,14 +44,15 @@ class FloatingTextLabel : public TransformCacheBase {
   // Set, the polygons take only the text's alpha and the sprites its whole colour; clear, the other way round.
   bool isOnlyApplyMeshVertexAlpha = false;
   std::vector<Ref<MeshSetVertexColor>> meshSetVertexColor;
-  // Scales the sideways drift; below zero it turns round, for a text that would otherwise float off the field's edge.
-  float sideways = 1.f;
 
   RoutineHandle Play(Callback<SceneObject&> onComplete) { return StartRoutine(FloatTask(std::move(onComplete))); }
   void SetText(std::string_view text);
   void SetText(int number) { SetText(std::to_string(number)); }
   void SetColor(Color color);
   WorldText& TextComponent();
+  // Moves what the label shows, its text and its sprites, this far from the label's own place, in the label's units;
+  // the label itself floats along its curves as ever. Zero puts them back.
+  void SetContentOffset(Vec2 offset);
 
   static void Describe(Type<FloatingTextLabel>& t);
 
@@ -60,6 +61,7 @@ class FloatingTextLabel : public TransformCacheBase {
   void Show(Vec3 start, float progress);
 
   Ref<WorldText> _textComponent;
+  Vec2 contentOffset;
 };
 
 }  // namespace lf

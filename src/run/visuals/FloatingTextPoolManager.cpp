@@ -37,12 +37,21 @@ constexpr int kLines = 3;
 // Half of a number of two or three digits, and how far past the field's side the walls leave room for it.
 constexpr float kTextHalfWidth = 0.5f;
 constexpr float kEdgeLeeway = 1.f;
-// Turned round, a text passes the hero who stands where it started, so it goes further.
-constexpr float kTurnedDrift = 1.4f;
+
+// The least scale that a label's curve gives it while it floats, and the scale halfway: an offset inside the label is
+// multiplied by them.
+float LeastScale(const FloatingTextLabel& label) {
+  float least = 1.f;
+  for (int step = 0; step <= 20; ++step)
+    least = std::min(least, label.scaleCurve.Evaluate(static_cast<float>(step) / 20.f));
+  return std::max(least, 0.1f);
+}
+
+float MiddleScale(const FloatingTextLabel& label) { return std::max(label.scaleCurve.Evaluate(0.5f), 0.1f); }
 
 }  // namespace
 
-Vec3 FloatingTextPoolManager::Spread(Vec3 position) {
+int FloatingTextPoolManager::LineFor(Vec3 position) {
   const float now = Time::Now();
   std::erase_if(recentLaunches,
                 [&](const Launch& launch) { return now - launch.time > kStackSeconds || now < launch.time; });
@@ -51,7 +60,7 @@ Vec3 FloatingTextPoolManager::Spread(Vec3 position) {
   };
   const auto line = static_cast<int>(std::ranges::count_if(recentLaunches, isNear)) % kLines;
   recentLaunches.push_back({position, now});
-  return position + Vec3(0.f, static_cast<float>(line) * kLineHeight, 0.f);
+  return line;
 }
 
 void FloatingTextPoolManager::Describe(Type<FloatingTextPoolManager>& t) {
@@ -68,12 +77,15 @@ ObjectPool& FloatingTextPoolManager::GetFloatingTextPoolByType(FloatingTextType 
 FloatingTextLabel& FloatingTextPoolManager::PlayFloatingText(FloatingTextType type, Vec3 position,
                                                              std::string_view text) {
   ObjectPool& pool = GetFloatingTextPoolByType(type);
-  FloatingTextLabel& label = *pool.ReUse<FloatingTextLabel>(Instance().Spread(position));
+  FloatingTextLabel& label = *pool.ReUse<FloatingTextLabel>(position);
+  // The label floats from where it was asked to; what it shows stands a line higher for each text just started beside
+  // it, and one whose drift would carry it past the field's side is held back inside by the overshoot.
   const float drift = label.offsetXCurve.Evaluate(1.f);
-  const bool isPastEdge =
-      std::abs(position.x + drift) + kTextHalfWidth > GamePlayController::GameSize().x + kEdgeLeeway &&
-      std::abs(position.x - drift) < std::abs(position.x + drift);
-  label.sideways = isPastEdge ? -kTurnedDrift : 1.f;
+  const float end = position.x + drift;
+  const float overshoot = std::abs(end) + kTextHalfWidth - (GamePlayController::GameSize().x + kEdgeLeeway);
+  const float inward = overshoot > 0.f ? -std::copysign(overshoot, end) : 0.f;
+  const float lift = static_cast<float>(Instance().LineFor(position)) * kLineHeight;
+  label.SetContentOffset({inward / LeastScale(label), lift / MiddleScale(label)});
   label.Play({&pool, [&pool](SceneObject& finished) { pool.Recovery(finished); }});
   label.SetText(text);
   return label;

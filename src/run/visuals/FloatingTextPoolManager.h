@@ -37,9 +37,9 @@ class FloatingTextPoolManager : public SceneSingleton<FloatingTextPoolManager> {
     Vec3 position;
     float time;
   };
-  // A text that starts where others have just started is lifted above them, so that numbers side by side never read
-  // as one, such as "20" and "19" as "2019".
-  Vec3 Spread(Vec3 position);
+  // The line, from 0, at which a text that starts here shows: one above each that has just started beside it, so that
+  // numbers side by side never read as one, such as "20" and "19" as "2019".
+  int LineFor(Vec3 position);
 
   std::deque<Launch> recentLaunches;
 };

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
 #include "foundation/pools/ObjectPool.h"
+#include "run/GamePlayController.h"
 #include "run/visuals/FloatingTextLabel.h"
 #include "run/visuals/FloatingTextPoolManager.h"
 #include "run/visuals/SpriteGhostTrail.h"
@@ -48,7 +49,9 @@ TEST_F(RunVisualsTest, ALabelOfEveryKindRisesAndGoesBackToItsPool) {
 // Numbers of hits that land together must not run into one another, nor float off the field.
 TEST_F(RunVisualsTest, LabelsThatStartTogetherStandALineApartAndTurnBackFromTheEdge) {
   LoadManager("FloatingTextPoolManager");
-  const auto heightOf = [](const FloatingTextLabel& label) { return label.GetTransform().Position().y; };
+  // What a player sees is the text, which may stand aside from the label's own place.
+  const auto placeOf = [](FloatingTextLabel& label) { return label.TextComponent().GetTransform().Position(); };
+  const auto heightOf = [&](FloatingTextLabel& label) { return placeOf(label).y; };
   FloatingTextLabel& first = Texts::PlayFloatingText(TextType::PLAYER_ATTACK, {0.f, 0.f, 0.f}, 20.f, 8.f);
   FloatingTextLabel& second = Texts::PlayFloatingText(TextType::PLAYER_CRIT, {0.2f, 0.1f, 0.f}, 19.f, 8.f);
   FloatingTextLabel& apart = Texts::PlayFloatingText(TextType::PLAYER_ATTACK, {-2.f, 0.f, 0.f}, 7.f, 8.f);
@@ -61,8 +64,14 @@ TEST_F(RunVisualsTest, LabelsThatStartTogetherStandALineApartAndTurnBackFromTheE
   FloatingTextLabel& byTheEdge = Texts::PlayFloatingText(TextType::PLAYER_ATTACK, {2.f, -3.f, 0.f}, 20.f, 8.f);
   RunSeconds(0.3f);
   EXPECT_LT(heightOf(later), 0.8f) << "the stack is gone by then";
-  EXPECT_GT(later.GetTransform().Position().x, 0.5f);
-  EXPECT_LT(byTheEdge.GetTransform().Position().x, 1.f);
+  EXPECT_GT(placeOf(later).x, 0.5f);
+  // Each label floats from where it was asked to, along its curves alone.
+  EXPECT_NEAR(byTheEdge.GetTransform().Position().x - later.GetTransform().Position().x, 2.f, 1e-4f);
+  const float edge = GamePlayController::GameSize().x + 1.f;
+  for (float seconds = 0.f; seconds < 0.5f; seconds += 0.1f) {
+    EXPECT_LT(placeOf(byTheEdge).x + 0.5f, edge + 0.01f) << "past the field's side after " << seconds << " s";
+    RunSeconds(0.1f);
+  }
 }
 
 TEST_F(RunVisualsTest, TheMostNotableDamageFlagPicksTheLabel) {
