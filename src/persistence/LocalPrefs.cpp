@@ -18,8 +18,15 @@ struct LocalPrefsState {
   SaveData data;
   std::vector<IPrefs*> tables;
   Callback<> onSaveFinish;
-  std::string json;  // reused by every save
+  std::string json;     // reused by every save
+  std::string written;  // what the file holds, as far as this game knows; empty when unknown
+  std::vector<Callback<>> afterNextWrite;
+  Event<bool> onWritableChanged;
+  int writeCount = 0;
   bool isStarted = false;
+  bool isSaveRequested = false;
+  bool isListeningForFrameEnd = false;
+  bool canWrite = true;
   // The file could not be loaded and no copy of it exists, so it has to be moved aside before it is replaced.
   bool mustKeepFile = false;
 };
@@ -110,6 +117,7 @@ void LocalPrefs::Load() {
   auto& state = PerGame<LocalPrefsState>();
   if (!state.isStarted) return Initialize(state);
 
+  state.written.clear();
   std::optional<std::string> bytes;
   state.mustKeepFile = !TryFiles([&] { bytes = Files::Read(FilePath()); });
   if (state.mustKeepFile) return;
@@ -124,12 +132,40 @@ void LocalPrefs::Load() {
 
 bool LocalPrefs::Save() {
   auto& state = State();
+  state.isSaveRequested = false;
   SaveJson::Write(state.data, state.json);
-  const std::optional<std::string> bytes = Encrypt(state.json);
-  if (!bytes || !WriteAllBytes(*bytes)) return false;
+  if (state.json != state.written || state.written.empty()) {
+    const std::optional<std::string> bytes = Encrypt(state.json);
+    const bool isWritten = bytes && WriteAllBytes(*bytes);
+    if (std::exchange(state.canWrite, isWritten) != isWritten) state.onWritableChanged.Invoke(isWritten);
+    if (!isWritten) return false;
+    state.written = state.json;
+    ++state.writeCount;
+  }
   state.onSaveFinish();
+  for (const Callback<>& call : std::exchange(state.afterNextWrite, {})) call();
   return true;
 }
+
+void LocalPrefs::RequestSave() {
+  auto& state = State();
+  state.isSaveRequested = true;
+  if (std::exchange(state.isListeningForFrameEnd, true)) return;
+  Engine::On(FramePhase::End).Add(Owner::Forever(), [] {
+    if (PerGame<LocalPrefsState>().isSaveRequested) Save();
+  });
+}
+
+bool LocalPrefs::IsSaveRequested() { return PerGame<LocalPrefsState>().isSaveRequested; }
+
+void LocalPrefs::AfterNextWrite(Callback<> call) {
+  State().afterNextWrite.push_back(std::move(call));
+  RequestSave();
+}
+
+Event<bool>& LocalPrefs::OnWritableChanged() { return PerGame<LocalPrefsState>().onWritableChanged; }
+
+int LocalPrefs::WriteCount() { return PerGame<LocalPrefsState>().writeCount; }
 
 bool LocalPrefs::SaveOnQuit() {
   Save();
@@ -145,6 +181,7 @@ std::optional<std::string> LocalPrefs::GetAllBytes() {
 
 bool LocalPrefs::WriteAllBytes(std::string_view bytes) {
   auto& state = State();
+  state.written.clear();
   return TryFiles([&] {
     if (state.mustKeepFile) MoveFileAside();
     state.mustKeepFile = false;
@@ -153,7 +190,7 @@ bool LocalPrefs::WriteAllBytes(std::string_view bytes) {
 }
 
 bool LocalPrefs::DeleteFile() {
-  State();
+  State().written.clear();
   return TryFiles([] { Files::Remove(FilePath()); });
 }
 
