@@ -152,7 +152,8 @@ Routine Buyable::ResultTask(bool result) {
       AnalysicDefine::Event::nStore,
       {{EventParameters::BuyableId, id}, {EventParameters::StoreBuy, result ? "True" : "False"}});
   if (result) {
-    const GetRewardTheme theme = Grant() ? GetRewardTheme::Double : GetRewardTheme::Normal;
+    const bool hasBonus = paidGrantHadBonus ? *std::exchange(paidGrantHadBonus, {}) : Grant();
+    const GetRewardTheme theme = hasBonus ? GetRewardTheme::Double : GetRewardTheme::Normal;
     OnBuyResultBeforePrize.Invoke(true);
     RewardViewManager& rewards = RewardViewManager::Instance();
     if (rewards.HasQueuedPrize()) co_await rewards.ShowQueuedGetRewardPage({}, theme);
@@ -162,6 +163,8 @@ Routine Buyable::ResultTask(bool result) {
   UpdateVerifierViews();
   UI_Notify::Refresh();
 }
+
+void Buyable::GrantPaid() { paidGrantHadBonus = Grant(); }
 
 bool Buyable::Grant() {
   Payment().UpdatePriceText();

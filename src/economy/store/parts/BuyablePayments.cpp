@@ -310,6 +310,7 @@ Routine BuyableImplIAP::DoBuy(Callback<bool> onResult) {
 
 void BuyableImplIAP::ProcessPurchase() {
   IAPController::Instance().RemoveBuyable(*this);
+  GetBuyable().GrantPaid();
   result = true;
 }
 
