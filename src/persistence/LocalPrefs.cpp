@@ -8,6 +8,7 @@
 #include "engine/app/Settings.h"
 #include "engine/core/Files.h"
 #include "engine/core/PerGame.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "persistence/Rijndael.h"
 
@@ -23,6 +24,7 @@ struct LocalPrefsState {
   std::vector<Callback<>> afterNextWrite;
   Event<bool> onWritableChanged;
   int writeCount = 0;
+  std::optional<int64_t> lastWriteFrame;
   bool isStarted = false;
   bool isSaveRequested = false;
   bool isListeningForFrameEnd = false;
@@ -141,6 +143,7 @@ bool LocalPrefs::Save() {
     if (!isWritten) return false;
     state.written = state.json;
     ++state.writeCount;
+    state.lastWriteFrame = Time::Frame();
   }
   state.onSaveFinish();
   for (const Callback<>& call : std::exchange(state.afterNextWrite, {})) call();
@@ -151,8 +154,10 @@ void LocalPrefs::RequestSave() {
   auto& state = State();
   state.isSaveRequested = true;
   if (std::exchange(state.isListeningForFrameEnd, true)) return;
+  // A frame whose start already wrote (a pause or a focus change) keeps what it asks for until the next frame's end.
   Engine::On(FramePhase::End).Add(Owner::Forever(), [] {
-    if (PerGame<LocalPrefsState>().isSaveRequested) Save();
+    const auto& state = PerGame<LocalPrefsState>();
+    if (state.isSaveRequested && state.lastWriteFrame != Time::Frame()) Save();
   });
 }
 
