@@ -61,7 +61,11 @@ void FlowBegins(Playtest& game, Arguments& arguments) {
   Files::SetBeforeRename(BeforeRename);
 }
 
-void SavesCounted(Playtest&, Arguments&) { std::printf("saves counted: %d\n", killPoint.counted); }
+// Flushed at once, as a kill may follow.
+void SavesCounted(Playtest&, Arguments&) {
+  std::printf("saves counted: %d\n", killPoint.counted);
+  std::fflush(stdout);
+}
 
 const RegisterCommands registered = {{"flow-begins", FlowBegins}, {"saves-counted", SavesCounted}};
 

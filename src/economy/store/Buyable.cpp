@@ -133,6 +133,7 @@ void Buyable::DoBuy() {
 
 Routine Buyable::BuyTask() {
   SetBuying(true);
+  paidGrantHadBonus.reset();  // a purchase whose result never came is no part of this one
   co_await Payment().DoBuy({this, [this](bool result) { BuyResult(result); }});
 }
 
