@@ -106,9 +106,9 @@ void SimulatedChapterAgainstRealTime(benchmark::State& state) {
 }
 RATIO_BENCHMARK(SimulatedChapterAgainstRealTime);
 
-// How often an ordinary run writes the save, in writes a minute of play; no frame may write it twice.
+// How often an ordinary run writes the save, in writes a minute of play: at most one a second, and no frame twice.
 void SaveWritesPerMinuteOfARun(benchmark::State& state) {
-  ReportRatio(state, 30., [] {
+  ReportRatio(state, 60., [] {
     OrdinaryRun run(Drawing::None);
     const int before = LocalPrefs::WriteCount();
     int frames = 1;

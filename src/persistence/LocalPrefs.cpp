@@ -28,6 +28,7 @@ struct LocalPrefsState {
   bool isStarted = false;
   bool isSaveRequested = false;
   bool isListeningForFrameEnd = false;
+  bool isQuitting = false;
   bool canWrite = true;
   // The file could not be loaded and no copy of it exists, so it has to be moved aside before it is replaced.
   bool mustKeepFile = false;
@@ -37,6 +38,8 @@ void Initialize(LocalPrefsState& state) {
   state.isStarted = true;
   state.data.ForEachTable([](const char*, IPrefs& table) { LocalPrefs::AddPref(table); });
   LocalPrefs::Load();
+  // No frame ends after the quit: what the scenes save as they are destroyed is written at once.
+  Application::Quitting().Add(Owner::Forever(), [] { PerGame<LocalPrefsState>().isQuitting = true; });
   if (state.data.autoSaveOnQuit) Application::Quitting().Add(Owner::Forever(), LocalPrefs::SaveOnQuit);
 }
 
@@ -152,6 +155,10 @@ bool LocalPrefs::Save() {
 
 void LocalPrefs::RequestSave() {
   auto& state = State();
+  if (state.isQuitting) {
+    Save();
+    return;
+  }
   state.isSaveRequested = true;
   if (std::exchange(state.isListeningForFrameEnd, true)) return;
   // A frame whose start already wrote (a pause or a focus change) keeps what it asks for until the next frame's end.
@@ -160,8 +167,6 @@ void LocalPrefs::RequestSave() {
     if (state.isSaveRequested && state.lastWriteFrame != Time::Frame()) Save();
   });
 }
-
-bool LocalPrefs::IsSaveRequested() { return PerGame<LocalPrefsState>().isSaveRequested; }
 
 void LocalPrefs::AfterNextWrite(Callback<> call) {
   State().afterNextWrite.push_back(std::move(call));

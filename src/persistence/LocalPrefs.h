@@ -34,8 +34,6 @@ class LocalPrefs {
   static bool SaveOnQuit();
   // The file is written at the end of this frame, once for all that asked.
   static void RequestSave();
-  // Whether changes wait for the frame's end.
-  static bool IsSaveRequested();
   // Called once the next write has put everything changed so far on disk, and not before: so that the outside world
   // hears of a purchase or a claim only when the save holds what it gave. Asks for that write.
   static void AfterNextWrite(Callback<> call);

@@ -97,6 +97,8 @@ BuyableImplIAP* IAPController::FindWaiting(const std::string& productId) const {
 }
 
 Buyable* IAPController::FindSeller(const std::string& productId) const {
+  Log::Info("Try to fix losing purchase");
+  if (!store) return nullptr;
   if (Buyable* last = store->FindBuyable(lastBuyableId); Sells(last, productId)) return last;
   for (Buyable* item : store->GetAllBuyables()) {
     if (Sells(item, productId)) return item;
@@ -153,15 +155,16 @@ bool IAPController::Grant(const StoreProduct& product) {
   if (product.id == kBigSpenderProduct) {
     AnalyticsManager::Instance().LogUserProperties(AnalysicDefine::Property::BigSpender, "True");
   }
-  const bool isGranted = [&] {
-    if (BuyableImplIAP* waiting = FindWaiting(product.id)) return waiting->ProcessPurchase(), true;
-    Log::Info("Try to fix losing purchase");
-    if (Buyable* seller = store ? FindSeller(product.id) : nullptr) return seller->BuyResult(true), true;
+  if (BuyableImplIAP* waiting = FindWaiting(product.id)) {
+    waiting->ProcessPurchase();
+  } else if (Buyable* seller = FindSeller(product.id)) {
+    seller->BuyResult(true);
+  } else {
     Log::Error("The purchase of {} was not processed, because no payment part waits for it", product.id);
     return false;
-  }();
-  if (isGranted) NoteGranted(product);
-  return isGranted;
+  }
+  NoteGranted(product);
+  return true;
 }
 
 bool IAPController::WasGranted(const StoreProduct& product) const {

@@ -60,6 +60,7 @@ class IAPController : public Tracked, public IPurchaseListener {
 
  private:
   BuyableImplIAP* FindWaiting(const std::string& productId) const;
+  // The item that takes a purchase that no payment part waits for, as after a reload: the one that last started one.
   Buyable* FindSeller(const std::string& productId) const;
   // False when nothing could take the purchase: it is then left with the store, to come again at the next start.
   bool Grant(const StoreProduct& product);
