@@ -139,7 +139,8 @@ bool LocalPrefs::Save() {
   auto& state = State();
   state.isSaveRequested = false;
   SaveJson::Write(state.data, state.json);
-  if (state.json != state.written || state.written.empty()) {
+  // The file may have gone meanwhile, deleted by hand.
+  if (state.json != state.written || state.written.empty() || !Files::Exists(FilePath())) {
     const std::optional<std::string> bytes = Encrypt(state.json);
     const bool isWritten = bytes && WriteAllBytes(*bytes);
     if (std::exchange(state.canWrite, isWritten) != isWritten) state.onWritableChanged.Invoke(isWritten);
