@@ -14,6 +14,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "persistence/GameDataManager.h"
+#include "persistence/LocalPrefs.h"
 #include "playtest/StationVisitor.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
@@ -104,6 +105,21 @@ void SimulatedChapterAgainstRealTime(benchmark::State& state) {
   });
 }
 RATIO_BENCHMARK(SimulatedChapterAgainstRealTime);
+
+// How often an ordinary run writes the save, in writes a minute of play: at most one a second, and no frame twice.
+void SaveWritesPerMinuteOfARun(benchmark::State& state) {
+  ReportFigure(state, 60., [] {
+    OrdinaryRun run(Drawing::None);
+    const int before = LocalPrefs::WriteCount();
+    int frames = 1;
+    for (int writes = before; run.Step(); ++frames) {
+      if (LocalPrefs::WriteCount() > writes + 1) Throw("a frame of the run wrote the save twice");
+      writes = LocalPrefs::WriteCount();
+    }
+    return (LocalPrefs::WriteCount() - before) / (frames * kFrame / 60.);
+  });
+}
+RATIO_BENCHMARK(SaveWritesPerMinuteOfARun);
 
 void MostDrawCallsInAFight(benchmark::State& state) {
   ReportFigure(state, 40., [] {

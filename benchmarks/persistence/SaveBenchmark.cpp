@@ -1,4 +1,5 @@
-// Every monster kill saves, so a save must cost little more than getting its bytes safely onto the disk.
+// A frame that changes anything writes the save once at its end, so a write must cost little more than getting its
+// bytes safely onto the disk, and a frame of many changes little more than a frame of one.
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <unistd.h>
@@ -64,6 +65,30 @@ void SaveOf3000KeysOverBareWrite(benchmark::State& state) {
   });
 }
 RATIO_BENCHMARK(SaveOf3000KeysOverBareWrite);
+
+// As when a chest opens: its prizes, the keys it took and its empty slot, each saved by its own system.
+void FrameOfAHundredSavesAgainstOne(benchmark::State& state) {
+  // Both frames share the engine and its save, so they are timed in one process.
+  ReportFigure(state, 1.5, [] {
+    const std::string folder = BuildFolder() + "/save-benchmark";
+    std::filesystem::remove_all(folder);
+    Engine engine({.dataFolder = folder});
+    FillSave();
+    LocalPrefs::Save();
+    int value = 0;
+    const auto frameWith = [&](int saves) {
+      return MedianSeconds([&] {
+        for (int i = 0; i < saves; ++i) {
+          LocalPrefs::SetInt(KeyOf(i * 3), ++value);
+          LocalPrefs::RequestSave();
+        }
+        engine.RunFrame(1.f / 60.f);
+      });
+    };
+    return frameWith(100) / frameWith(1);
+  });
+}
+RATIO_BENCHMARK(FrameOfAHundredSavesAgainstOne);
 
 }  // namespace
 }  // namespace lf

@@ -14,6 +14,7 @@
 #include "foundation/MainThreadQueue.h"
 #include "foundation/time/Benchmarker.h"
 #include "persistence/GameDataManager.h"
+#include "persistence/LocalPrefs.h"
 #include "persistence/PrefsProvider.h"
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterDataBase.h"
@@ -87,6 +88,7 @@ RoutineHandle ApplicationController::ShowCharacterPage() {
 }
 
 void ApplicationController::ReloadGame() {
+  LocalPrefs::Save();
   IAPController::ClearAllBuyable();
   AudioController::Instance().StopMusic();
   Scenes::Load(LoadingManager::kSceneName);

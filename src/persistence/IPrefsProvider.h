@@ -30,7 +30,8 @@ class IPrefsProvider {
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
 
-  // Makes everything set so far durable; the setters change memory only.
+  // Makes everything set so far durable, at the latest with the write at the frame's end; the setters change memory
+  // only.
   virtual void Save() = 0;
 
   // Nothing when the store cannot list itself.

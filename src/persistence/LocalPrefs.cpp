@@ -9,6 +9,7 @@
 #include "engine/app/Settings.h"
 #include "engine/core/Files.h"
 #include "engine/core/PerGame.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "persistence/Rijndael.h"
 
@@ -19,8 +20,17 @@ struct LocalPrefsState {
   SaveData data;
   std::vector<IPrefs*> tables;
   Callback<> onSaveFinish;
-  std::string json;  // reused by every save
+  std::string json;     // reused by every save
+  std::string written;  // what the file holds, as far as this game knows; empty when unknown
+  std::vector<Callback<>> afterNextWrite;
+  Event<bool> onWritableChanged;
+  int writeCount = 0;
+  std::optional<int64_t> lastWriteFrame;
   bool isStarted = false;
+  bool isSaveRequested = false;
+  bool isListeningForFrameEnd = false;
+  bool isQuitting = false;
+  bool canWrite = true;
   // The file could not be loaded and no copy of it exists, so it has to be moved aside before it is replaced.
   bool mustKeepFile = false;
   // The file was written by this game or read whole, so it becomes the last good one when the next save replaces it.
@@ -32,6 +42,8 @@ void Initialize(LocalPrefsState& state) {
   state.isStarted = true;
   state.data.ForEachTable([](const char*, IPrefs& table) { LocalPrefs::AddPref(table); });
   LocalPrefs::Load();
+  // No frame ends after the quit: what the scenes save as they are destroyed is written at once.
+  Application::Quitting().Add(Owner::Forever(), [] { PerGame<LocalPrefsState>().isQuitting = true; });
   if (state.data.autoSaveOnQuit) Application::Quitting().Add(Owner::Forever(), LocalPrefs::SaveOnQuit);
 }
 
@@ -161,6 +173,7 @@ void LocalPrefs::Load() {
   if (!state.isStarted) return Initialize(state);
   using Status = Candidate::Status;
   state.recovery = Recovery::None;
+  state.written.clear();
   Candidate current = ReadCandidate(FilePath(), state.data);
   state.mustKeepFile = current.status == Status::CannotOpen;
   state.isFileGood = current.IsTrusted();
@@ -221,13 +234,47 @@ void LocalPrefs::Load() {
 
 bool LocalPrefs::Save() {
   auto& state = State();
+  state.isSaveRequested = false;
   SaveJson::Write(state.data, state.json);
-  const std::optional<std::string> bytes = Encrypt(state.json);
-  if (!bytes || !Replace(*bytes)) return false;
-  state.isFileGood = true;
+  // The file may have gone meanwhile, deleted by hand.
+  if (state.json != state.written || state.written.empty() || !Files::Exists(FilePath())) {
+    const std::optional<std::string> bytes = Encrypt(state.json);
+    const bool isWritten = bytes && Replace(*bytes);
+    if (std::exchange(state.canWrite, isWritten) != isWritten) state.onWritableChanged.Invoke(isWritten);
+    if (!isWritten) return false;
+    state.isFileGood = true;
+    state.written = state.json;
+    ++state.writeCount;
+    state.lastWriteFrame = Time::Frame();
+  }
   state.onSaveFinish();
+  for (const Callback<>& call : std::exchange(state.afterNextWrite, {})) call();
   return true;
 }
+
+void LocalPrefs::RequestSave() {
+  auto& state = State();
+  if (state.isQuitting) {
+    Save();
+    return;
+  }
+  state.isSaveRequested = true;
+  if (std::exchange(state.isListeningForFrameEnd, true)) return;
+  // A frame whose start already wrote (a pause or a focus change) keeps what it asks for until the next frame's end.
+  Engine::On(FramePhase::End).Add(Owner::Forever(), [] {
+    const auto& state = PerGame<LocalPrefsState>();
+    if (state.isSaveRequested && state.lastWriteFrame != Time::Frame()) Save();
+  });
+}
+
+void LocalPrefs::AfterNextWrite(Callback<> call) {
+  State().afterNextWrite.push_back(std::move(call));
+  RequestSave();
+}
+
+Event<bool>& LocalPrefs::OnWritableChanged() { return PerGame<LocalPrefsState>().onWritableChanged; }
+
+int LocalPrefs::WriteCount() { return PerGame<LocalPrefsState>().writeCount; }
 
 bool LocalPrefs::SaveOnQuit() {
   Save();
@@ -252,6 +299,7 @@ bool LocalPrefs::WriteAllBytes(std::string_view bytes) {
 
 bool LocalPrefs::Replace(std::string_view bytes) {
   auto& state = State();
+  state.written.clear();
   return TryFiles([&] {
     if (state.mustKeepFile) MoveFileAside();
     state.mustKeepFile = false;
@@ -270,7 +318,7 @@ void LocalPrefs::KeepLastGood() {
 }
 
 bool LocalPrefs::DeleteFile() {
-  State();
+  State().written.clear();
   return TryFiles([] { Files::Remove(FilePath()); });
 }
 

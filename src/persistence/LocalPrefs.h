@@ -4,6 +4,9 @@
 // The file is replaced in one step, so it always holds a complete save, and the save that it replaces is kept beside it
 // as the last good one. A file that cannot be read whole is never half taken: the last good one is loaded in its
 // place, and the damaged one is kept beside them, under a numbered name, before anything replaces it.
+//
+// Saves asked for during a frame are one write at the frame's end, holding all that the frame changed: a prize and the
+// mark that it was taken land together or not at all. Quitting, pausing, a focus change and a reload write at once.
 #pragma once
 
 #include <string_view>
@@ -38,12 +41,23 @@ class LocalPrefs {
   static void Load();
   // What the player is to be told about the last load. It is told once, so this clears it.
   static Recovery TakeRecovery();
-  // False, with an error logged and the old file intact, when the save could not be written.
+  // Writes the whole file now. False, with an error logged and the old file intact, when the save could not be
+  // written. A file that would come out as it is on disk is left alone.
   static bool Save();
   static bool SaveToFile() { return Save(); }
   // Always lets the quit go on.
   static bool SaveOnQuit();
+  // The file is written at the end of this frame, once for all that asked.
+  static void RequestSave();
+  // Called once the next write has put everything changed so far on disk, and not before: so that the outside world
+  // hears of a purchase or a claim only when the save holds what it gave. Asks for that write.
+  static void AfterNextWrite(Callback<> call);
   static Callback<>& OnSaveFinish();
+  // Raised at the first write that fails after one that worked (or after the start), so that the player hears it once
+  // and not at every frame; `true` when writing works again.
+  static Event<bool>& OnWritableChanged();
+  // How many times the file has been written since the start, for the tests and the benchmarks.
+  static int WriteCount();
 
   // The file as stored. These leave the tables alone, log their failures, and give nothing or false for them.
   static std::optional<std::string> GetAllBytes();

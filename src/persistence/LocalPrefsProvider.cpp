@@ -25,7 +25,7 @@ bool LocalPrefsProvider::GetBool(const std::string& key, bool defaultValue) {
 bool LocalPrefsProvider::HasKey(const std::string& key) { return LocalPrefs::HasKey(key); }
 void LocalPrefsProvider::DeleteKey(const std::string& key) { LocalPrefs::RemoveKey(key); }
 void LocalPrefsProvider::DeleteAll() { LocalPrefs::ClearAll(); }
-void LocalPrefsProvider::Save() { LocalPrefs::SaveOnQuit(); }
+void LocalPrefsProvider::Save() { LocalPrefs::RequestSave(); }
 std::optional<PrefEntries> LocalPrefsProvider::GetAllKeysAndValues() { return LocalPrefs::AllKeysAndValues(); }
 
 }  // namespace lf

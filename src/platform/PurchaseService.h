@@ -47,7 +47,8 @@ class PurchaseService {
   // Null for a product that is not on sale.
   virtual const StoreProduct* FindProduct(const std::string& id) const = 0;
   virtual void InitiatePurchase(const std::string& productId) = 0;
-  virtual void ConfirmPendingPurchase(const std::string& productId) = 0;
+  // Ends a purchase delivered as pending: the store will not deliver it again.
+  virtual void ConfirmPendingPurchase(const StoreProduct& purchase) = 0;
   // False where the store cannot restore purchases; `onRestored` is then not called.
   virtual bool RestoreTransactions(Callback<bool> onRestored) = 0;
 };

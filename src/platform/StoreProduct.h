@@ -10,6 +10,8 @@ struct StoreProduct {
   std::string isoCurrencyCode;
   double localizedPrice = 0;
   std::string localizedPriceString = {};
+  // One purchase's own mark, the same each time the store delivers it again; empty for a product not yet bought.
+  std::string transactionID = {};
 };
 
 }  // namespace lf

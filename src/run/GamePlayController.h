@@ -95,7 +95,8 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   std::string ownedChestIdInGameplay;  // empty for none
   int starDustInGameplay = 0;
   float coinInGameplay = 0.f;        // as the run shows it
-  float totalCoinInGameplay = 0.f;   // to be banked at home
+  float totalCoinInGameplay = 0.f;   // to be banked at the run's end
+  int bankedCoinToShow = 0;          // banked, and shown when home is up
   int totalCoinTimes = 0;            // calls of AddCoin
   float skillPowerInGameplay = 0.f;  // 1 is one use of the skill
   std::shared_ptr<TalentData> proactiveDataInGamePlay;
@@ -182,7 +183,9 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   Routine GameOver();
   void ExitGamePlay();
 
-  // Back at home. GiveCoin tells whether there was anything to bank.
+  // The run's coins go to the ledger in the frame that keeps the run's result, so that one write holds both.
+  void BankCoin();
+  // Back at home: shows the coins that the run banked, and tells whether there were any.
   bool GiveCoin();
   Routine RedeemeChest();
   Routine ShowLoseTip();

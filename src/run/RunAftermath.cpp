@@ -40,11 +40,18 @@ void GamePlayController::GiveOwnedChests() {
   AchievementSystem::Instance().UpdateAchievement(AchievementType::GetChest, 1, AchievementProgressUpdateType::Addtive);
 }
 
-bool GamePlayController::GiveCoin() {
-  if (totalCoinInGameplay <= 0.f) return false;
-  const int amount = CeilToInt(totalCoinInGameplay);
-  coinInGameplay = totalCoinInGameplay = 0.f;
+void GamePlayController::BankCoin() {
+  if (totalCoinInGameplay <= 0.f) return;
+  const int amount = CeilToInt(std::exchange(totalCoinInGameplay, 0.f));
   CurrencyManager::Instance().AddCurrency(CurrencyType::Coin, amount, "InGameCoin");
+  bankedCoinToShow += amount;
+}
+
+bool GamePlayController::GiveCoin() {
+  BankCoin();
+  coinInGameplay = 0.f;
+  if (bankedCoinToShow <= 0) return false;
+  const int amount = std::exchange(bankedCoinToShow, 0);
   RewardViewManager::Instance().ShowSimpleGetReward(PrizeResult(CurrencyType::Coin, amount),
                                                     Vec3(Screen::Size() * 0.5f, 0.f));
   return true;

@@ -101,11 +101,13 @@ Routine GamePlayController::GamePlayTask(std::shared_ptr<ChapterDataBase> chapte
   if (isExiting) {
     ForfeitRun();
     OnGameOver();
+    BankCoin();
     co_await NextFrame();
   } else {
     if (!isFailed) NoteTutorialChapterPassed(chapter->GetID());
     OnGameOver();
     OnResult();
+    BankCoin();
   }
   TidyUpForHome();
 }

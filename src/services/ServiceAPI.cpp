@@ -33,6 +33,21 @@ struct CapturedPaths {
   std::string persistentDataPath;
 };
 
+struct SaveFailureNotice {
+  bool isListening = false;
+  bool isTold = false;
+};
+
+// A save that cannot be written (a full disk, a folder that cannot be written) is said once, and play goes on; the
+// failures after it are only logged.
+void TellOnceWhenSavesFail() {
+  if (std::exchange(PerGame<SaveFailureNotice>().isListening, true)) return;
+  LocalPrefs::OnWritableChanged().Add(Owner::Forever(), [](bool canWrite) {
+    if (canWrite || std::exchange(PerGame<SaveFailureNotice>().isTold, true)) return;
+    QV_APIController::ShowToastMessage(Localization::Translate("SaveCannotBeWritten"));
+  });
+}
+
 // For the calls whose failure the game neither acts on nor reports.
 template <class Call>
 void IgnoringErrors(Call call) {
@@ -114,6 +129,7 @@ void ServiceAPI::OnCreated() {
   RequestTracking();
   PerGame<CapturedPaths>().persistentDataPath = device.PersistentDataPath();
   PrefsProvider::SetProvider(std::make_shared<LocalPrefsProvider>());
+  TellOnceWhenSavesFail();
   languageCode = Localization::LanguageCode();
   Application::SetTargetFrameRate(kFrameRate);
   device.SetNeverSleep(true);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -10,14 +12,17 @@
 #include "economy/store/parts/BuyablePayments.h"
 #include "economy/store/parts/BuyablePlugins.h"
 #include "economy/store/parts/BuyablePrizes.h"
+#include "engine/app/Engine.h"
 #include "engine/app/Input.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Language.h"
 #include "engine/text/Localization.h"
 #include "engine/text/Text.h"
+#include "persistence/LocalPrefs.h"
 #include "platform/local/StandIn.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "screens/store_and_rewards/store/StoreWidgets.h"
@@ -243,6 +248,39 @@ TEST_F(StoreTest, APurchaseThatCompletesAfterARestartIsGrantedOnceToItsItem) {
     EXPECT_TRUE(VIPFunctionManager::Instance().isCoinElf);
     EXPECT_EQ(Held(CurrencyType::Function_CoinElf), 1);
   }
+}
+
+// The store hears that a purchase went through only when the save on disk holds its items, and a purchase that it
+// delivers again after a kill between the two is confirmed without being granted twice.
+TEST_F(StoreTest, APurchaseIsConfirmedOnlyOnceItsItemsAreOnDiskAndNeverGrantedTwice) {
+  const std::string pendingPath = Engine::Options().dataFolder + "/services/pending_purchases.txt";
+  const auto pending = [&] { return Files::Read(pendingPath).value_or(""); };
+  std::vector<std::string> pendingAtWrites;
+  LocalPrefs::OnSaveFinish() = {Owner::Forever(), [&] { pendingAtWrites.push_back(pending()); }};
+  Item("diamond_tiny").DoBuy();
+  TapStandIn("Pay");
+  RunSeconds(1.f);
+  LocalPrefs::OnSaveFinish() = nullptr;
+  const int granted = Gems();
+  EXPECT_GT(granted, 0);
+  ASSERT_FALSE(pendingAtWrites.empty());
+  EXPECT_THAT(pendingAtWrites.front(), testing::StartsWith("diamond_tiny test-"));
+  EXPECT_EQ(pending(), "");
+  CollectPrizes();
+
+  // As if the game had been killed after its write and before the store heard of it.
+  Files::WriteAtomic(pendingPath, pendingAtWrites.front());
+  StartAgain();
+  RunSeconds(1.f);
+  EXPECT_EQ(Gems(), granted);
+  EXPECT_EQ(pending(), "");
+
+  // A purchase that the save does not hold is granted once, now without the bonus of the first.
+  Files::WriteAtomic(pendingPath, "diamond_tiny test-99");
+  StartAgain();
+  RunSeconds(1.f);
+  EXPECT_EQ(Gems(), granted + granted / 2);
+  EXPECT_EQ(pending(), "");
 }
 
 TEST_F(StoreTest, TheDailySlotsKeepTheirPrizesAndAllowFiveRefreshesADay) {

@@ -280,6 +280,38 @@ TEST_F(LocalPrefsTest, FileThatCannotBeReadIsMovedAsideBeforeASave) {
   EXPECT_TRUE(LocalPrefs::IsValidSave(FileBytes()));
 }
 
+// A prize and its claim mark, asked to be saved one after the other, land in the file together at the frame's end, and
+// what waits for the write (a purchase's confirmation) hears of it only then.
+TEST_F(LocalPrefsTest, SavesAskedForInAFrameAreOneWriteAtItsEnd) {
+  LocalPrefs::SetInt("coins", 0);
+  ASSERT_TRUE(LocalPrefs::Save());
+  const std::string before = FileBytes();
+  const int writes = LocalPrefs::WriteCount();
+  std::optional<std::string> onDiskWhenTold;
+  LocalPrefs::AfterNextWrite({Owner::Forever(), [&] { onDiskWhenTold = FileBytes(); }});
+  for (int coins = 100; coins <= 500; coins += 100) {
+    LocalPrefs::SetInt("coins", coins);
+    LocalPrefs::RequestSave();
+    LocalPrefs::SetString("claimed", std::to_string(coins));
+    LocalPrefs::RequestSave();
+  }
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_FALSE(onDiskWhenTold);
+
+  RunFrames();
+  EXPECT_EQ(LocalPrefs::WriteCount(), writes + 1);
+  // A frame that asks for nothing, or for a save that changes nothing, writes nothing.
+  LocalPrefs::RequestSave();
+  RunFrames(3);
+  EXPECT_EQ(LocalPrefs::WriteCount(), writes + 1);
+
+  EXPECT_EQ(onDiskWhenTold, FileBytes());
+  LocalPrefs::ClearAll();
+  LocalPrefs::Load();
+  EXPECT_EQ(LocalPrefs::GetInt("coins", 0), 500);
+  EXPECT_EQ(LocalPrefs::GetString("claimed", ""), "500");
+}
+
 TEST_F(LocalPrefsTest, FailedWriteOrEncryptionKeepsTheLastSave) {
   SaveGeneration(1);
   int finishedSaves = 0;

@@ -108,6 +108,7 @@ TEST_F(PrefsMapperTest, RecordSurvivesARestartInItsDocumentedForm) {
                               SampleMarks{5},
                               3};
   PrefsMapper::Save(saved);
+  RunFrames();  // the save lands at the frame's end
   LocalPrefs::ClearAll();
   LocalPrefs::Load();
   const PrefEntries expected = {{Key("level"), 7},
@@ -150,9 +151,11 @@ TEST_F(PrefsMapperTest, DeletingRemovesOnlyThatRecordAndSavesOnce) {
   SampleRecord b = PrefsMapper::Load<SampleRecord>("B");
   PrefsMapper::Save(a);
   PrefsMapper::Save(b);
+  RunFrames();
   int saves = 0;
   LocalPrefs::OnSaveFinish() = {Owner::Forever(), [&] { ++saves; }};
   PrefsMapper::Delete<SampleRecord>("A");
+  RunFrames();
   LocalPrefs::OnSaveFinish() = nullptr;
   EXPECT_EQ(saves, 1);
   EXPECT_FALSE(PrefsMapper::Exists<SampleRecord>("A"));

@@ -37,6 +37,7 @@ TEST_F(PrefsProviderTest, FrontFallsBackToTheEnginePreferences) {
 TEST_F(PrefsProviderTest, SettersAndDeleteAllLeaveTheFileAlone) {
   PrefsProvider::SetInt("saved", 1);
   PrefsProvider::Save();
+  RunFrames();
   PrefsProvider::DeleteAll();
   PrefsProvider::SetInt("unsaved", 1);
   LocalPrefs::Load();

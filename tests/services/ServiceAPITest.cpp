@@ -1,5 +1,6 @@
 #include "services/ServiceAPI.h"
 
+#include <filesystem>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -34,6 +35,33 @@ class ServiceAPITest : public ServicesTest {
     Restart();
   }
 };
+
+// A folder in which the save cannot be written tells the player once, and the game goes on; the save is written again
+// as soon as it can be.
+TEST_F(ServiceAPITest, ASaveThatCannotBeWrittenIsSaidOnceAndPlayGoesOn) {
+  Start();
+  const std::string blocker = LocalPrefs::FilePath() + ".tmp";
+  std::filesystem::create_directory(blocker);
+  ExpectError("Cannot write");
+  const auto saveInAFrame = [this](int value) {
+    LocalPrefs::SetInt("value", value);
+    LocalPrefs::RequestSave();
+    RunFrames();
+  };
+  saveInAFrame(1);
+  const std::string notice = "Your progress cannot be saved";
+  EXPECT_TRUE(StandInShows(notice));
+  RunFrames(600);
+  EXPECT_FALSE(StandInShows(notice));
+  saveInAFrame(2);
+  RunFrames();
+  EXPECT_FALSE(StandInShows(notice));
+
+  std::filesystem::remove(blocker);
+  const int writes = LocalPrefs::WriteCount();
+  saveInAFrame(3);
+  EXPECT_EQ(LocalPrefs::WriteCount(), writes + 1);
+}
 
 TEST_F(ServiceAPITest, StartsTheServicesInOrderAndOnlyOnce) {
   Application::SetTargetFrameRate(60);

@@ -9,6 +9,7 @@
 #include "engine/core/Strings.h"
 #include "engine/text/Language.h"
 #include "playtest/Command.h"
+#include "playtest/Kills.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
 
@@ -26,6 +27,7 @@ constexpr const char* kUsage = R"(usage: playtest [options] SCRIPT|-      (the c
   --screen 1080x1920
   --scene NAME      start in another scene
   --content DIR     look for content there first
+  --kill-before-save N   kill the game before the Nth write of the save after the command flow-begins
 A script's first line can give options too: "#! --language ja". Its folders are relative to the checkout.
 )";
 
@@ -82,6 +84,9 @@ struct Setup {
     }
     if (const auto v = arguments.TakeValue("--screen")) ReadScreenSize(*v, engine);
     if (const auto v = arguments.TakeValue("--scene")) playtest.scene = *v;
+    if (const auto v = arguments.TakeValue("--kill-before-save")) {
+      SetKillBeforeSave(Require(Strings::ParseInt(*v), "--kill-before-save"));
+    }
     if (const auto v = arguments.TakeValue("--content"))
       engine.contentFolders.insert(engine.contentFolders.begin(), base / *v);
   }

@@ -7,6 +7,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "persistence/LocalPrefs.h"
 
 namespace lf {
 namespace {
@@ -49,7 +50,11 @@ void Playtest::OverrideSetting(std::string key, std::string json) {
 
 void Playtest::RunFrame() {
   if (beforeFrame) beforeFrame();
+  const int writes = LocalPrefs::WriteCount();
   engine->RunFrame(1.f / static_cast<float>(Application::TargetFrameRate()));
+  // What one frame changes is one write of the save, whatever the frame does.
+  if (LocalPrefs::WriteCount() > writes + 1)
+    Throw("a frame wrote the save {} times", LocalPrefs::WriteCount() - writes);
   FailOnErrors();
 }
 

@@ -129,17 +129,18 @@ Routine CouponSystem::Find(std::string code, Finding& finding) {
   }
 }
 
-// Nothing is granted before the reward pages end, so an interrupted redemption leaves the code unused.
+// The prizes and the code's mark are granted in one frame, so that one write holds both; the reward pages then show
+// what the player already has.
 Routine CouponSystem::Grant(std::string code, Coupon coupon) {
-  co_await LeaveIfLive(ViewPages::CouponDialog);
   const std::vector<CurrencyUsageData> prizes = RemotePrizes::Holdable(coupon.normalizePrizes);
-  co_await RemotePrizes::Present(prizes);
-
   CurrencyManager::Instance().BatchAddCurrency(prizes, {});
   alreadyUsedCoupon.push_back(code);
   PrefsMapper::Save(*this);
   AnalyticsManager::Instance().LogCustomEvent(AnalysicDefine::Event::CouponSystem,
                                               {{AnalysicDefine::EventParameters::CouponCode, code}});
+
+  co_await LeaveIfLive(ViewPages::CouponDialog);
+  co_await RemotePrizes::Present(prizes);
 }
 
 }  // namespace lf

@@ -3,6 +3,8 @@
 #include "economy/purchase/IAPSetting.h"
 #include "economy/store/StoreSystem.h"
 #include "economy/store/parts/BuyablePayments.h"
+#include "engine/core/Strings.h"
+#include "persistence/LocalPrefs.h"
 #include "persistence/PrefsProvider.h"
 #include "platform/AnalyticsSinks.h"
 #include "platform/Platform.h"
@@ -60,8 +62,7 @@ Routine IAPController::DeliverPostponed() {
     co_await Until([this] { return store && !postponed.empty() && CanShowPrizes(); });
     const StoreProduct product = postponed.front();
     postponed.erase(postponed.begin());
-    Grant(product);
-    Platform::Get<PurchaseService>().ConfirmPendingPurchase(product.id);
+    if (Grant(product)) ConfirmOnceSaved(product);
     co_await NextFrame();
   }
 }
@@ -96,6 +97,8 @@ BuyableImplIAP* IAPController::FindWaiting(const std::string& productId) const {
 }
 
 Buyable* IAPController::FindSeller(const std::string& productId) const {
+  Log::Info("Try to fix losing purchase");
+  if (!store) return nullptr;
   if (Buyable* last = store->FindBuyable(lastBuyableId); Sells(last, productId)) return last;
   for (Buyable* item : store->GetAllBuyables()) {
     if (Sells(item, productId)) return item;
@@ -133,26 +136,55 @@ void IAPController::OnInitializeFailed(InitializationFailureReason error) {
   Log::Error("Purchasing failed to initialize. Reason: {}", error);
 }
 
+// Always pending: the store hears that a purchase is complete only once the save holds what it gave.
 PurchaseProcessingResult IAPController::ProcessPurchase(const StoreProduct& product) {
-  if (!FindWaiting(product.id) && !(store && CanShowPrizes())) {
+  if (WasGranted(product)) {
+    Log::Info("The purchase {} of {} was granted before; it is only confirmed", product.transactionID, product.id);
+    ConfirmOnceSaved(product);
+  } else if (!FindWaiting(product.id) && !(store && CanShowPrizes())) {
     postponed.push_back(product);
-    return PurchaseProcessingResult::Pending;
+  } else if (Grant(product)) {
+    ConfirmOnceSaved(product);
   }
-  Grant(product);
-  return PurchaseProcessingResult::Complete;
+  return PurchaseProcessingResult::Pending;
 }
 
-void IAPController::Grant(const StoreProduct& product) {
+bool IAPController::Grant(const StoreProduct& product) {
   ReportFirstPurchaseAndRevenue(product);
   ReportPurchaseRevenue(product);
   if (product.id == kBigSpenderProduct) {
     AnalyticsManager::Instance().LogUserProperties(AnalysicDefine::Property::BigSpender, "True");
   }
-  if (BuyableImplIAP* waiting = FindWaiting(product.id)) return waiting->ProcessPurchase();
+  if (BuyableImplIAP* waiting = FindWaiting(product.id)) {
+    waiting->ProcessPurchase();
+  } else if (Buyable* seller = FindSeller(product.id)) {
+    seller->BuyResult(true);
+  } else {
+    Log::Error("The purchase of {} was not processed, because no payment part waits for it", product.id);
+    return false;
+  }
+  NoteGranted(product);
+  return true;
+}
 
-  Log::Info("Try to fix losing purchase");
-  if (Buyable* seller = FindSeller(product.id)) return seller->BuyResult(true);
-  Log::Error("The purchase of {} was not processed, because no payment part waits for it", product.id);
+bool IAPController::WasGranted(const StoreProduct& product) const {
+  if (product.transactionID.empty()) return false;
+  const auto granted = Strings::Split(PrefsProvider::GetString(Key_GrantedTransactions), ';');
+  return std::ranges::find(granted, product.transactionID) != granted.end();
+}
+
+void IAPController::NoteGranted(const StoreProduct& product) {
+  if (product.transactionID.empty()) return;
+  std::vector<std::string> granted = Strings::Split(PrefsProvider::GetString(Key_GrantedTransactions), ';');
+  std::erase(granted, "");
+  granted.push_back(product.transactionID);
+  if (std::ssize(granted) > kGrantedTransactionsKept) granted.erase(granted.begin());
+  PrefsProvider::SetString(Key_GrantedTransactions, Strings::Join(granted, ";"));
+  PrefsProvider::Save();
+}
+
+void IAPController::ConfirmOnceSaved(const StoreProduct& product) {
+  LocalPrefs::AfterNextWrite({this, [product] { Platform::Get<PurchaseService>().ConfirmPendingPurchase(product); }});
 }
 
 void IAPController::OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason) {

@@ -1,4 +1,8 @@
 // Joins the game's store items to the store-purchase service. It outlives reloads, as a purchase may.
+//
+// A paid purchase is granted in the frame that it arrives, with its bought mark and its transaction noted in the save,
+// and confirmed to the store only once that write is on disk. Until then the store keeps it and delivers it again at
+// the next start, where a transaction that the save already holds is confirmed without being granted again.
 #pragma once
 
 #include <map>
@@ -17,6 +21,9 @@ class StoreSystem;
 class IAPController : public Tracked, public IPurchaseListener {
  public:
   static constexpr const char* Key_FirstPU = "Key_FirstPU";
+  // The transactions granted last, joined by ';'.
+  static constexpr const char* Key_GrantedTransactions = "Key_IAP_GrantedTransactions";
+  static constexpr int kGrantedTransactionsKept = 32;
 
   // The first call starts the service.
   static IAPController& Instance();
@@ -53,8 +60,13 @@ class IAPController : public Tracked, public IPurchaseListener {
 
  private:
   BuyableImplIAP* FindWaiting(const std::string& productId) const;
+  // The item that takes a purchase that no payment part waits for, as after a reload: the one that last started one.
   Buyable* FindSeller(const std::string& productId) const;
-  void Grant(const StoreProduct& product);
+  // False when nothing could take the purchase: it is then left with the store, to come again at the next start.
+  bool Grant(const StoreProduct& product);
+  bool WasGranted(const StoreProduct& product) const;
+  void NoteGranted(const StoreProduct& product);
+  void ConfirmOnceSaved(const StoreProduct& product);
   Routine DeliverPostponed();
 
   bool purchasingInitialized = false;

@@ -133,6 +133,7 @@ void Buyable::DoBuy() {
 
 Routine Buyable::BuyTask() {
   SetBuying(true);
+  paidGrantHadBonus.reset();  // a purchase whose result never came is no part of this one
   co_await Payment().DoBuy({this, [this](bool result) { BuyResult(result); }});
 }
 
@@ -152,7 +153,8 @@ Routine Buyable::ResultTask(bool result) {
       AnalysicDefine::Event::nStore,
       {{EventParameters::BuyableId, id}, {EventParameters::StoreBuy, result ? "True" : "False"}});
   if (result) {
-    const GetRewardTheme theme = Grant() ? GetRewardTheme::Double : GetRewardTheme::Normal;
+    const bool hasBonus = paidGrantHadBonus ? *std::exchange(paidGrantHadBonus, {}) : Grant();
+    const GetRewardTheme theme = hasBonus ? GetRewardTheme::Double : GetRewardTheme::Normal;
     OnBuyResultBeforePrize.Invoke(true);
     RewardViewManager& rewards = RewardViewManager::Instance();
     if (rewards.HasQueuedPrize()) co_await rewards.ShowQueuedGetRewardPage({}, theme);
@@ -162,6 +164,8 @@ Routine Buyable::ResultTask(bool result) {
   UpdateVerifierViews();
   UI_Notify::Refresh();
 }
+
+void Buyable::GrantPaid() { paidGrantHadBonus = Grant(); }
 
 bool Buyable::Grant() {
   Payment().UpdatePriceText();

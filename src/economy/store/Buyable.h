@@ -2,6 +2,7 @@
 // and what it grants; docs/store.md lists them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,9 @@ class Buyable : public Component, public IViewElementLifeCycle {
   void DoBuy();
   // Takes the payment's result, and on success grants the prizes.
   void BuyResult(bool result);
+  // Grants a paid purchase at once, with its bought mark, so that both are in the frame's write; the buy result that
+  // follows shows what was granted and grants nothing more.
+  void GrantPaid();
   // True for an item without a rule.
   bool IsAvailable() const;
 
@@ -137,6 +141,7 @@ class Buyable : public Component, public IViewElementLifeCycle {
   std::string titleText;
   Ref<IBuyableVerifier> chosenVerifier;
   RoutineHandle buyTask;
+  std::optional<bool> paidGrantHadBonus;  // granted by GrantPaid, not yet shown
 };
 
 }  // namespace lf

@@ -69,6 +69,7 @@ void Engine::RunFrame(float unscaledDelta) {
   routines.Resume(WaitPhase::EndOfFrame);
   world.FreeDestroyed();
   Scenes::ApplyRequests();
+  On(FramePhase::End).Invoke();
 }
 
 const EngineOptions& Engine::Options() { return PerGame<EngineState>().options; }

@@ -15,6 +15,7 @@ enum class FramePhase {
   Layout,  // after OnLateFrame
   Draw,
   Audio,
+  End,  // the frame's last work, once scene loads asked for are done: what the frame changed is kept here
   Count,
 };
 

@@ -12,6 +12,8 @@
 namespace lf::Files {
 namespace {
 
+void (*beforeRename)(const std::string& path) = nullptr;
+
 [[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
   throw FileError(std::string("Cannot ") + action + " " + path + ": " + std::generic_category().message(error));
 }
@@ -67,6 +69,8 @@ std::optional<std::string> Read(const std::string& path) {
   return bytes;
 }
 
+void SetBeforeRename(void (*hook)(const std::string& path)) { beforeRename = hook; }
+
 void WriteAtomic(const std::string& path, std::string_view bytes) {
   // Writers take turns by locking the folder. They can then share one temporary name, and crashes leave no growing
   // pile of half-written files.
@@ -77,7 +81,10 @@ void WriteAtomic(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".tmp";
   try {
     WriteAndFlush(temporary, bytes);
+    if (beforeRename) beforeRename(path);
     Rename(temporary, path);
+    // The new name itself is on disk only once the folder is.
+    fsync(folder.descriptor);
   } catch (const FileError&) {
     unlink(temporary.c_str());
     throw;

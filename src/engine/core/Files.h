@@ -29,5 +29,9 @@ void Rename(const std::string& from, const std::string& to);
 // A file that is not there is no failure.
 void Remove(const std::string& path);
 
+// Called with the final path just before WriteAtomic renames its temporary file over it, when the new bytes are on
+// disk. For tests that stop the process at that moment; null removes it.
+void SetBeforeRename(void (*hook)(const std::string& path));
+
 }  // namespace Files
 }  // namespace lf

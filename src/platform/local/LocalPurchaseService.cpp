@@ -1,10 +1,12 @@
 // The stand-in of the store: a labelled test purchase that charges nothing. What is paid but not yet confirmed is kept
-// in services/pending_purchases.txt, a product a line, and delivered again at the next start.
+// in services/pending_purchases.txt, a purchase a line (its product and its transaction), and delivered again at the
+// next start. services/purchase_count.txt counts the purchases, so that each transaction has its own mark.
 //
 // Besides the usual settings, "unavailable" fails its initialisation, and "hold" keeps a paid purchase until that
 // start.
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/app/Settings.h"
 #include "engine/core/Files.h"
@@ -35,7 +37,7 @@ class LocalPurchaseService : public PurchaseService, StandIn {
         shelf[product.id] = {{product.id, "USD", product.priceInDollars, price}, product.titleTerm};
       }
       listener->OnInitialized();
-      for (const std::string& id : ReadPending()) Deliver(id);
+      for (const Pending& purchase : ReadPending()) Deliver(purchase);
     });
   }
 
@@ -54,10 +56,13 @@ class LocalPurchaseService : public PurchaseService, StandIn {
   }
 
   // A purchase whose confirmation cannot be written down stays pending, and comes again at the next start.
-  void ConfirmPendingPurchase(const std::string& id) override {
-    Record("confirm " + id);
-    std::vector<std::string> pending = ReadPending();
-    if (const auto found = std::ranges::find(pending, id); found != pending.end()) pending.erase(found);
+  void ConfirmPendingPurchase(const StoreProduct& purchase) override {
+    Record("confirm " + purchase.id);
+    std::vector<Pending> pending = ReadPending();
+    const auto found = std::ranges::find_if(pending, [&](const Pending& held) {
+      return held.id == purchase.id && (purchase.transactionID.empty() || held.transaction == purchase.transactionID);
+    });
+    if (found != pending.end()) pending.erase(found);
     WritePending(pending);
   }
 
@@ -69,24 +74,49 @@ class LocalPurchaseService : public PurchaseService, StandIn {
     std::string titleTerm;
   };
 
+  struct Pending {
+    std::string id;
+    std::string transaction;  // empty in a list from before transactions had marks
+  };
+
   static std::string PendingPath() { return FilePath("pending_purchases.txt"); }
+  static std::string CountPath() { return FilePath("purchase_count.txt"); }
 
   // An unreadable list delivers nothing, and is left as it is.
-  static std::vector<std::string> ReadPending() try {
-    std::vector<std::string> ids = Strings::Split(Files::Read(PendingPath()).value_or(""), '\n');
-    std::erase(ids, "");
-    return ids;
+  static std::vector<Pending> ReadPending() try {
+    std::vector<Pending> pending;
+    for (const std::string& line : Strings::Split(Files::Read(PendingPath()).value_or(""), '\n')) {
+      if (line.empty()) continue;
+      const size_t space = line.find(' ');
+      pending.push_back(space == std::string::npos ? Pending{line, ""}
+                                                   : Pending{line.substr(0, space), line.substr(space + 1)});
+    }
+    return pending;
   } catch (const FileError& error) {
     Log::Warning("[Purchases] Cannot read the pending purchases: {}", error.what());
     return {};
   }
 
-  static bool WritePending(const std::vector<std::string>& ids) try {
-    Files::WriteAtomic(PendingPath(), Strings::Join(ids, "\n"));
+  static bool WritePending(const std::vector<Pending>& pending) try {
+    std::vector<std::string> lines;
+    for (const Pending& purchase : pending) {
+      lines.push_back(purchase.transaction.empty() ? purchase.id : purchase.id + " " + purchase.transaction);
+    }
+    Files::WriteAtomic(PendingPath(), Strings::Join(lines, "\n"));
     return true;
   } catch (const FileError& error) {
     Log::Warning("[Purchases] Cannot write the pending purchases: {}", error.what());
     return false;
+  }
+
+  // Counted before the purchase is kept, so that a crash in between wastes a number and never reuses one.
+  static std::optional<std::string> NewTransaction() try {
+    const int number = Strings::ParseInt(Files::Read(CountPath()).value_or("0")).value_or(0) + 1;
+    Files::WriteAtomic(CountPath(), std::to_string(number));
+    return "test-" + std::to_string(number);
+  } catch (const FileError& error) {
+    Log::Warning("[Purchases] Cannot count the purchase: {}", error.what());
+    return std::nullopt;
   }
 
   void Ask(const Offer& offer) {
@@ -104,18 +134,22 @@ class LocalPurchaseService : public PurchaseService, StandIn {
     if (!wantsToPay) return listener->OnPurchaseFailed(id, PurchaseFailureReason::UserCancelled);
     if (IsFailing()) return listener->OnPurchaseFailed(id, PurchaseFailureReason::PaymentDeclined);
     // A store that cannot keep the purchase until it is confirmed takes no money for it.
-    std::vector<std::string> pending = ReadPending();
-    pending.push_back(id);
-    if (!WritePending(pending)) return listener->OnPurchaseFailed(id, PurchaseFailureReason::PurchasingUnavailable);
+    const std::optional<std::string> transaction = NewTransaction();
+    std::vector<Pending> pending = ReadPending();
+    const Pending purchase{id, transaction.value_or("")};
+    pending.push_back(purchase);
+    if (!transaction || !WritePending(pending)) {
+      return listener->OnPurchaseFailed(id, PurchaseFailureReason::PurchasingUnavailable);
+    }
     if (Settings::GetBool(SettingKey("hold"))) return listener->OnDeferred(*FindProduct(id));
-    Deliver(id);
+    Deliver(purchase);
   }
 
-  void Deliver(const std::string& id) {
-    const StoreProduct* product = FindProduct(id);
-    if (listener->ProcessPurchase(product ? *product : StoreProduct{id, "USD"}) == PurchaseProcessingResult::Complete) {
-      ConfirmPendingPurchase(id);
-    }
+  void Deliver(const Pending& purchase) {
+    const StoreProduct* offered = FindProduct(purchase.id);
+    StoreProduct product = offered ? *offered : StoreProduct{purchase.id, "USD"};
+    product.transactionID = purchase.transaction;
+    if (listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(product);
   }
 
   Ref<IPurchaseListener> listener;

@@ -88,6 +88,7 @@ TEST_F(CurrencyInGameTest, AReloadPicksUpAReplacedSave) {
   };
   Boot(1);
   play(100, 4, "S01");
+  RunFrames();
   const int coins = CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount;
   const std::string downloaded = LocalPrefs::GetAllBytes().value();
   play(900, 9, "S02");

@@ -317,7 +317,8 @@ Routine BuyableImplIAP::DoBuy(Callback<bool> onResult) {
 
 void BuyableImplIAP::ProcessPurchase() {
   IAPController::Instance().RemoveBuyable(*this);
-  // Paid after the player was told that the store had not answered: the item is granted all the same.
+  GetBuyable().GrantPaid();
+  // Paid after the player was told that the store had not answered: what it granted is shown all the same.
   if (std::exchange(hasStoppedWaiting, false)) return GetBuyable().BuyResult(true);
   result = true;
 }
