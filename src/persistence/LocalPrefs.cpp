@@ -35,6 +35,7 @@ struct LocalPrefsState {
   bool mustKeepFile = false;
   // The file was written by this game or read whole, so it becomes the last good one when the next save replaces it.
   bool isFileGood = false;
+  bool isFromElsewhere = false;  // written by WriteAllBytes, not yet loaded
   LocalPrefs::Recovery recovery = LocalPrefs::Recovery::None;
 };
 
@@ -176,8 +177,11 @@ void LocalPrefs::Load() {
   state.written.clear();
   Candidate current = ReadCandidate(FilePath(), state.data);
   state.mustKeepFile = current.status == Status::CannotOpen;
-  state.isFileGood = current.IsTrusted();
-  if (state.isFileGood) {
+  // Bytes from elsewhere, such as a download, become the last good save only after a save of this game's own: so the
+  // save that they replaced outlasts the write with which the reload begins.
+  const bool isFromElsewhere = std::exchange(state.isFromElsewhere, false);
+  state.isFileGood = current.IsTrusted() && !isFromElsewhere;
+  if (current.IsTrusted()) {
     state.data = std::move(current.data);
     return;
   }
@@ -293,7 +297,10 @@ std::optional<std::string> LocalPrefs::GetAllBytes() {
 bool LocalPrefs::WriteAllBytes(std::string_view bytes) {
   // Bytes from elsewhere are good only once they have been loaded.
   const bool isWritten = Replace(bytes);
-  if (isWritten) State().isFileGood = false;
+  if (isWritten) {
+    State().isFileGood = false;
+    State().isFromElsewhere = true;
+  }
   return isWritten;
 }
 

@@ -84,7 +84,9 @@ TEST_F(CloudSaveTest, CarriesTheProgressToAnotherDevice) {
   SignIn();
   ASSERT_FALSE(HasProgress());
   ExpectError("Download Progress");
-  // The save that the download replaces is kept until the next save after it.
+  // The save that the download replaces is kept until the next save after it. What this frame asked to save is
+  // written first, as the frame's end would.
+  LocalPrefs::Save();
   const std::optional<std::string> replaced = LocalPrefs::GetAllBytes();
   std::optional<std::string> kept;
   ASSERT_TRUE(Download([&] { kept = Files::Read(LocalPrefs::FilePath() + ".last-good"); }));
