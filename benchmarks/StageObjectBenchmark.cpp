@@ -69,8 +69,9 @@ void Count(SceneObject& object, Parts& parts) {
   parts.objectBytes += malloc_usable_size(&object);
   for (const auto& component : object.Components()) {
     ++parts.components;
-    const TypeInfo* type = TypeInfo::Find(typeid(*component));
-    auto& [count, bytes] = parts.byType[type ? type->name : typeid(*component).name()];
+    const Component& part = *component;
+    const TypeInfo* type = TypeInfo::Find(typeid(part));
+    auto& [count, bytes] = parts.byType[type ? type->name : typeid(part).name()];
     ++count;
     bytes += malloc_usable_size(component.get());
   }
