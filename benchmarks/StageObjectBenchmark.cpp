@@ -1,11 +1,20 @@
-// A frame's cost must grow no faster than the number of stage objects in play.
+// A frame's cost must grow no faster than the number of stage objects in play, and a monster must stay light.
+#include <malloc.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
 #include "Ratio.h"
 #include "app/AssetManager.h"
 #include "data/GlobalGameSetting.h"
 #include "engine/app/Engine.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/scene/Component.h"
 #include "progression/chapters/ChapterManager.h"
 #include "run/GamePlayController.h"
 #include "run/movement/StageObjectMovement.h"
+#include "run/objects/StageObject.h"
 #include "run/objects/StageObjectEnum.h"
 
 namespace lf {
@@ -16,8 +25,7 @@ constexpr float kFrame = 1.f / 60.f;
 constexpr StageObjectEnum kKinds[] = {StageObjectEnum::E000, StageObjectEnum::E001, StageObjectEnum::E002,
                                       StageObjectEnum::E003, StageObjectEnum::E005};
 
-double FrameSecondsWith(int count) {
-  Engine engine({});
+GamePlayController& StartRun(Engine& engine) {
   while (!AssetManager::AssetManagerReady()) engine.RunFrame(kFrame);
   ChapterManager& chapters = ChapterManager::Instance();
   chapters.__SetChapter(chapters.GetMainChapterGroup().front()->GetChapterData());
@@ -25,11 +33,16 @@ double FrameSecondsWith(int count) {
   GamePlayController& run = GamePlayController::Instance();
   run.poolFolder = run.stageObjectFolder = SceneObject::Create("StageObjects");
   run.isGaming = true;
+  return run;
+}
 
-  // In rows as dense as a wave's, and too far down to reach the attack line.
-  for (int i = 0; i < count; ++i) {
-    run.SpawnStageObject(kKinds[i % 5], Vec3(static_cast<float>(i % 3 - 1) * 1.5f, -100.f - i / 3 * 1.5f, 0.f));
-  }
+// In rows as dense as a wave's, and too far down to reach the attack line.
+Vec3 SpawnPlace(int i) { return Vec3(static_cast<float>(i % 3 - 1) * 1.5f, -100.f - i / 3 * 1.5f, 0.f); }
+
+double FrameSecondsWith(int count) {
+  Engine engine({});
+  GamePlayController& run = StartRun(engine);
+  for (int i = 0; i < count; ++i) run.SpawnStageObject(kKinds[i % 5], SpawnPlace(i));
   return MedianSeconds([&] {
     for (int frame = 0; frame < 6; ++frame) {
       run.gamePlayUpdateExecuter.Resume(kFrame);
@@ -43,6 +56,65 @@ void FiveHundredStageObjectsAgainstFifty(benchmark::State& state) {
       state, 12., [] { return FrameSecondsWith(500); }, [] { return FrameSecondsWith(50); });
 }
 RATIO_BENCHMARK(FiveHundredStageObjectsAgainstFifty);
+
+struct Parts {
+  int objects = 0;
+  int components = 0;
+  // By type: how many, and the bytes of the components themselves (without what they point to).
+  std::map<std::string, std::pair<int, size_t>> byType;
+  size_t objectBytes = 0;
+};
+
+void Count(SceneObject& object, Parts& parts) {
+  ++parts.objects;
+  parts.objectBytes += malloc_usable_size(&object);
+  for (const auto& component : object.Components()) {
+    ++parts.components;
+    const Component& part = *component;
+    const TypeInfo* type = TypeInfo::Find(typeid(part));
+    auto& [count, bytes] = parts.byType[type ? type->name : typeid(part).name()];
+    ++count;
+    bytes += malloc_usable_size(component.get());
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) Count(*object.Child(i), parts);
+}
+
+// Not a ratio but a weight: the parts and heap of one monster of the first kind, as counters. The heap is what 100
+// more monsters take, ten a frame as in a wave, once their pool exists and the world's lists have grown to hold far
+// more, divided by 100. The table by type goes to the error stream.
+void HeapOfAMonster(benchmark::State& state) {
+  for (auto _ : state) {
+    Engine engine({});
+    GamePlayController& run = StartRun(engine);
+    for (int i = 0; i < 400; ++i) run.SpawnStageObject(StageObjectEnum::E001, SpawnPlace(i));
+    engine.RunFrame(kFrame);
+    for (StageObject* other : StageObject::GetAllStageObject()) other->OnClear();
+    StageObject* first = run.SpawnStageObject(StageObjectEnum::E000, SpawnPlace(0));
+    engine.RunFrame(kFrame);
+    constexpr int kMore = 100;
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 1; i <= kMore; ++i) {
+      run.SpawnStageObject(StageObjectEnum::E000, SpawnPlace(i));
+      if (i % 10 == 0) engine.RunFrame(kFrame);
+    }
+    const size_t after = mallinfo2().uordblks;
+    Parts parts;
+    Count(first->Object(), parts);
+    state.counters["objects"] = parts.objects;
+    state.counters["components"] = parts.components;
+    state.counters["heapBytes"] = static_cast<double>(after - before) / kMore;
+    std::fprintf(stderr, "%-40s %5s %7s\n", "part of a monster", "count", "bytes");
+    std::fprintf(stderr, "%-40s %5d %7zu\n", "SceneObject", parts.objects, parts.objectBytes);
+    size_t componentBytes = 0;
+    for (const auto& [name, entry] : parts.byType) {
+      std::fprintf(stderr, "%-40s %5d %7zu\n", name.c_str(), entry.first, entry.second);
+      componentBytes += entry.second;
+    }
+    std::fprintf(stderr, "%-40s %5s %7zu\n", "components in all", "", componentBytes);
+    std::fprintf(stderr, "%-40s %5s %7.0f\n", "heap in all", "", static_cast<double>(after - before) / kMore);
+  }
+}
+BENCHMARK(HeapOfAMonster)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lf

@@ -1,8 +1,10 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/animation/KeySearch.h"
+#include "engine/core/PerGame.h"
 #include "engine/scene/Component.h"
 
 namespace lf {
@@ -71,12 +73,34 @@ ClipPlayer::Track ClipPlayer::Bind(const Clip::Track& track, const ClipScope& sc
   Track bound{ChannelFor(ResolveMember(start.object, start.path, track.place, start.top)), {}};
   const Channel& channel = channels[bound.channel];
   const ValueType& type = *channel.target.member->type;
+  // Read over the rest value, which supplies what a key leaves out, such as z. Copies of one figure rest alike, so
+  // blended keys are shared by all players that rest alike; a blended key needs only its numbers.
+  using Shared = std::map<std::tuple<const Clip::Track*, const ValueType*, float, float, float, float>,
+                          std::weak_ptr<const std::vector<Key>>>;
+  Shared* shared = channel.blending ? &PerGame<Shared>() : nullptr;
+  const Vec4 rest = channel.rest.numbers;
+  const Shared::key_type id{&track, &type, rest.x, rest.y, rest.z, rest.w};
+  if (shared) {
+    if (const auto found = shared->find(id); found != shared->end()) {
+      if ((bound.keys = found->second.lock())) return bound;
+      shared->erase(found);
+    }
+  }
+  auto keys = std::make_shared<std::vector<Key>>();
+  keys->reserve(track.keys.size());
   for (const Clip::Key& written : track.keys) {
-    // Read over the rest value, which supplies what a key leaves out, such as z.
     Key key{written.time, written.ease, channel.rest.value};
     type.read(type.unbox(key.value), written.value);
-    if (channel.blending) key.numbers = channel.blending->unbox(key.value);
-    bound.keys.push_back(std::move(key));
+    if (channel.blending) {
+      key.numbers = channel.blending->unbox(key.value);
+      key.value.reset();
+    }
+    keys->push_back(std::move(key));
+  }
+  bound.keys = keys;
+  if (shared) {
+    std::erase_if(*shared, [](const auto& entry) { return entry.second.expired(); });
+    shared->emplace(id, keys);
   }
   return bound;
 }
@@ -159,11 +183,11 @@ void ClipPlayer::ShowPose(bool isForced) {
   for (Track& track : clips[current].tracks) {
     if (take != ownTake) return;
     Channel& channel = channels[track.channel];
-    const auto [from, to, progress] = FindStretch(track.keys, &Key::time, time);
+    const auto [from, to, progress] = FindStretch(*track.keys, &Key::time, time);
     if (channel.blending) {
       ShowNumbers(channel, LerpUnclamped(from.numbers, to.numbers, Eased(to.ease, progress)), isForced);
     } else {
-      ShowKey(channel, time < from.time ? channel.rest : track.keys[&from - track.keys.data()], isForced);
+      ShowKey(channel, time < from.time ? channel.rest : from, isForced);
     }
   }
 }
@@ -190,11 +214,12 @@ void ClipPlayer::ShowNumbers(Channel& channel, Vec4 numbers, bool isForced) {
   if ((isNew || isForced) && channel.target.owner) channel.blending->set(channel.target, numbers);
 }
 
-void ClipPlayer::ShowKey(Channel& channel, Key& key, bool isForced) {
+void ClipPlayer::ShowKey(Channel& channel, const Key& key, bool isForced) {
   const MemberTarget& target = channel.target;
   const bool isNew = std::exchange(channel.shownKey, &key) != &key;
+  // Unboxing only finds the value, which is then read.
   if ((isNew || isForced) && target.owner)
-    target.member->SetRaw(target.object.address, target.member->type->unbox(key.value));
+    target.member->SetRaw(target.object.address, target.member->type->unbox(const_cast<std::any&>(key.value)));
 }
 
 }  // namespace lf

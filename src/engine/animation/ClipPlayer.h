@@ -68,9 +68,10 @@ class ClipPlayer {
     bool isAtRest = true;
   };
 
+  // Keys of members that blend are the same in every copy of a figure, so the players of one clip share them.
   struct Track {
     size_t channel;
-    std::vector<Key> keys;
+    std::shared_ptr<const std::vector<Key>> keys;
   };
 
   struct TimedCall {
@@ -91,7 +92,7 @@ class ClipPlayer {
   void ShowPose(bool isForced);
   bool ReturnToRest();
   void ShowNumbers(Channel& channel, Vec4 numbers, bool isForced);
-  static void ShowKey(Channel& channel, Key& key, bool isForced);
+  static void ShowKey(Channel& channel, const Key& key, bool isForced);
   void MakeDueCalls();
 
   std::vector<Channel> channels;

@@ -2,6 +2,7 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/core/PerGame.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Transform.h"
 
@@ -37,6 +38,8 @@ void SpriteRenderer::ForEachPatch(const Sprite& picture, Visit visit) {
   const auto flipped = [flip](const Rect& rect) { return Rect{rect.min * flip, rect.size * flip}; };
   if (drawMode == DrawMode::Simple) return visit(flipped(RectOf(picture)), Rect{{0.f, 0.f}, {1.f, 1.f}});
 
+  // One list for all renderers, which keeps its memory: there are many renderers, and few are sliced or tiled.
+  std::vector<SpritePatch>& patches = PerGame<std::vector<SpritePatch>>();
   patches.clear();
   const auto cut = drawMode == DrawMode::Sliced ? &Sprite::Slice : &Sprite::Tile;
   (picture.*cut)(RectOf(picture), 1.f / picture.PixelsPerUnit(), patches);

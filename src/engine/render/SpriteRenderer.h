@@ -34,8 +34,6 @@ class SpriteRenderer : public WorldRenderer {
   template <class Visit>
   void ForEachPatch(const Sprite& picture, Visit visit);
   void DrawPicture(const DrawContext& context, const Sprite& picture, float alpha);
-
-  std::vector<SpritePatch> patches;  // kept only for its memory
 };
 
 // An after-image: the sprites of another renderer as they stood at one moment. Colour it through its material.

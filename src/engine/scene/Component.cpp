@@ -41,15 +41,20 @@ void Component::SyncHooks() {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!object->IsActive() || isRemoved) return {};
-  std::erase_if(routines, [](const RoutineHandle& handle) { return handle.IsDone(); });
+  if (routines) {
+    std::erase_if(*routines, [](const RoutineHandle& handle) { return handle.IsDone(); });
+  } else {
+    routines = std::make_unique<std::vector<RoutineHandle>>();
+  }
   auto state = std::make_shared<RoutineState>(this, std::move(routine), false);
   // Listed before its first step, which may already switch the object off.
-  routines.emplace_back(state);
+  routines->emplace_back(state);
   return PerGame<RoutineScheduler>().Start(std::move(state));
 }
 
 void Component::StopAllRoutines() {
-  for (const RoutineHandle& routine : std::exchange(routines, {})) routine.Stop();
+  if (!routines) return;
+  for (const RoutineHandle& routine : std::exchange(*routines, {})) routine.Stop();
 }
 
 std::string Component::DebugName() const {

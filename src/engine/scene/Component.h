@@ -1,6 +1,8 @@
 // Base of everything that gives a scene object its behaviour. An exception in a hook is logged and ends only that call.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -78,7 +80,7 @@ class Component : public Tracked {
   friend class World;
 
   enum Step { kFixedStep, kFrame, kLateFrame, kStepCount };
-  enum class Creation { NotYet, UnderWay, Done };
+  enum class Creation : uint8_t { NotYet, UnderWay, Done };
 
   // Called while active and enabled. These versions take the component off their list, so that a hook which is not
   // overridden costs nothing; they are private so that no override calls them.
@@ -101,7 +103,8 @@ class Component : public Tracked {
   }
 
   SceneObject* object = nullptr;
-  std::vector<RoutineHandle> routines;
+  // Made by the first routine: most components never start one, and a monster has dozens of components.
+  std::unique_ptr<std::vector<RoutineHandle>> routines;
   int instanceId = 0;
   Creation creation = Creation::NotYet;
   bool isEnabled = true;

@@ -59,13 +59,14 @@ void SpriteHPBar::ClearFlashValue() {
 void SpriteHPBar::SetBarLengthRatio(float ratio) { root->GetTransform().SetLocalScale({ratio, 1.f, 1.f}); }
 
 void SpriteHPBar::ResetTextScaleRatio() {
+  if (!valueText) return;
   valueText->Object().SetParent(nullptr);
   Transform& text = valueText->GetTransform();
   text.SetLocalScale({text.LocalScale().x, text.LocalScale().x, text.LocalScale().z});
 }
 
 void SpriteHPBar::OnEnabled() {
-  valueText->SetText("");
+  if (valueText) valueText->SetText("");
   shownValue.reset();
   shownBars.reset();
   OnFrame();
@@ -82,6 +83,7 @@ void SpriteHPBar::OnFrame() {
 }
 
 void SpriteHPBar::ShowValue() {
+  if (!valueText) return;
   const ShownValue shown{RoundToInt(currentHP), maxHP, isShowDenominator};
   if (shownValue == shown) return;
   shownValue = shown;

@@ -20,7 +20,7 @@ class SpriteHPBar : public TransformCacheBase {
   Ref<SpriteRenderer> bar_FLASH;  // additive: a flash fades to black
   Color bar_flashColor;
   Color bar_flashColor_heal;
-  Ref<WorldText> valueText;
+  Ref<WorldText> valueText;        // none on a monster's bar, which shows no number
   float barMaxFollowSpeed = 0.1f;  // the share of the maximum by which a band shrinks in a second, at most
   float barAddSpeed = 0.1f;        // how much that speed grows in a second
   float flashDuration = 0.5f;
