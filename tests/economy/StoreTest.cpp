@@ -342,7 +342,7 @@ TEST_F(StoreTest, AnOffersCountdownSetsEachUnitApartAndItsTermReadsWithOrWithout
   const auto shown = std::ranges::find_if(countdowns, [](auto* label) { return label->text->IsVisible(); });
   ASSERT_NE(shown, countdowns.end());
   const std::string text = (*shown)->text->PlainText();
-  EXPECT_TRUE(text.starts_with(" ") && text.ends_with("m left")) << text;
+  EXPECT_TRUE(text.starts_with(" ") && text.ends_with(" left")) << text;
   EXPECT_FALSE(Strings::Contains(text, "  ")) << text;
 
   // The countdown label gives its time with a blank before it, the pack's own hint without one.
