@@ -180,6 +180,14 @@ class SettingsPageTest : public GameTest {
     ASSERT_TRUE(Reaches("Setting"));
   }
 
+  // A player three chapters in opens the cloud page through the sign-in tip of the settings.
+  void OpenCloudPage() {
+    Boot(3);
+    OpenSettings();
+    Tap("SignInTip");
+    ASSERT_TRUE(Reaches(ViewPages::CloudSave));
+  }
+
   static std::vector<bool> Switches() {
     const SettingManager& settings = SettingManager::Instance();
     return {settings.Music(),
@@ -228,10 +236,8 @@ TEST_F(SettingsPageTest, EachLanguageReloadsTheGameInItsWords) {
 
 // The back key still works behind the cover, and the page stops listening when it leaves.
 TEST_F(SettingsPageTest, LeavingTheCloudPageDuringASignInTakesItsCoverAlong) {
-  Boot(3);
-  OpenSettings();
-  Tap("SignInTip");
-  ASSERT_TRUE(Reaches(ViewPages::CloudSave));
+  OpenCloudPage();
+  if (HasFatalFailure()) return;
   Settings::Override("standIns.accounts.delay", "3");
   Settings::Override("standIns.googleSignIn.delay", "3");
   Tap("BtnGoogle");
@@ -246,10 +252,8 @@ TEST_F(SettingsPageTest, LeavingTheCloudPageDuringASignInTakesItsCoverAlong) {
 }
 
 TEST_F(SettingsPageTest, ASignInLeftUnansweredLiftsTheCoverWithAWord) {
-  Boot(3);
-  OpenSettings();
-  Tap("SignInTip");
-  ASSERT_TRUE(Reaches(ViewPages::CloudSave));
+  OpenCloudPage();
+  if (HasFatalFailure()) return;
   Settings::Override("standIns.googleSignIn.delay", "1000");
   Tap("BtnGoogle");
   ASSERT_TRUE(Reaches(ViewPages::Loading));
@@ -262,10 +266,8 @@ TEST_F(SettingsPageTest, ASignInLeftUnansweredLiftsTheCoverWithAWord) {
 
 // A leaving page still takes a quick tap, but would no longer hear the sign-in end and take its cover away.
 TEST_F(SettingsPageTest, NoSignInStartsFromTheCloudPageAsItLeaves) {
-  Boot(3);
-  OpenSettings();
-  Tap("SignInTip");
-  ASSERT_TRUE(Reaches(ViewPages::CloudSave));
+  OpenCloudPage();
+  if (HasFatalFailure()) return;
   ViewController::FullPageChanger().SetPage(ViewPages::Goddess).Show();
   RunFrames(2);
   for (Button* button : Scenes::FindComponents<Button>()) {
