@@ -152,6 +152,16 @@ void KeepAside(const std::string& bytes) {
   Log::Warning("[LocalPrefs] The save could not be loaded. A copy is kept as {}", KeptPath(number));
 }
 
+// What waits for the tables to reach the disk waits in vain once a load has replaced them unwritten: the next write
+// holds the loaded save, not what was granted before it. So a purchase granted into the old tables stays unconfirmed,
+// and the store delivers it again to the save that is now loaded.
+void ForgetWhatWaitedForTheOldTables(LocalPrefsState& state) {
+  if (state.afterNextWrite.empty()) return;
+  Log::Warning("[LocalPrefs] {} calls that waited for a write are dropped: the tables they waited for were replaced",
+               state.afterNextWrite.size());
+  state.afterNextWrite.clear();
+}
+
 void MoveFileAside() {
   if (IsMissing(LocalPrefs::FilePath())) return;
   const std::string keptPath = KeptPath(FirstFreeKeptNumber());
@@ -182,6 +192,7 @@ void LocalPrefs::Load() {
   const bool isFromElsewhere = std::exchange(state.isFromElsewhere, false);
   state.isFileGood = current.IsTrusted() && !isFromElsewhere;
   if (current.IsTrusted()) {
+    ForgetWhatWaitedForTheOldTables(state);
     state.data = std::move(current.data);
     return;
   }
@@ -223,10 +234,12 @@ void LocalPrefs::Load() {
   // A damaged last good file goes at the next good save, so it is kept too.
   if (taken != &lastGood && isDamaged(lastGood)) TryFiles([&] { KeepAside(lastGood.bytes); });
   if (taken) {
+    ForgetWhatWaitedForTheOldTables(state);
     state.data = std::move(taken->data);
     return;
   }
   if (current.status == Status::Missing && lastGood.status == Status::Missing) {
+    ForgetWhatWaitedForTheOldTables(state);
     ClearAll();
     Save();
     return;

@@ -50,7 +50,8 @@ class LocalPrefs {
   // The file is written at the end of this frame, once for all that asked.
   static void RequestSave();
   // Called once the next write has put everything changed so far on disk, and not before: so that the outside world
-  // hears of a purchase or a claim only when the save holds what it gave. Asks for that write.
+  // hears of a purchase or a claim only when the save holds what it gave. Asks for that write. A load that replaces the
+  // tables before that write drops the call, as what it waited for will never be on disk.
   static void AfterNextWrite(Callback<> call);
   static Callback<>& OnSaveFinish();
   // Raised at the first write that fails after one that worked (or after the start), so that the player hears it once

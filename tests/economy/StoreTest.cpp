@@ -283,6 +283,25 @@ TEST_F(StoreTest, APurchaseIsConfirmedOnlyOnceItsItemsAreOnDiskAndNeverGrantedTw
   EXPECT_EQ(pending(), "");
 }
 
+// A second payment for the same product that the store delivers in the frame of the first, while its item still waits
+// to end the first purchase, has no part waiting for it and goes to the item: it is granted too, not taken for the
+// first, whose items are already given.
+TEST_F(StoreTest, TwoPaymentsForOneProductInOneFrameAreEachGranted) {
+  bool isSecondDelivered = false;
+  Engine::On(FramePhase::End).Add(this, [&] {
+    if (Gems() == 0 || std::exchange(isSecondDelivered, true)) return;
+    StoreProduct second = *IAPController::Instance().GetProduct("diamond_tiny");
+    second.transactionID = "test-second";
+    IAPController::Instance().ProcessPurchase(second);
+  });
+  Item("diamond_tiny").DoBuy();
+  TapStandIn("Pay");
+  RunSeconds(1.f);
+  ASSERT_TRUE(isSecondDelivered);
+  CollectPrizes();
+  EXPECT_EQ(Gems(), 240) << "the first pack with its bonus, and the second without";
+}
+
 TEST_F(StoreTest, TheDailySlotsKeepTheirPrizesAndAllowFiveRefreshesADay) {
   const auto refreshes = []() -> RefreshStatus& { return Store().GetRefreshStatus(StoreSystem::kLimitGroup, 1); };
   const auto prize = [] { return Item("slot_free").GetComponent<Buyable_CurrencyPrize>()->currency; };

@@ -312,6 +312,30 @@ TEST_F(LocalPrefsTest, SavesAskedForInAFrameAreOneWriteAtItsEnd) {
   EXPECT_EQ(LocalPrefs::GetString("claimed", ""), "500");
 }
 
+// A download loaded within the frame of a purchase replaces the tables that held its grant before they were written.
+// The write of the downloaded save must not confirm the purchase, or it would be paid for and lost.
+TEST_F(LocalPrefsTest, WhatWaitsForAWriteOfTablesThatALoadReplacesIsNeverCalled) {
+  const std::string record = "__entity.CurrencyStatus.Coin.amount";
+  LocalPrefs::SetInt(record, 10);
+  ASSERT_TRUE(LocalPrefs::Save());
+  const std::string downloaded = FileBytes();
+
+  LocalPrefs::SetInt(record, 310);
+  int confirmations = 0;
+  LocalPrefs::AfterNextWrite({Owner::Forever(), [&] { ++confirmations; }});
+  ASSERT_TRUE(LocalPrefs::WriteAllBytes(downloaded));
+  LocalPrefs::Load();
+  ASSERT_TRUE(LocalPrefs::Save());
+  RunFrames();
+  EXPECT_EQ(LocalPrefs::GetInt(record, 0), 10);
+  EXPECT_EQ(confirmations, 0);
+
+  // What asks after the load is told by the next write as ever.
+  LocalPrefs::AfterNextWrite({Owner::Forever(), [&] { ++confirmations; }});
+  RunFrames();
+  EXPECT_EQ(confirmations, 1);
+}
+
 TEST_F(LocalPrefsTest, FailedWriteOrEncryptionKeepsTheLastSave) {
   SaveGeneration(1);
   int finishedSaves = 0;

@@ -158,6 +158,9 @@ bool IAPController::Grant(const StoreProduct& product) {
   if (BuyableImplIAP* waiting = FindWaiting(product.id)) {
     waiting->ProcessPurchase();
   } else if (Buyable* seller = FindSeller(product.id)) {
+    // Granted here and now, as for a waiting part: the result that the item may still owe for an earlier purchase of
+    // the same product is not this one's.
+    seller->GrantPaid();
     seller->BuyResult(true);
   } else {
     Log::Error("The purchase of {} was not processed, because no payment part waits for it", product.id);
