@@ -210,7 +210,8 @@ void BuyableImplOnceThenCurrency::UpdatePriceText() {
   const bool isFirst = Status().VerifyItemCanBaught();
   SetPriceText(isFirst ? FirstPriceText() : CurrencyPriceText(consumeCurrency));
   SetInviting(isFirst);
-  GetBuyable().SetPriceBG(isFirst ? StoreColorType::Orange : StoreColorType::Blue);
+  // Only the currency price has a background of its own; the first price keeps whatever the item shows.
+  if (!isFirst) GetBuyable().SetPriceBG(StoreColorType::Blue);
 }
 
 Routine BuyableImplOnceThenCurrency::DoBuy(Callback<bool> onResult) {
