@@ -24,11 +24,12 @@ namespace {
 const RegisterTypes<LoadingManager> registered;
 
 constexpr const char* kPlatformName = "Linux";
+// The splash keeps this pace. Start-up is made shorter by spreading the work done meanwhile, not by hurrying these.
 // Seconds that the cover's jingle has to itself.
-constexpr float kSfxDuration = 0.5f;
-constexpr float kCoverSeconds = 0.6f;
+constexpr float kSfxDuration = 0.8f;
+constexpr float kCoverSeconds = 1.2f;
 // The logo holds still for a moment before it shrinks and fades.
-constexpr float kLogoHoldSeconds = 0.15f;
+constexpr float kLogoHoldSeconds = 0.3f;
 constexpr float kLogoFadeSeconds = 0.1f;
 // So many of the pages' templates are built in each frame of the logo, rather than all in the frame that the game
 // scene is built in.
@@ -39,7 +40,7 @@ constexpr float kSweepBelow = -4152.f;
 constexpr float kSweepCovering = 300.f;
 constexpr Vec2 kSweepTurned = {0.f, -1954.f};
 constexpr float kSweepAbove = 4480.f;
-constexpr float kSweepSeconds = 0.3f;
+constexpr float kSweepSeconds = 0.4f;
 
 void AddTemplatesNamed(const ContentNode& node, std::vector<std::string>& addresses) {
   if (node.IsString() && node.AsString().starts_with('@')) addresses.push_back(node.AsString().substr(1));
