@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Time.h"
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
 
@@ -60,6 +61,34 @@ TEST_F(LoadingManagerTest, BarShowsHalfForDataAndHalfForTheScene) {
   ASSERT_TRUE(RunUntil([] { return !Scenes::IsLoaded("Splash"); }));
   EXPECT_TRUE(LoadingManager::IsReadyToPlayMusic());
   EXPECT_TRUE(LoadingManager::Instance().IsDestroyed());
+}
+
+// The logo plays for 1.8 s and fades after 0.3 s more; the game scene loads as the cover starts to come in, without
+// waiting for its 1.2 s; the sweep waits until the jingle has had 0.8 s, covers the screen in 0.4 s and clears it in
+// 0.4 s, and the splash goes 0.5 s later. Each time is that of the frame in which it is seen.
+TEST_F(LoadingManagerTest, LogoCoverAndSweepKeepTheirPace) {
+  Scenes::Load("Splash");
+  RunFrames(1);
+  const float start = Time::Now();
+  const auto secondsUntil = [&](const std::function<bool()>& isThere) {
+    EXPECT_TRUE(RunUntil(isThere, 10.f));
+    return Time::Now() - start;
+  };
+  bool isGameEarly = false;
+  const float logoGone = secondsUntil([&] {
+    const bool isLogoGone = WasLogged("[Splash] The logo has played");
+    isGameEarly = isGameEarly || (!isLogoGone && Scenes::IsLoaded("Game"));
+    return isLogoGone;
+  });
+  EXPECT_NEAR(logoGone, 1.8f + 0.3f + 0.1f, 4 * kFrame);
+  EXPECT_FALSE(isGameEarly);
+  EXPECT_LT(secondsUntil([] { return Scenes::IsLoaded("Game"); }), logoGone + 0.5f);
+
+  LoadingManager::Instance()->LoadingEnding();
+  const float covered = secondsUntil(&LoadingManager::IsReadyToPlayMusic);
+  EXPECT_NEAR(covered, logoGone + 0.8f + 0.4f, 3 * kFrame);
+  const float gone = secondsUntil([] { return !Scenes::IsLoaded("Splash"); });
+  EXPECT_NEAR(gone, covered + 0.4f + 0.5f, 4 * kFrame);
 }
 
 TEST_F(LoadingManagerTest, AnyAnswerButAnUpdateLetsTheGameLoad) {

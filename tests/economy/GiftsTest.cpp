@@ -388,6 +388,22 @@ TEST_F(PromotionsTest, AReturnHomeRaisesOneOfferAtMostAfterTheGifts) {
   EXPECT_TRUE(areGiftsFirst);
 }
 
+TEST_F(PromotionsTest, ClockSetBackOffersNothingUntilThatDayComesAgain) {
+  ExpectError("Start to promote");
+  ExpectError("比上次領獎日期還要早");  // the daily gifts also see the clock go back
+  const auto restartOnDay = [this](int day) {
+    RestartOnDay(day);
+    Settings::Override("home.promotions", "true");
+    GameDataManager::SetBuyablePromote(R"(["pack_limit_tiny", "pack_coinelf_sale"])");
+  };
+  restartOnDay(1);
+  EXPECT_THAT(OffersOnReturn(), ElementsAre("pack_limit_tiny"));
+  restartOnDay(0);
+  EXPECT_THAT(OffersOnReturn(), ElementsAre());
+  restartOnDay(1);
+  EXPECT_THAT(OffersOnReturn(), ElementsAre("pack_coinelf_sale"));
+}
+
 class PromotionsBeforeTheGuardianTest : public PromotionsTest {
  protected:
   PromotionsBeforeTheGuardianTest() : PromotionsTest(2) {}

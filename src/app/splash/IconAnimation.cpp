@@ -12,7 +12,7 @@ namespace {
 
 const RegisterTypes<IconAnimation> registered;
 
-constexpr float kLogoSeconds = 0.8f;
+constexpr float kLogoSeconds = 1.8f;
 
 }  // namespace
 

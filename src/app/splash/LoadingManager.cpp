@@ -24,11 +24,10 @@ namespace {
 const RegisterTypes<LoadingManager> registered;
 
 constexpr const char* kPlatformName = "Linux";
-// Seconds that the cover's jingle has to itself.
-constexpr float kSfxDuration = 0.5f;
-constexpr float kCoverSeconds = 0.6f;
+// The splash keeps this pace. Start-up is made shorter by spreading the work done meanwhile, not by hurrying these.
+constexpr float kCoverSeconds = 1.2f;
 // The logo holds still for a moment before it shrinks and fades.
-constexpr float kLogoHoldSeconds = 0.15f;
+constexpr float kLogoHoldSeconds = 0.3f;
 constexpr float kLogoFadeSeconds = 0.1f;
 // So many of the pages' templates are built in each frame of the logo, rather than all in the frame that the game
 // scene is built in.
@@ -39,7 +38,7 @@ constexpr float kSweepBelow = -4152.f;
 constexpr float kSweepCovering = 300.f;
 constexpr Vec2 kSweepTurned = {0.f, -1954.f};
 constexpr float kSweepAbove = 4480.f;
-constexpr float kSweepSeconds = 0.3f;
+constexpr float kSweepSeconds = 0.4f;
 
 void AddTemplatesNamed(const ContentNode& node, std::vector<std::string>& addresses) {
   if (node.IsString() && node.AsString().starts_with('@')) addresses.push_back(node.AsString().substr(1));
@@ -79,20 +78,20 @@ Ref<LoadingManager> LoadingManager::Instance() { return PerGame<SplashState>().i
 
 bool LoadingManager::IsReadyToPlayMusic() { return PerGame<SplashState>().isReadyToPlayMusic; }
 
-std::string LoadingManager::VersionString() { return Format("{}-{}", GameVersion(), kPlatformName); }
+std::string LoadingManager::versionString() { return Format("{}-{}", GameVersion(), kPlatformName); }
 
 float LoadingManager::Progress() const {
   return Clamp01((AssetManager::Instance().LoadProgress() + SceneProgress()) * 0.5f);
 }
 
-float LoadingManager::SceneProgress() const { return (gameSceneLoad ? gameSceneLoad->progress : 0.f) + 0.1f; }
+float LoadingManager::SceneProgress() const { return (async_GameScene ? async_GameScene->progress : 0.f) + 0.1f; }
 
 bool LoadingManager::IsLoadFinish() const { return AssetManager::AssetManagerReady() && SceneProgress() >= 1.f; }
 
 void LoadingManager::OnCreated() {
   if (progressSlider) progressSlider->Object().RequireComponent<CanvasGroup>().alpha = 0.f;
   PerGame<SplashState>().instance = this;
-  versionText->SetText("Ver." + VersionString());
+  versionText->SetText("Ver." + versionString());
   ServiceAPI::Instance();
 }
 
@@ -145,14 +144,14 @@ Routine LoadingManager::LoadingSequence() {
 
   // An answer that came while the logo played holds the loading; a later one does not.
   co_await While([this] { return versionCheckResult == VersionCheckResult::UpdateRequire; });
-  gameSceneLoad = Scenes::LoadAdditive("Game");
+  async_GameScene = Scenes::LoadAdditive("Game");
   co_await Until([this] { return IsLoadFinish(); });
   Log::Info("[Splash] The game is loaded");
   FadeProgressBar(0.f, 0.4f);
 }
 
 Routine LoadingManager::Ending() {
-  co_await Until([this] { return IsLoadFinish() && Time::Now() - sfxPlayTime > kSfxDuration; });
+  co_await Until([this] { return IsLoadFinish() && Time::Now() - sfxPlayTime > sfxDuration; });
   const Ref<RectTransform> sweep = &transitionImage->GetRect();
   co_await TweenLocalMoveY(sweep, kSweepCovering, kSweepSeconds).From(kSweepBelow);
 

@@ -43,7 +43,7 @@ class LoadingManager : public Component {
   static bool IsReadyToPlayMusic();
 
   // Such as "1.2.1-Linux".
-  static std::string VersionString();
+  static std::string versionString();
   // Where the list of versions that must update lies, and the game's page in the store.
   static std::string FinalUrl();
   static std::string StoreUrl();
@@ -71,9 +71,10 @@ class LoadingManager : public Component {
   Routine Ending();
   void FadeProgressBar(float alpha, float seconds);
 
-  std::shared_ptr<const SceneLoad> gameSceneLoad;
+  std::shared_ptr<const SceneLoad> async_GameScene;
   VersionCheckResult versionCheckResult = VersionCheckResult::None;
-  // The game time at which the cover's jingle started.
+  // Seconds that the cover's jingle has to itself, and the game time at which it started.
+  static constexpr float sfxDuration = 0.8f;
   float sfxPlayTime = -1.f;
 };
 

@@ -69,7 +69,8 @@ std::vector<std::string> PromotePageManager::promoteBuyable() {
 }
 
 Routine PromotePageManager::PromoteNextBuyable(std::vector<std::string> ids) {
-  if (!TutorialManager::IsLastTutorialFinish()) co_return;
+  // A clock set back brings no offer until the day of the last one comes again.
+  if (!TutorialManager::IsLastTutorialFinish() || lastBuyablePromoteDate > Clock::Today()) co_return;
   if (lastBuyablePromoteDate < Clock::Today()) {
     lastBuyablePromoteDate = Clock::Today();
     buyablePromotedToday = 0;
