@@ -15,7 +15,7 @@ is_colour() {
 start_xvfb -fbdir "$work"
 
 "$game" --data-dir "$work/data" --content "$(dirname "$0")/../content" --scene Showcase &
-eval "$(timeout "$patience_seconds" xdotool search --sync --onlyvisible --name Lanternfall getwindowgeometry --shell)"
+eval "$(visible_window Lanternfall getwindowgeometry --shell)"
 ((WIDTH < HEIGHT && HEIGHT <= 900))
 
 strip="$((X + WIDTH / 2)) $((Y + HEIGHT - 4))"

@@ -23,7 +23,7 @@ eventually wmctrl -m >/dev/null 2>&1
 start() {
   "$game" --data-dir "$work/data" --verbose 2>"$work/$1.log" &
   game_pid=$!
-  timeout "$patience_seconds" xdotool search --sync --onlyvisible --name '^Lanternfall$' >/dev/null
+  visible_window '^Lanternfall$' >/dev/null
 }
 
 cp -r "$(dirname "$0")/../saves/mid" "$work/data"

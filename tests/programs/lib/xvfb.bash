@@ -23,3 +23,19 @@ start_xvfb() {
   eventually test -s "$work/display"
   export DISPLAY=:$(<"$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 }
+
+# visible_window NAME [XDOTOOL_COMMAND...]: waits for a visible window of that name and prints what xdotool says of it.
+# A search fails with an X error when another window goes away while it looks, which says nothing of the game: look again.
+visible_window() {
+  local name=$1 found try
+  shift
+  for ((try = 0; try < patience_seconds * 5; try++)); do
+    if found=$(xdotool search --onlyvisible --name "$name" "$@" 2>/dev/null) && [[ -n $found ]]; then
+      printf '%s\n' "$found"
+      return
+    fi
+    sleep 0.2
+  done
+  echo "No visible window named $name" >&2
+  return 1
+}
