@@ -26,11 +26,11 @@ constexpr std::pair<DamageTypeFlag, TextType> kTextOfDamage[] = {
     {DamageTypeFlag::Attack, TextType::PLAYER_ATTACK},
 };
 
-// World units and seconds: a text stays in its place for about this long before it has floated clear, and one line of
-// the largest number is about this high.
+// World units and seconds: a text stays near its place, still plain to read, for about this long before it has floated
+// clear (of its 0.75 s), and one line of the largest number is about this high.
 constexpr float kNearX = 1.4f;
 constexpr float kNearY = 1.f;
-constexpr float kStackSeconds = 0.3f;
+constexpr float kStackSeconds = 0.5f;
 constexpr float kLineHeight = 0.8f;
 // Beyond that many lines the stack starts again at the bottom, where the first text has gone by then.
 constexpr int kLines = 3;
