@@ -114,9 +114,9 @@ TEST_F(HeroTest, NumbersStartClearOfTheHero) {
   const auto textOf = [](FloatingTextLabel& label) { return label.TextComponent().GetTransform().Position(); };
   for (const float heroX : {0.f, 2.1f}) {
     TheHero().GetTransform().SetPosition({heroX, HeroAt().y, HeroAt().z});
-    // Given below the hero, a number would rise into it.
+    // Given below the hero, a number would rise into it; the lantern hangs there too.
     for (const Vec2& beside :
-         {Vec2(-1.2f, 0.f), Vec2(-0.6f, 0.f), Vec2(0.f, 0.f), Vec2(0.5f, 0.f), Vec2(-1.f, -1.3f)}) {
+         {Vec2(-1.2f, 0.f), Vec2(-0.6f, 0.f), Vec2(0.f, 0.f), Vec2(0.5f, 0.f), Vec2(-1.f, -1.3f), Vec2(0.f, -1.5f)}) {
       RunSeconds(1.f);
       FloatingTextLabel& label = FloatingTextPoolManager::PlayFloatingText(
           FloatingTextPoolManager::FloatingTextType::PLAYER_ATTACK, HeroAt() + Vec3(beside, 0.f), 20.f, 8.f);

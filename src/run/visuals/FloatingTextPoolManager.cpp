@@ -49,9 +49,11 @@ float LeastScale(const FloatingTextLabel& label) {
 }
 
 // World units: a text that would start over the hero's body starts beside it, on the side that it was started on, so
-// that it neither hides the hero nor runs into the hero's own numbers.
+// that it neither hides the hero nor runs into the hero's own numbers. The body reaches this far above and, with the
+// lantern, below the hero's place.
 constexpr float kHeroClearX = 0.9f;
-constexpr float kHeroClearY = 0.9f;
+constexpr float kHeroAbove = 0.6f;
+constexpr float kHeroBelow = 1.6f;
 
 // How far a text that starts at `start.x` and rises from `low` to `high` must move sideways to be clear of the hero,
 // to the right or the left of it.
@@ -60,7 +62,7 @@ float AsideOfTheHero(float start, float low, float high, bool toTheRight) {
   if (!hero) return 0.f;
   const Vec3 heroAt = hero->GetTransform().Position();
   const float dx = start - heroAt.x;
-  if (std::abs(dx) >= kHeroClearX || high <= heroAt.y - kHeroClearY || low >= heroAt.y + kHeroClearY) return 0.f;
+  if (std::abs(dx) >= kHeroClearX || high <= heroAt.y - kHeroBelow || low >= heroAt.y + kHeroAbove) return 0.f;
   return (toTheRight ? kHeroClearX : -kHeroClearX) - dx;
 }
 
