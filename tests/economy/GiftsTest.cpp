@@ -325,7 +325,7 @@ class PromotionsTest : public GiftsTest {
   }
   static bool IsOver() { return !PromotePageManager::Instance().IsPromoting(); }
 
-  // Comes home and goes through what home raises: takes the gifts and closes the rest. Gives the store items that it
+  // Comes home and goes through what home raises: takes the gifts and declines the rest. Gives the store items that it
   // offered, and whether the gifts came before the first of them.
   std::vector<std::string> OffersOnReturn(bool* areGiftsFirst = nullptr) {
     constexpr std::string_view kOffer = "Start to promote ";
@@ -338,15 +338,25 @@ class PromotionsTest : public GiftsTest {
       return ids;
     };
     bool hadGifts = false;
+    raised.clear();
+    notedOffers = 0;
     if (areGiftsFirst) *areGiftsFirst = false;
     ComeHome();
     EXPECT_TRUE(RunUntil(
         [&] {
           if (IsUp("DailyRewardDialog") && ViewController::Instance().IsStill()) {
             if (areGiftsFirst) *areGiftsFirst = offers().empty();
+            Note(offers(), "gifts");
             hadGifts = true;
             Tap("BtnClaim");
             LeaveRewardPages();
+          }
+          if (IsUp("MessageBox") && ViewController::Instance().IsStill()) {
+            TapText(Localization::Translate("CloudSaveHint_Later"));
+          }
+          if (IsUp("RedeemChest") && ViewController::Instance().IsStill()) {
+            Note(offers(), "chest");
+            Tap("Close");
           }
           for (const char* dialog : {"PurchaseConfirm_Gift", "Purchase_CoinElf_Sale", "CollectorDialog"}) {
             if (IsUp(dialog) && ViewController::Instance().IsStill()) PressBack();
@@ -355,8 +365,20 @@ class PromotionsTest : public GiftsTest {
         },
         60.f));
     if (areGiftsFirst && !hadGifts) *areGiftsFirst = false;
+    Note(offers(), "");
     return offers();
   }
+
+  // The store items offered since the last note, then that dialog.
+  void Note(const std::vector<std::string>& offers, const std::string& dialog) {
+    raised.insert(raised.end(), offers.begin() + static_cast<std::ptrdiff_t>(notedOffers), offers.end());
+    notedOffers = offers.size();
+    if (!dialog.empty()) raised.push_back(dialog);
+  }
+
+  // What the latest return raised, in order: "gifts", "chest" and the store items.
+  std::vector<std::string> raised;
+  size_t notedOffers = 0;
 };
 
 TEST_F(PromotionsTest, RunThatCrossesMidnightKeepsItsCoins) {
@@ -402,6 +424,29 @@ TEST_F(PromotionsTest, ClockSetBackOffersNothingUntilThatDayComesAgain) {
   EXPECT_THAT(OffersOnReturn(), ElementsAre());
   restartOnDay(1);
   EXPECT_THAT(OffersOnReturn(), ElementsAre("pack_coinelf_sale"));
+}
+
+class PromotionsAfterTheFirstChapterTest : public PromotionsTest {
+ protected:
+  PromotionsAfterTheFirstChapterTest() : PromotionsTest(4) {}
+};
+
+// The run's chest is an offer too: it waits for the gifts, and that return brings no store item.
+TEST_F(PromotionsAfterTheFirstChapterTest, TheRunsChestOfferComesAfterTheGiftsInTheStoreItemsPlace) {
+  ExpectError("Start to promote");
+  Settings::Override("home.promotions", "true");
+  GameDataManager::SetBuyablePromote(R"(["pack_limit_tiny", "pack_coinelf_sale"])");
+  GamePlayController& run = GamePlayController::Instance();
+  const auto returnWithChest = [&] {
+    run.redeemeChestDialogShowed = false;
+    run.SetRedeemeChestEnable(true);
+    OffersOnReturn();
+    return raised;
+  };
+  EXPECT_THAT(returnWithChest(), ElementsAre("gifts", "chest"));
+  EXPECT_THAT(returnWithChest(), ElementsAre("chest"));
+  OffersOnReturn();
+  EXPECT_THAT(raised, ElementsAre("pack_limit_tiny"));
 }
 
 class PromotionsBeforeTheGuardianTest : public PromotionsTest {

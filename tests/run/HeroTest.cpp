@@ -8,6 +8,7 @@
 #include "run/camera/CameraController.h"
 #include "run/hero/SpreadAttacks.h"
 #include "run/visuals/FloatingTextLabel.h"
+#include "run/visuals/FloatingTextPoolManager.h"
 #include "support/RunTest.h"
 
 namespace lf {
@@ -99,13 +100,32 @@ TEST_F(HeroTest, ARamFlashesShakesSlowsShowsItsNumberAndSounds) {
   EXPECT_EQ(Mixer::Get().PlayCount(AudioDefine::Events::Action_HitChar), heard + 1);
   const auto labels = Scenes::FindComponents<FloatingTextLabel>();
   const std::string number = std::to_string(RoundToInt(Wounds(monster)));
-  EXPECT_TRUE(std::ranges::any_of(labels, [&](FloatingTextLabel* label) {
-    return label->TextComponent().GetText() == number;
-  })) << number;
+  const auto shown = std::ranges::find_if(
+      labels, [&](FloatingTextLabel* label) { return label->TextComponent().GetText() == number; });
+  EXPECT_NE(shown, labels.end()) << number;
   RunSeconds(1.f);
   EXPECT_EQ(monster.BodyRenderer()->material.black, Color::Black());
   EXPECT_LT(Distance(CameraController::Instance().GetTransform().Position(), rigAt), 1e-4f);
   EXPECT_EQ(Time::Scale(), 1.f);
+}
+
+// A number given beside the hero shows beside it, not over the hero's body; by the field's side, on its other side.
+TEST_F(HeroTest, NumbersStartClearOfTheHero) {
+  const auto textOf = [](FloatingTextLabel& label) { return label.TextComponent().GetTransform().Position(); };
+  for (const float heroX : {0.f, 2.1f}) {
+    TheHero().GetTransform().SetPosition({heroX, HeroAt().y, HeroAt().z});
+    // Given below the hero, a number would rise into it; the lantern hangs there too.
+    for (const Vec2& beside :
+         {Vec2(-1.2f, 0.f), Vec2(-0.6f, 0.f), Vec2(0.f, 0.f), Vec2(0.5f, 0.f), Vec2(-1.f, -1.3f), Vec2(0.f, -1.5f)}) {
+      RunSeconds(1.f);
+      FloatingTextLabel& label = FloatingTextPoolManager::PlayFloatingText(
+          FloatingTextPoolManager::FloatingTextType::PLAYER_ATTACK, HeroAt() + Vec3(beside, 0.f), 20.f, 8.f);
+      RunFrames();
+      const Vec3 text = textOf(label);
+      EXPECT_GT(std::abs(text.x - HeroAt().x), 0.85f) << "hero at " << heroX << ", given " << beside.x << " beside it";
+      EXPECT_LT(std::abs(text.x), GamePlayController::GameSize().x + 1.f) << heroX << " " << beside.x;
+    }
+  }
 }
 
 TEST_F(HeroTest, StrikeBonusesAreAddedBeforeTheCriticalFactor) {

@@ -1,6 +1,9 @@
 #include "economy/promotions/PromotePageManager.h"
 
+#include <algorithm>
+
 #include "app/ApplicationController.h"
+#include "app/tutorial/TutorialManager.h"
 #include "economy/passes/MonthPrizeSystem.h"
 #include "economy/passes/SevenDayPrizeSystem_v2.h"
 #include "engine/app/Settings.h"
@@ -80,13 +83,32 @@ Routine PromotePageManager::RunSequence(std::vector<PromoteItem> items, bool for
   if (isSuperseded()) co_return;
 
   if (index >= items.size()) index = 0;
+  bool wasChestOffered = false;
   for (; index < items.size(); ++index) {
     if (!force && ViewController::Instance().currentViewPage->name != ViewPages::Welcome) co_return;
-    co_await DoPromote(items[index]);
+    const PromoteItem item = items[index];
+    if (item == PromoteItem::RedeemChest && AreGiftsAhead(items)) {
+      isChestAfterGifts = true;
+      continue;
+    }
+    if (item == PromoteItem::Buyable && wasChestOffered && !force) continue;
+    const bool wasChestShown = GamePlayController::Instance().redeemeChestDialogShowed;
+    co_await DoPromote(item);
+    if (item == PromoteItem::SevenDayPrize && std::exchange(isChestAfterGifts, false)) {
+      co_await DoPromote(PromoteItem::RedeemChest);
+    }
+    wasChestOffered = wasChestOffered || (!wasChestShown && GamePlayController::Instance().redeemeChestDialogShowed);
     co_await While([] { return ViewController::Instance().IsPageTransition(); });
     if (isSuperseded()) co_return;
   }
   index = 0;
+}
+
+bool PromotePageManager::AreGiftsAhead(const std::vector<PromoteItem>& items) const {
+  const auto gifts =
+      std::find(items.begin() + static_cast<std::ptrdiff_t>(index), items.end(), PromoteItem::SevenDayPrize);
+  return gifts != items.end() && TutorialManager::IsLastTutorialFinish() &&
+         SevenDayPrizeSystem_v2::Instance().ShouldGetPrize(Clock::Today());
 }
 
 Routine PromotePageManager::DoPromote(PromoteItem item) {

@@ -1,6 +1,7 @@
 // What the game puts before the player on each return to the home page, one thing at a time: the run's coins, its chest
 // and tips, the daily prizes, offers and invitations. Each promotion tests its own conditions. Leaving home interrupts
-// the sequence, and the next return takes it up at the same place.
+// the sequence, and the next return takes it up at the same place. A return brings one offer at most, after the
+// gifts: the run's chest or else a store item.
 #pragma once
 
 #include <string>
@@ -40,6 +41,9 @@ class PromotePageManager : public SceneSingleton<PromotePageManager> {
   void OnPageChange(const std::string& page);
   Routine RunSequence(std::vector<PromoteItem> items, bool force, float delay);
   Routine DoPromote(PromoteItem item);
+  // The daily gifts come later in these items and are due: the run's chest offer then waits until they are taken, so
+  // that an offer never stands before them.
+  bool AreGiftsAhead(const std::vector<PromoteItem>& items) const;
   // The next item of the day's list that can be bought, on a backdrop; nothing once the list has come round.
   Routine PromoteNextBuyable(std::vector<std::string> ids);
   Routine PromoteBuyables(std::vector<std::string> ids);
@@ -52,7 +56,8 @@ class PromotePageManager : public SceneSingleton<PromotePageManager> {
 
   bool isInit = false;
   std::vector<PromoteItem> OverridePromote;
-  size_t index = 0;  // shared by all sequences
+  size_t index = 0;                // shared by all sequences
+  bool isChestAfterGifts = false;  // the chest offer gave its turn to the gifts
   int homeArrivals = 0;
   RoutineHandle homeSequence;
 };

@@ -9,6 +9,7 @@
 #include "foundation/helpers/FlagsHelper.h"
 #include "foundation/pools/ObjectPool.h"
 #include "run/GamePlayController.h"
+#include "run/hero/Hero.h"
 #include "run/visuals/FloatingTextLabel.h"
 
 namespace lf {
@@ -26,11 +27,11 @@ constexpr std::pair<DamageTypeFlag, TextType> kTextOfDamage[] = {
     {DamageTypeFlag::Attack, TextType::PLAYER_ATTACK},
 };
 
-// World units and seconds: a text stays in its place for about this long before it has floated clear, and one line of
-// the largest number is about this high.
+// World units and seconds: a text stays near its place, still plain to read, for about this long before it has floated
+// clear (of its 0.75 s), and one line of the largest number is about this high.
 constexpr float kNearX = 1.4f;
 constexpr float kNearY = 1.f;
-constexpr float kStackSeconds = 0.3f;
+constexpr float kStackSeconds = 0.5f;
 constexpr float kLineHeight = 0.8f;
 // Beyond that many lines the stack starts again at the bottom, where the first text has gone by then.
 constexpr int kLines = 3;
@@ -45,6 +46,24 @@ float LeastScale(const FloatingTextLabel& label) {
   for (int step = 0; step <= 20; ++step)
     least = std::min(least, label.scaleCurve.Evaluate(static_cast<float>(step) / 20.f));
   return std::max(least, 0.1f);
+}
+
+// World units: a text that would start over the hero's body starts beside it, on the side that it was started on, so
+// that it neither hides the hero nor runs into the hero's own numbers. The body reaches this far above and, with the
+// lantern, below the hero's place.
+constexpr float kHeroClearX = 0.9f;
+constexpr float kHeroAbove = 0.6f;
+constexpr float kHeroBelow = 1.6f;
+
+// How far a text that starts at `start.x` and rises from `low` to `high` must move sideways to be clear of the hero,
+// to the right or the left of it.
+float AsideOfTheHero(float start, float low, float high, bool toTheRight) {
+  const Hero* hero = GamePlayController::Instance().hero.Get();
+  if (!hero) return 0.f;
+  const Vec3 heroAt = hero->GetTransform().Position();
+  const float dx = start - heroAt.x;
+  if (std::abs(dx) >= kHeroClearX || high <= heroAt.y - kHeroBelow || low >= heroAt.y + kHeroAbove) return 0.f;
+  return (toTheRight ? kHeroClearX : -kHeroClearX) - dx;
 }
 
 float MiddleScale(const FloatingTextLabel& label) { return std::max(label.scaleCurve.Evaluate(0.5f), 0.1f); }
@@ -79,13 +98,25 @@ FloatingTextLabel& FloatingTextPoolManager::PlayFloatingText(FloatingTextType ty
   ObjectPool& pool = GetFloatingTextPoolByType(type);
   FloatingTextLabel& label = *pool.ReUse<FloatingTextLabel>(position);
   // The label floats from where it was asked to; what it shows stands a line higher for each text just started beside
-  // it, and one whose drift would carry it past the field's side is held back inside by the overshoot.
+  // it, beside the hero rather than over it, and one whose drift would carry it past the field's side is held back
+  // inside by the overshoot.
   const float drift = label.offsetXCurve.Evaluate(1.f);
-  const float end = position.x + drift;
-  const float overshoot = std::abs(end) + kTextHalfWidth - (GamePlayController::GameSize().x + kEdgeLeeway);
-  const float inward = overshoot > 0.f ? -std::copysign(overshoot, end) : 0.f;
+  const auto inwardWith = [&](float shift) {
+    const float end = position.x + drift + shift;
+    const float overshoot = std::abs(end) + kTextHalfWidth - (GamePlayController::GameSize().x + kEdgeLeeway);
+    return overshoot > 0.f ? -std::copysign(overshoot, end) : 0.f;
+  };
+  const float inward = inwardWith(0.f);
   const float lift = static_cast<float>(Instance().LineFor(position)) * kLineHeight;
-  label.SetContentOffset({inward / LeastScale(label), lift / MiddleScale(label)});
+  const float start = position.x + label.offsetXCurve.Evaluate(0.f) + inward;
+  const float low = position.y + lift + label.offsetYCurve.Evaluate(0.f);
+  const float high = position.y + lift + label.offsetYCurve.Evaluate(1.f);
+  const Ref<Hero>& hero = GamePlayController::Instance().hero;
+  const bool isRightOfTheHero = !hero || start >= hero->GetTransform().Position().x;
+  float aside = AsideOfTheHero(start, low, high, isRightOfTheHero);
+  // Beside the hero at the field's side there is room only on the hero's other side.
+  if (aside != 0.f && inwardWith(inward + aside) != 0.f) aside = AsideOfTheHero(start, low, high, !isRightOfTheHero);
+  label.SetContentOffset({inward / LeastScale(label) + aside / MiddleScale(label), lift / MiddleScale(label)});
   label.Play({&pool, [&pool](SceneObject& finished) { pool.Recovery(finished); }});
   label.SetText(text);
   return label;

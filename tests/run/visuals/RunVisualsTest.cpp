@@ -72,6 +72,15 @@ TEST_F(RunVisualsTest, LabelsThatStartTogetherStandALineApartAndTurnBackFromTheE
     EXPECT_LT(placeOf(byTheEdge).x + 0.5f, edge + 0.01f) << "past the field's side after " << seconds << " s";
     RunSeconds(0.1f);
   }
+
+  // A number that is still plain to read keeps the next one at its place a line apart: "20" then "19" never read
+  // "2019".
+  RunSeconds(1.f);
+  Texts::PlayFloatingText(TextType::PLAYER_ATTACK, {0.f, 0.f, 0.f}, 20.f, 8.f);
+  RunSeconds(0.4f);
+  FloatingTextLabel& next = Texts::PlayFloatingText(TextType::PLAYER_ATTACK, {0.f, 0.f, 0.f}, 19.f, 8.f);
+  RunFrames();
+  EXPECT_GT(heightOf(next) - next.GetTransform().Position().y, 0.5f);
 }
 
 TEST_F(RunVisualsTest, TheMostNotableDamageFlagPicksTheLabel) {
