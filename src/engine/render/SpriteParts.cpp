@@ -64,17 +64,15 @@ Mat4 Below(const Mat4& above, const SpritePart& part) {
                       Vec4(axes[2] * part.scale.z, 0.f), Vec4(part.position, 1.f));
 }
 
-// As Material::ToPaint, with the part's own _Color, _Black and _Alpha.
+// As Material::ToPaint, with the part's own _Color and _Alpha.
 Paint PaintOf(const Material& material, const SpritePart& part) {
   if (!material.tints.empty() || material.saturationFrom || material.backdropFrom) {
     Material own = material;
     own.color = part.materialColor;
-    own.black = part.materialBlack;
     own.alpha = part.materialAlpha;
     return own.ToPaint();
   }
-  Paint paint{
-      part.materialColor, part.materialBlack, material.saturation, material.additive, {.shine = material.shine}};
+  Paint paint{part.materialColor, material.black, material.saturation, material.additive, {.shine = material.shine}};
   paint.color.a *= part.materialAlpha;
   return paint;
 }
@@ -183,7 +181,6 @@ void SpritePart::Describe(Type<SpritePart>& t) {
       .Field("flipX", &SpritePart::flipX)
       .Field("flipY", &SpritePart::flipY)
       .Field("_Color", &SpritePart::materialColor)
-      .Field("_Black", &SpritePart::materialBlack)
       .Field("_Alpha", &SpritePart::materialAlpha);
   DescribeAxis(t, "x", &SpritePart::position, 0);
   DescribeAxis(t, "y", &SpritePart::position, 1);
@@ -225,7 +222,6 @@ int SpriteParts::Fold(SceneObject& root) {
           node.sortingLayer = renderer->sortingLayer;
           node.sortingOrder = renderer->sortingOrder;
           shown.materialColor = renderer->material.color;
-          shown.materialBlack = renderer->material.black;
           shown.materialAlpha = renderer->material.alpha;
           node.kind = Kind::Group;
           if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
@@ -262,6 +258,13 @@ int SpriteParts::Fold(SceneObject& root) {
     for (int i = object.ChildCount() - 1; i >= 0; --i) open.push_back(object.Child(i));
   }
   return folded;
+}
+
+int SpriteParts::FindSprite(std::string_view name) const {
+  for (int i = 0; i < FoldedCount(); ++i) {
+    if (layout->nodes[i].kind == Kind::Sprite && layout->nodes[i].name == name) return i;
+  }
+  return -1;
 }
 
 int SpriteParts::FoldedParent(int part) const { return layout->nodes.at(part).parent; }

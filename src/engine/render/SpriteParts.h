@@ -27,9 +27,8 @@ struct SpritePart {
   // Those of a sprite.
   std::shared_ptr<Sprite> sprite;
   Color color;
-  // The _Color, _Black and _Alpha of the part's material; the rest of it is the template's.
+  // The _Color and _Alpha of the part's material, which a pose may change; the rest of it is the template's.
   Color materialColor{1.f, 1.f, 1.f, 1.f};
-  Color materialBlack{0.f, 0.f, 0.f, 1.f};
   float materialAlpha = 1.f;
   bool isActive = true;
   bool flipX = false;
@@ -56,6 +55,9 @@ class SpriteParts : public WorldRenderer, public IFoldedParts {
   std::optional<AnyObject> FoldedAs(int part, std::string_view component) override;
 
   const std::vector<SpritePart>& Parts() const { return parts; }
+  // For code that moves a part itself; -1 when there is no sprite of that name.
+  int FindSprite(std::string_view name) const;
+  SpritePart& Part(int index) { return parts.at(index); }
   void Freeze(std::vector<FrozenQuad>& quads) override;
 
  protected:
