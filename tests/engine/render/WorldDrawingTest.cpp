@@ -154,7 +154,7 @@ TEST_F(WorldDrawingTest, AFrozenCopyStaysWhereTheFigureWas) {
 // A figure whose branch below "Pose" folds into one renderer, unless something names one of its parts.
 std::string FoldableFigure(const std::string& more) {
   return R"({)" + more + R"("SortingGroup": {"_Black": "#200"}, "Animator": {"controller": {"always": {"length": 1,
-      "Arm.angle": [0, 90], "Body.y": [0, 0.5], "Skin/SortingGroup._Color": ["#fff", "#f0f"],
+      "Arm.angle": [0, 90], "Front.angle": [30, -30], "Body.y": [0, 0.5], "Skin/SortingGroup._Color": ["#fff", "#f0f"],
       "Tip/SpriteRenderer.color": ["#fff", "#0ff"], "Pose/Body/Hidden.active": [false, false, true]}}},
     "children": [{"name": "Pose", "children": [{"name": "Body", "children": [
       {"name": "Skin", "SortingGroup": {"sortingOrder": 2, "_Color": "#8f8"}, "children": [
