@@ -107,7 +107,9 @@ ClipPlayer::Track ClipPlayer::Bind(const Clip::Track& track, const ClipScope& sc
 
 size_t ClipPlayer::ChannelFor(MemberTarget target) {
   for (size_t i = 0; i < channels.size(); ++i) {
-    if (channels[i].target.owner == target.owner && channels[i].target.member == target.member) return i;
+    const MemberTarget& known = channels[i].target;
+    if (known.owner == target.owner && known.object.address == target.object.address && known.member == target.member)
+      return i;
   }
   const Blending* blending = BlendingOf(*target.member->type);
   Key rest{.value = target.member->Get(target.object.address)};

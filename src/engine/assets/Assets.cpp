@@ -5,6 +5,8 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/core/PerGame.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/SpriteParts.h"
+#include "engine/scene/FoldedParts.h"
 #include "engine/scene/ObjectLoader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -109,6 +111,7 @@ SceneObject& Assets::Template(std::string_view address) {
   auto& templates = PerGame<Store>().templates;
   if (const auto found = templates.find(address); found != templates.end()) return *found->second;
 
+  const ContentReferences::Noting noting;
   ObjectLoader loader;
   SceneObject& object = loader.Build(ContentFiles::Json(Format("templates/{}", address)), World::Get().TemplateRoot());
   const auto entry = templates.emplace(address, &object).first;
@@ -118,6 +121,7 @@ SceneObject& Assets::Template(std::string_view address) {
     templates.erase(entry);
     throw;
   }
+  SpriteParts::Fold(object);
   return object;
 }
 

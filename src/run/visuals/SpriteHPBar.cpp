@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/SpriteParts.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
@@ -13,12 +14,6 @@ namespace {
 const RegisterTypes<SpriteHPBar> registered;
 
 constexpr float kBarWidth = 4.f;
-
-// Both are shares of the whole bar.
-void Span(const SpriteRenderer& sprite, float start, float length) {
-  sprite.GetTransform().SetLocalScale({length, 1.f, 1.f});
-  sprite.GetTransform().SetLocalPosition({(start + length / 2.f - 0.5f) * kBarWidth, 0.f, 0.f});
-}
 
 }  // namespace
 
@@ -37,6 +32,48 @@ void SpriteHPBar::Describe(Type<SpriteHPBar>& t) {
       .Field("flashDuration", &B::flashDuration)
       .Field("isCanRotate", &B::isCanRotate)
       .Field("isShowDenominator", &B::isShowDenominator);
+}
+
+SpriteHPBar::Piece& SpriteHPBar::PieceNamed(const std::string& name) {
+  for (auto& [known, piece] : pieces) {
+    if (known == name) return piece;
+  }
+  Piece found;
+  for (SpriteRenderer* sprite : root->GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+    if (!found.sprite && sprite->Object().name == name) found.sprite = sprite;
+  }
+  for (SpriteParts* parts : root->GetComponentsInChildren<SpriteParts>(Search::IncludeInactive)) {
+    if (found.sprite || found.parts || parts->FindSprite(name) < 0) continue;
+    found.parts = parts;
+    found.part = parts->FindSprite(name);
+  }
+  if (!found.sprite && !found.parts) Throw<std::logic_error>("{} has no sprite \"{}\"", root->Path(), name);
+  return pieces.emplace_back(name, found).second;
+}
+
+// Both are shares of the whole bar.
+void SpriteHPBar::Span(const std::string& name, float start, float length) {
+  const Vec3 scale{length, 1.f, 1.f};
+  const Vec3 position{(start + length / 2.f - 0.5f) * kBarWidth, 0.f, 0.f};
+  const Piece& piece = PieceNamed(name);
+  if (piece.sprite) {
+    piece.sprite->GetTransform().SetLocalScale(scale);
+    piece.sprite->GetTransform().SetLocalPosition(position);
+  } else {
+    SpritePart& part = piece.parts->Part(piece.part);
+    part.scale = scale;
+    part.position = position;
+  }
+}
+
+Vec2 SpriteHPBar::PlaceOf(const std::string& sprite) {
+  const Piece& piece = PieceNamed(sprite);
+  if (piece.sprite) {
+    const Transform& place = piece.sprite->GetTransform();
+    return {place.LocalPosition().x, place.LocalScale().x};
+  }
+  const SpritePart& part = piece.parts->Part(piece.part);
+  return {part.position.x, part.scale.x};
 }
 
 void SpriteHPBar::SetCurrentHP(float hp) {
@@ -96,10 +133,17 @@ void SpriteHPBar::OnChangeHP(float change) {
   currentHurtBarFollowSpeed = 0.f;
   hurtFlashValue -= change;
   healFlashValue += change;
-  CompleteTweens(bar_FLASH);
-  TweenColor(bar_FLASH, Color::Black(), flashDuration)
-      .From(change < 0.f ? bar_flashColor : bar_flashColor_heal)
-      .SetEase(Ease::OutCubic);
+  const Piece& flash = PieceNamed(bar_FLASH);
+  const Color from = change < 0.f ? bar_flashColor : bar_flashColor_heal;
+  if (flash.sprite) {
+    CompleteTweens(flash.sprite);
+    TweenColor(flash.sprite, Color::Black(), flashDuration).From(from).SetEase(Ease::OutCubic);
+  } else {
+    CompleteTweens(flash.parts);
+    TweenField(flash.parts, flash.parts->Part(flash.part).color, Color::Black(), flashDuration)
+        .From(from)
+        .SetEase(Ease::OutCubic);
+  }
 }
 
 void SpriteHPBar::UpdateBarFlashValue() {
@@ -125,8 +169,8 @@ void SpriteHPBar::RefreshBarView() {
   SetHealBarRatio(bars.heal);
 }
 
-void SpriteHPBar::SetHPBarRatio(float ratio) { Span(*bar_HP, 0.f, ratio); }
-void SpriteHPBar::SetDMGBarRatio(float ratio) { Span(*bar_DMG, HPRatio(), ratio); }
-void SpriteHPBar::SetHealBarRatio(float ratio) { Span(*bar_HEAL, HPRatio() - ratio, ratio); }
+void SpriteHPBar::SetHPBarRatio(float ratio) { Span(bar_HP, 0.f, ratio); }
+void SpriteHPBar::SetDMGBarRatio(float ratio) { Span(bar_DMG, HPRatio(), ratio); }
+void SpriteHPBar::SetHealBarRatio(float ratio) { Span(bar_HEAL, HPRatio() - ratio, ratio); }
 
 }  // namespace lf

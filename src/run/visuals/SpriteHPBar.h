@@ -3,21 +3,27 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/TransformCacheBase.h"
 
 namespace lf {
 
+class SpriteParts;
 class SpriteRenderer;
 class WorldText;
 
 class SpriteHPBar : public TransformCacheBase {
  public:
   Ref<SceneObject> root;
-  Ref<SpriteRenderer> bar_HP;
-  Ref<SpriteRenderer> bar_DMG;
-  Ref<SpriteRenderer> bar_HEAL;
-  Ref<SpriteRenderer> bar_FLASH;  // additive: a flash fades to black
+  // The names of the sprites below the root. Each is an object of its own, or a part where they were folded into one
+  // renderer, as they are in a monster's bar, which has nothing else below its root.
+  std::string bar_HP;
+  std::string bar_DMG;
+  std::string bar_HEAL;
+  std::string bar_FLASH;  // additive: a flash fades to black
   Color bar_flashColor;
   Color bar_flashColor_heal;
   Ref<WorldText> valueText;        // none on a monster's bar, which shows no number
@@ -43,9 +49,21 @@ class SpriteHPBar : public TransformCacheBase {
   // Takes the value text out of its parent and gives it even proportions.
   void ResetTextScaleRatio();
 
+  // Where a sprite of the bar stands: its x, and its width as a share of the bar.
+  Vec2 PlaceOf(const std::string& sprite);
+
   static void Describe(Type<SpriteHPBar>& t);
 
  private:
+  // A sprite of the bar, as an object or as a folded part.
+  struct Piece {
+    Ref<SpriteRenderer> sprite;
+    Ref<SpriteParts> parts;
+    int part = -1;
+  };
+  Piece& PieceNamed(const std::string& name);
+  void Span(const std::string& name, float start, float length);
+
   void OnEnabled() override;
   void OnFrame() override;
 
@@ -75,6 +93,8 @@ class SpriteHPBar : public TransformCacheBase {
   };
 
   float currentHP = 0.f;
+  // Found when first used, by name.
+  std::vector<std::pair<std::string, Piece>> pieces;
   std::optional<ShownValue> shownValue;
   std::optional<ShownBars> shownBars;
   // The HP that each band stands for.

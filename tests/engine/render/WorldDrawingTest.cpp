@@ -1,6 +1,7 @@
 #include "engine/app/Screen.h"
 #include "engine/render/Blur.h"
 #include "engine/render/ShapeRenderers.h"
+#include "engine/render/SpriteParts.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/DrawingTest.h"
 
@@ -148,6 +149,60 @@ TEST_F(WorldDrawingTest, AFrozenCopyStaysWhereTheFigureWas) {
   RunFrames();
   EXPECT_THAT(SeenAt(-0.9f, 0.f), LooksLike("#800000"));
   EXPECT_THAT(SeenAt(1.9f, 0.f), LooksLike("#008000"));
+}
+
+// A figure whose branch below "Pose" folds into one renderer, unless something names one of its parts.
+std::string FoldableFigure(const std::string& more) {
+  return R"({)" + more + R"("SortingGroup": {"_Black": "#200"}, "Animator": {"controller": {"always": {"length": 1,
+      "Arm.angle": [0, 90], "Front.angle": [30, -30], "Body.y": [0, 0.5], "Skin/SortingGroup._Color": ["#fff", "#f0f"],
+      "Tip/SpriteRenderer.color": ["#fff", "#0ff"], "Pose/Body/Hidden.active": [false, false, true]}}},
+    "children": [{"name": "Pose", "children": [{"name": "Body", "children": [
+      {"name": "Skin", "SortingGroup": {"sortingOrder": 2, "_Color": "#8f8"}, "children": [
+        {"name": "Arm", "pos": [0.5, 0], "children": [
+          {"name": "Tip", "x": 0.5, "scale": 0.5, "SpriteRenderer": {"sprite": "quarters", "sortingOrder": 1}}]},
+        {"name": "Under", "SpriteRenderer": {"sprite": "white", "color": "#00f", "flipX": true}}]},
+      {"name": "Front", "scaleX": -1, "angle": 30, "SpriteRenderer": {"sprite": "quarters", "sortingOrder": 1}},
+      {"name": "Hidden", "active": false, "y": -1, "SpriteRenderer": {"sprite": "white", "color": "#ff0"}}]}]}]})";
+}
+
+TEST_F(WorldDrawingTest, AFoldedFigureLooksAndMovesAsItsObjectsDid) {
+  SceneObject& folded = Spawn(FoldableFigure(""));
+  SceneObject& objects = Spawn(FoldableFigure(R"("TimelinePlayer": {"bindings": {"Held": "Tip"}},)"));
+  folded.GetTransform().SetPosition({-2.5f, 0.f, 0.f});
+  objects.GetTransform().SetPosition({2.5f, 0.f, 0.f});
+  const SceneObject& pose = *folded.Find("Pose");
+  ASSERT_NE(pose.GetComponent<SpriteParts>(), nullptr);
+  EXPECT_EQ(pose.ChildCount(), 0);
+  EXPECT_EQ(pose.GetComponent<SpriteParts>()->FoldedCount(), 7);
+  EXPECT_EQ(objects.Find("Pose")->GetComponent<SpriteParts>(), nullptr) << "a part that is named stays an object";
+
+  auto& ghost = Spawn(R"({"FrozenRenderer": {}})").RequireComponent<FrozenRenderer>();
+  for (const float seconds : {0.f, 0.3f, 0.8f}) {
+    RunSeconds(seconds);
+    const Bitmap screen = Graphics::Get().CaptureScreen();
+    int painted = 0;
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const Color32 left = screen.At(x, y), right = screen.At(x + 100, y);
+        const bool isSame = std::abs(left.r - right.r) <= 4 && std::abs(left.g - right.g) <= 4 &&
+                            std::abs(left.b - right.b) <= 4 && std::abs(left.a - right.a) <= 4;
+        ASSERT_TRUE(isSame) << "at " << x << ", " << y << " after " << seconds << " s";
+        painted += screen.At(x, y) != Color32{0, 0, 0, 255};
+      }
+    }
+    EXPECT_GT(painted, 400) << seconds;
+  }
+  std::vector<FrozenQuad> foldedQuads, objectQuads;
+  folded.RequireComponent<SortingGroup>().Freeze(foldedQuads);
+  objects.RequireComponent<SortingGroup>().Freeze(objectQuads);
+  ASSERT_EQ(foldedQuads.size(), objectQuads.size());
+  for (size_t i = 0; i < foldedQuads.size(); ++i) {
+    EXPECT_EQ(foldedQuads[i].sprite, objectQuads[i].sprite) << i;
+    EXPECT_EQ(foldedQuads[i].color, objectQuads[i].color) << i;
+    EXPECT_LT(glm::length(foldedQuads[i].toWorld[3] - objectQuads[i].toWorld[3] - Vec4(-5.f, 0.f, 0.f, 0.f)), 1e-4f);
+  }
+  ghost.Capture(folded.RequireComponent<SortingGroup>());
+  EXPECT_EQ(ghost.Quads().size(), foldedQuads.size());
 }
 
 TEST_F(WorldDrawingTest, ASlicedSpriteKeepsItsBorder) {

@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderers.h"
+#include "engine/render/SpriteParts.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/WorldText.h"
 #include "foundation/pools/ObjectPool.h"
@@ -27,9 +28,9 @@ class RunVisualsTest : public EngineTest {
   }
 
   // The part of the bar that a sprite covers, as shares from its left end.
-  static Vec2 Covered(const SpriteRenderer& sprite) {
-    const float middle = sprite.GetTransform().LocalPosition().x / 4.f + 0.5f;
-    return middle + Vec2(-0.5f, 0.5f) * sprite.GetTransform().LocalScale().x;
+  static Vec2 Covered(SpriteHPBar& bar, const std::string& sprite) {
+    const Vec2 place = bar.PlaceOf(sprite);
+    return place.x / 4.f + 0.5f + Vec2(-0.5f, 0.5f) * place.y;
   }
 };
 
@@ -92,22 +93,28 @@ TEST_F(RunVisualsTest, TheMostNotableDamageFlagPicksTheLabel) {
 }
 
 TEST_F(RunVisualsTest, TheBarShowsALossAsABandThatAHealEatsInto) {
-  SpriteHPBar& bar = Spawn(R"({ "base": "visuals/hp_bar_hero",
-    "SpriteHPBar": { "barMaxFollowSpeed": 0.1, "barAddSpeed": 0.1, "isShowDenominator": true } })")
-                         .RequireComponent<SpriteHPBar>();
-  bar.Init(100.f, 100.f);
-  bar.SetCurrentHP(70.f);
-  RunSeconds(1.f);
-  EXPECT_EQ(bar.valueText->GetText(), "70 / 100");
-  EXPECT_LT(Distance(Covered(*bar.bar_HP), Vec2(0.f, 0.7f)), 0.01f);
-  EXPECT_LT(Distance(Covered(*bar.bar_DMG), Vec2(0.7f, 0.95f)), 0.01f);
+  // The hero's bar has its sprites as objects; a monster's has them folded into one renderer.
+  for (const char* base : {"visuals/hp_bar_hero", "visuals/hp_bar"}) {
+    SCOPED_TRACE(base);
+    SpriteHPBar& bar = Spawn(Format(R"({{ "base": "{}",
+      "SpriteHPBar": {{ "barMaxFollowSpeed": 0.1, "barAddSpeed": 0.1, "isShowDenominator": true }} }})",
+                                    base))
+                           .RequireComponent<SpriteHPBar>();
+    bar.Init(100.f, 100.f);
+    bar.SetCurrentHP(70.f);
+    RunSeconds(1.f);
+    if (bar.valueText) EXPECT_EQ(bar.valueText->GetText(), "70 / 100");
+    EXPECT_LT(Distance(Covered(bar, bar.bar_HP), Vec2(0.f, 0.7f)), 0.01f);
+    EXPECT_LT(Distance(Covered(bar, bar.bar_DMG), Vec2(0.7f, 0.95f)), 0.01f);
 
-  bar.SetCurrentHP(80.f);
-  RunFrames();
-  EXPECT_LT(Distance(Covered(*bar.bar_HEAL), Vec2(0.7f, 0.8f)), 0.01f);
-  EXPECT_LT(Distance(Covered(*bar.bar_DMG), Vec2(0.8f, 0.95f)), 0.01f);
-  RunSeconds(3.f);
-  EXPECT_EQ(bar.bar_DMG->GetTransform().LocalScale().x, 0.f);
+    bar.SetCurrentHP(80.f);
+    RunFrames();
+    EXPECT_LT(Distance(Covered(bar, bar.bar_HEAL), Vec2(0.7f, 0.8f)), 0.01f);
+    EXPECT_LT(Distance(Covered(bar, bar.bar_DMG), Vec2(0.8f, 0.95f)), 0.01f);
+    RunSeconds(3.f);
+    EXPECT_EQ(bar.PlaceOf(bar.bar_DMG).y, 0.f);
+  }
+  EXPECT_TRUE(Assets::Template("visuals/hp_bar").Find("Root")->GetComponent<SpriteParts>());
 }
 
 TEST_F(RunVisualsTest, TrailsArriveWhicheverWayTheyBurstAndEndWhereTheyAreWithoutATarget) {
