@@ -106,6 +106,8 @@ void LoadingManager::FadeProgressBar(float alpha, float seconds) {
 }
 
 Routine LoadingManager::BuildPageTemplates() {
+  // Not in the frame that the logo starts in, which makes its first pictures.
+  co_await NextFrame();
   int builtThisFrame = 0;
   for (const std::string& address : PageTemplates()) {
     if (Assets::IsTemplateBuilt(address)) continue;
