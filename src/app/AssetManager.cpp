@@ -18,9 +18,9 @@ const RegisterTypes<AssetManager> registered;
 
 constexpr const char* kLogTag = "<color=green>[AssetManager]</color>";
 constexpr float kPollSeconds = 0.05f;
-// The templates that a piece of the design data names are built a few a turn before it, so that a piece that names
+// The templates that a piece of the design data names are built two a turn before it, so that a piece that names
 // many, such as the store's, does not build them all in one frame.
-constexpr size_t kTemplatesPerTurn = 8;
+constexpr size_t kTemplatesPerTurn = 2;
 
 // The templates that a piece of the design data names and that are not built yet; none for a template of its own.
 std::vector<std::string> UnbuiltTemplatesOf(const std::string& address) {
