@@ -123,11 +123,17 @@ Routine ApplicationController::InitRunner() {
   // After a reload the assets are ready at once, but the scene's other components have not started yet.
   co_await NextFrame();
   co_await Until(AssetManager::AssetManagerReady);
+  // The scene's first frame starts its components, and the page controller makes the pages' unique parts then; the
+  // managers start in a frame of their own.
+  co_await NextFrame();
 
   Init();
-  // The store builds all of its items: in a frame of its own, so that neither frame stutters.
-  co_await NextFrame();
-  if (auto* store = ViewController::Instance().GetInjectionInstance<UI_StoreScrollRect>()) store->Init();
+  // The store builds all of its items a group a frame, so that no frame stutters.
+  if (const Ref<UI_StoreScrollRect> store = ViewController::Instance().GetInjectionInstance<UI_StoreScrollRect>()) {
+    do {
+      co_await NextFrame();
+    } while (store && store->BuildNextGroup());
+  }
   RegisterUIEvent();
   if (const Ref<LoadingManager> splash = LoadingManager::Instance()) splash->LoadingEnding();
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/app/Settings.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
+#include "engine/assets/ContentNode.h"
 #include "engine/reflect/Type.h"
 
 namespace lf {
@@ -16,6 +18,26 @@ const RegisterTypes<AssetManager> registered;
 
 constexpr const char* kLogTag = "<color=green>[AssetManager]</color>";
 constexpr float kPollSeconds = 0.05f;
+// The templates that a piece of the design data names are built two a turn before it, so that a piece that names
+// many, such as the store's, does not build them all in one frame.
+constexpr size_t kTemplatesPerTurn = 2;
+
+// The templates that a piece of the design data names and that are not built yet; none for a template of its own.
+std::vector<std::string> UnbuiltTemplatesOf(const std::string& address) {
+  std::vector<std::string> addresses;
+  const std::string file = "design/" + address;
+  if (ContentFiles::Exists(Format("templates/{}.json", address)) || !ContentFiles::Exists(file + ".json")) return {};
+  try {
+    AssetManager::AddTemplatesNamed(ContentFiles::Json(file), addresses);
+  } catch (const ContentError&) {
+    return {};  // the piece's own load says what is wrong
+  }
+  std::ranges::sort(addresses);
+  const auto [end, last] = std::ranges::unique(addresses);
+  addresses.erase(end, last);
+  std::erase_if(addresses, [](const std::string& name) { return Assets::IsTemplateBuilt(name); });
+  return addresses;
+}
 
 std::shared_ptr<Tracked> LoadFromStore(const std::string& address) {
   if (!ContentFiles::Exists(Format("templates/{}.json", address))) return Assets::LoadAny("design/" + address);
@@ -46,21 +68,46 @@ RoutineHandle AssetManager::LoadAsset(std::string address) {
   return StartRoutine(Load(std::move(address)));
 }
 
+void AssetManager::AddTemplatesNamed(const ContentNode& node, std::vector<std::string>& addresses) {
+  if (node.IsString() && node.AsString().starts_with('@')) addresses.push_back(node.AsString().substr(1));
+  if (node.IsList() || (node.IsObject() && node.Find("each"))) {
+    for (const ContentNode& item : node.Items()) AddTemplatesNamed(item, addresses);
+  } else if (node.IsObject()) {
+    for (const auto& [key, value] : node.Entries()) AddTemplatesNamed(value, addresses);
+  }
+}
+
 Routine AssetManager::Load(std::string address) {
   co_await NextFrame();
-  while (!loadingBudget.HasRoom()) co_await NextFrame();
-  loadingBudget.Take([&] {
-    if (const float sleep = Settings::GetFloat("loading.sleepSeconds"); sleep > 0.f) {
-      std::this_thread::sleep_for(std::chrono::duration<float>(sleep));
-    }
-    try {
-      cachedObject[address] = LoadFromStore(address);
-      Log::Info("{} Asset load complete {}", kLogTag, address);
-    } catch (const std::exception& error) {
-      cachedObject[address] = nullptr;
-      Log::Error("{} Cannot load {}: {}", kLogTag, address, error.what());
-    }
-  });
+  std::optional<std::vector<std::string>> templates;
+  size_t built = 0;
+  for (bool isLoaded = false; !isLoaded;) {
+    while (!loadingBudget.HasRoom()) co_await NextFrame();
+    loadingBudget.Take([&] {
+      if (!templates) templates = UnbuiltTemplatesOf(address);
+      if (built < templates->size()) {
+        for (const size_t end = std::min(built + kTemplatesPerTurn, templates->size()); built < end; ++built) {
+          try {
+            Assets::Template((*templates)[built]);
+          } catch (const ContentError&) {
+            // The piece itself reads the same and says what is wrong.
+          }
+        }
+        return;
+      }
+      isLoaded = true;
+      if (const float sleep = Settings::GetFloat("loading.sleepSeconds"); sleep > 0.f) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(sleep));
+      }
+      try {
+        cachedObject[address] = LoadFromStore(address);
+        Log::Info("{} Asset load complete {}", kLogTag, address);
+      } catch (const std::exception& error) {
+        cachedObject[address] = nullptr;
+        Log::Error("{} Cannot load {}: {}", kLogTag, address, error.what());
+      }
+    });
+  }
   loadingAssets[address] = true;
 }
 

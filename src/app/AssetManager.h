@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Enum.h"
@@ -17,6 +18,8 @@
 #include "foundation/SceneSingleton.h"
 
 namespace lf {
+
+class ContentNode;
 
 class AssetManager : public SceneSingleton<AssetManager> {
  public:
@@ -57,6 +60,8 @@ class AssetManager : public SceneSingleton<AssetManager> {
   }
 
   RoutineHandle LoadAsset(std::string address);
+  // The templates that a piece of content names ("@address"), in its lists, in its objects and in what they repeat.
+  static void AddTemplatesNamed(const ContentNode& node, std::vector<std::string>& addresses);
   static bool IsAssetLoaded(std::string_view address) { return Instance().cachedObject.contains(address); }
 
  private:

@@ -40,19 +40,10 @@ constexpr Vec2 kSweepTurned = {0.f, -1954.f};
 constexpr float kSweepAbove = 4480.f;
 constexpr float kSweepSeconds = 0.4f;
 
-void AddTemplatesNamed(const ContentNode& node, std::vector<std::string>& addresses) {
-  if (node.IsString() && node.AsString().starts_with('@')) addresses.push_back(node.AsString().substr(1));
-  if (node.IsList() || (node.IsObject() && node.Find("each"))) {
-    for (const ContentNode& item : node.Items()) AddTemplatesNamed(item, addresses);
-  } else if (node.IsObject()) {
-    for (const auto& [key, value] : node.Entries()) AddTemplatesNamed(value, addresses);
-  }
-}
-
 // The templates of every page and state, which the game scene's page controller reads.
 std::vector<std::string> PageTemplates() {
   std::vector<std::string> addresses;
-  AddTemplatesNamed(ContentFiles::Json("design/ViewSystemSaveData"), addresses);
+  AssetManager::AddTemplatesNamed(ContentFiles::Json("design/ViewSystemSaveData"), addresses);
   return addresses;
 }
 
@@ -114,6 +105,8 @@ void LoadingManager::FadeProgressBar(float alpha, float seconds) {
 }
 
 Routine LoadingManager::BuildPageTemplates() {
+  // Not in the frame that the logo starts in, which makes its first pictures.
+  co_await NextFrame();
   int builtThisFrame = 0;
   for (const std::string& address : PageTemplates()) {
     if (Assets::IsTemplateBuilt(address)) continue;

@@ -43,12 +43,12 @@ void DrawList::AddQuad(const TextureRegion& region, const Quad& corners, const C
   const float page = static_cast<float>(region.page);
   const Vec2 min = region.uvMin;
   const Vec2 max = region.uvMax;
-  Append(region.texture,
-         {{{corners[0], {min.x, min.y, page}, painted.light, painted.dark},
-           {corners[1], {min.x, max.y, page}, painted.light, painted.dark},
-           {corners[2], {max.x, max.y, page}, painted.light, painted.dark},
-           {corners[3], {max.x, min.y, page}, painted.light, painted.dark}}},
-         region.IsOpaqueWithin({{0.f, 0.f}, {1.f, 1.f}}));
+  AppendShown(region,
+              {{{corners[0], {min.x, min.y, page}, painted.light, painted.dark},
+                {corners[1], {min.x, max.y, page}, painted.light, painted.dark},
+                {corners[2], {max.x, max.y, page}, painted.light, painted.dark},
+                {corners[3], {max.x, min.y, page}, painted.light, painted.dark}}},
+              {Vec2{0.f, 0.f}, Vec2{0.f, 1.f}, Vec2{1.f, 1.f}, Vec2{1.f, 0.f}});
 }
 
 void DrawList::AddQuad(const TextureRegion& region, std::span<const ShapePoint, 4> corners) {
@@ -56,15 +56,12 @@ void DrawList::AddQuad(const TextureRegion& region, std::span<const ShapePoint, 
   if (std::none_of(corners.begin(), corners.end(), isSeen)) return;
   if (IsClippedAway({corners[0].position, corners[1].position, corners[2].position, corners[3].position})) return;
   std::array<Vertex, 4> quad;
-  Vec2 uvLow = corners[0].uv, uvHigh = uvLow;
   for (size_t i = 0; i < quad.size(); ++i) {
     quad[i] = Painted(corners[i].color);
     quad[i].position = corners[i].position;
     quad[i].uv = Vec3(region.UvAt(corners[i].uv), region.page);
-    uvLow = glm::min(uvLow, corners[i].uv);
-    uvHigh = glm::max(uvHigh, corners[i].uv);
   }
-  Append(region.texture, quad, region.IsOpaqueWithin(Rect::FromMinMax(uvLow, uvHigh)));
+  AppendShown(region, quad, {corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv});
 }
 
 void DrawList::AddTriangle(const TextureRegion& region, const ShapePoint& a, const ShapePoint& b, const ShapePoint& c) {
@@ -146,6 +143,72 @@ void DrawList::HideWhatIsBehind(const std::array<Vertex, 4>& quad) {
       }
     }
   }
+}
+
+void DrawList::AppendShown(const TextureRegion& region, const std::array<Vertex, 4>& quad,
+                           const std::array<Vec2, 4>& fractions) {
+  const Vec2 low = glm::min(glm::min(fractions[0], fractions[1]), glm::min(fractions[2], fractions[3]));
+  const Vec2 high = glm::max(glm::max(fractions[0], fractions[1]), glm::max(fractions[2], fractions[3]));
+  if (region.shownCells == ~uint64_t{0} || !CanLeaveCellsOut(quad, fractions)) {
+    Append(region.texture, quad, region.IsOpaqueWithin(Rect::FromMinMax(low, high)));
+    return;
+  }
+  constexpr int kRows = TextureRegion::kCellRows;
+  // Where a line of the grid lies, in fractions of the region: the quad's own edges keep their exact values.
+  const auto line = [](int index, float from, float to) {
+    return index == kRows ? to : from + (to - from) * static_cast<float>(index) / static_cast<float>(kRows);
+  };
+  // Upright in both, x follows the picture's u alone and y its v alone. An edge inside the quad is reckoned alike for
+  // the parts on both sides of it, so that no pixel is filled twice or left out.
+  const auto along = [](float at, float from, float to, float fromValue, float toValue) {
+    if (at == from) return fromValue;
+    if (at == to) return toValue;
+    return fromValue + (at - from) * (toValue - fromValue) / (to - from);
+  };
+  const auto appendPart = [&](Vec2 partLow, Vec2 partHigh) {
+    std::array<Vertex, 4> part = quad;
+    const Vec2 corners[4] = {partLow, {partLow.x, partHigh.y}, partHigh, {partHigh.x, partLow.y}};
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 at = corners[i];
+      const Vec2 uv = region.UvAt(at);
+      part[i].position = {along(at.x, fractions[0].x, fractions[3].x, quad[0].position.x, quad[3].position.x),
+                          along(at.y, fractions[0].y, fractions[1].y, quad[0].position.y, quad[1].position.y)};
+      part[i].uv = {along(at.x, fractions[0].x, fractions[3].x, quad[0].uv.x, quad[3].uv.x),
+                    along(at.y, fractions[0].y, fractions[1].y, quad[0].uv.y, quad[1].uv.y), quad[0].uv.z};
+      if (at.x != fractions[0].x && at.x != fractions[3].x) part[i].uv.x = uv.x;
+      if (at.y != fractions[0].y && at.y != fractions[1].y) part[i].uv.y = uv.y;
+    }
+    Append(region.texture, part, region.IsOpaqueWithin(Rect::FromMinMax(partLow, partHigh)));
+  };
+  const uint64_t cells = region.CellsWithin(Rect::FromMinMax(low, high));
+  const auto columnsOf = [cells](int row) { return static_cast<uint32_t>(cells >> (row * kRows) & 0xffu); };
+  // Rows that show the same columns are drawn as one.
+  for (int row = 0, rowEnd = 1; row < kRows; row = rowEnd++) {
+    while (rowEnd < kRows && columnsOf(rowEnd) == columnsOf(row)) ++rowEnd;
+    const uint32_t columns = columnsOf(row);
+    for (int column = 0, columnEnd = 0; column < kRows; column = columnEnd) {
+      columnEnd = column + 1;
+      if ((columns >> column & 1u) == 0) continue;
+      while (columnEnd < kRows && (columns >> columnEnd & 1u) != 0) ++columnEnd;
+      appendPart({line(column, low.x, high.x), line(row, low.y, high.y)},
+                 {line(columnEnd, low.x, high.x), line(rowEnd, low.y, high.y)});
+    }
+  }
+}
+
+bool DrawList::CanLeaveCellsOut(const std::array<Vertex, 4>& quad, const std::array<Vec2, 4>& fractions) const {
+  if (!paint.effects.IsPlain() || !IsUpright(quad)) return false;
+  // The picture lies upright in the quad too, and is not squeezed to a line.
+  if (fractions[0].x != fractions[1].x || fractions[2].x != fractions[3].x || fractions[0].y != fractions[3].y ||
+      fractions[1].y != fractions[2].y || fractions[0].x == fractions[3].x || fractions[0].y == fractions[1].y) {
+    return false;
+  }
+  // Colours that differ from corner to corner would blend otherwise over smaller parts.
+  for (const Vertex& corner : quad) {
+    if (corner.light != quad[0].light || corner.dark != quad[0].dark) return false;
+  }
+  const Rect bounds = BoundsOf(quad);
+  return bounds.size.x * bounds.size.y >= kLeastHidingArea;
 }
 
 void DrawList::Append(TextureId texture, const std::array<Vertex, 4>& quad, bool isOpaque) {

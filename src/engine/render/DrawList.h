@@ -63,6 +63,10 @@ class DrawList {
 
  private:
   Vertex Painted(const Color& color) const;
+  // Appends the quad, or only its parts that may show anything: `fractions` are its corners' places in the region.
+  void AppendShown(const TextureRegion& region, const std::array<Vertex, 4>& quad,
+                   const std::array<Vec2, 4>& fractions);
+  bool CanLeaveCellsOut(const std::array<Vertex, 4>& quad, const std::array<Vec2, 4>& fractions) const;
   void Append(TextureId texture, const std::array<Vertex, 4>& quad, bool isOpaque);
   // Folds away the quads that lie wholly behind an opaque one, so that no pixel is filled twice for them.
   void HideWhatIsBehind(const std::array<Vertex, 4>& quad);

@@ -15,6 +15,21 @@ std::unique_ptr<Window> OpenWindow(Drawing drawing) {
   return drawing == Drawing::None ? nullptr : std::make_unique<Window>(drawing == Drawing::Window);
 }
 
+// A software driver makes the code for a way of drawing when it is first drawn so, and the atlas makes its first pages
+// with its first picture: that took the first two frames of a window 50 to 100 ms each. Both happen here, before the
+// first frame, instead.
+void PrepareFirstFrames(Atlas& atlas, Renderer& renderer, const Window& window) {
+  atlas.White();
+  const PixelRect area = window.GameArea();
+  if (area.width <= 0 || area.height <= 0) return;
+  // The same size is copied pixel by pixel, another is filtered.
+  for (const int wider : {0, 1}) {
+    const TextureId shown = renderer.CreateTexture(area.width + wider, area.height);
+    renderer.Present(shown, area);
+    renderer.DestroyTexture(shown);
+  }
+}
+
 }  // namespace
 
 Graphics& Graphics::Get() { return PerGame<Graphics>(); }
@@ -24,6 +39,7 @@ Graphics::Graphics()
       renderer(window ? MakeGlRenderer() : MakeNullRenderer()),
       atlas(renderer) {
   if (Engine::Options().drawing != Drawing::Window) return;
+  PrepareFirstFrames(atlas, *renderer, *window);
   Engine::On(FramePhase::Input).Add(this, [this] { window->PumpEvents(); });
   Engine::On(FramePhase::Draw).Add(this, [this] { ShowFrame(); });
 }

@@ -45,6 +45,31 @@ Rect OpaquePart(const Bitmap& picture, const SpriteBorder& border, Vec2 size) {
   return isOpaque ? Rect::FromMinMax(low, high) : Rect{};
 }
 
+// Which cells of the picture's grid show anything (see TextureRegion::shownCells). A cell is tested with a pixel more
+// around it, which a smooth filter mixes in at its edge. Small pictures show all, as their parts would hide little.
+uint64_t ShownCells(const Bitmap& picture) {
+  constexpr int kRows = TextureRegion::kCellRows;
+  constexpr int kLeastSide = 64;
+  const int width = picture.Width(), height = picture.Height();
+  if (width < kLeastSide || height < kLeastSide) return ~uint64_t{0};
+  uint64_t cells = 0;
+  for (int row = 0; row < kRows; ++row) {
+    const int bottom = std::max(row * height / kRows - 1, 0);
+    const int top = std::min(((row + 1) * height + kRows - 1) / kRows + 1, height);
+    for (int column = 0; column < kRows; ++column) {
+      const int left = std::max(column * width / kRows - 1, 0);
+      const int right = std::min(((column + 1) * width + kRows - 1) / kRows + 1, width);
+      bool isShown = false;
+      for (int y = bottom; y < top && !isShown; ++y) {
+        const Color32* line = &picture.At(0, y);
+        for (int x = left; x < right && !isShown; ++x) isShown = line[x].a != 0;
+      }
+      if (isShown) cells |= uint64_t{1} << (row * kRows + column);
+    }
+  }
+  return cells;
+}
+
 struct LoadedSprites {
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> byAddress;
 };
@@ -265,6 +290,7 @@ TextureRegion Sprite::Region(float scale) const {
 const TextureRegion& Sprite::Keep(int level, const Bitmap& picture) const {
   levels[level] = Graphics::Get().GetAtlas().Add(picture);
   levels[level].region.opaque = OpaquePart(picture, border, size);
+  levels[level].region.shownCells = ShownCells(picture);
   return levels[level].region;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/Graphics.h"
@@ -13,7 +15,35 @@ TextureRegion TextureRegion::Part(const Rect& fractions) const {
   if (!kept.IsEmpty() && !fractions.IsEmpty()) {
     part.opaque = {(kept.min - fractions.min) / fractions.size, kept.size / fractions.size};
   }
+  if (shownCells != ~uint64_t{0} && !fractions.IsEmpty()) part.shownCells = CellsWithin(fractions);
   return part;
+}
+
+uint64_t TextureRegion::CellsWithin(const Rect& fractions) const {
+  if (fractions == Rect{{0.f, 0.f}, {1.f, 1.f}}) return shownCells;
+  constexpr float kRows = static_cast<float>(kCellRows);
+  // The cells of the whole that a cell of the part overlaps; any of them that shows makes it show.
+  const auto first = [&](float from) {
+    return std::clamp(static_cast<int>(std::floor(from * kRows)), 0, kCellRows - 1);
+  };
+  const auto last = [&](float to) { return std::clamp(static_cast<int>(std::ceil(to * kRows)) - 1, 0, kCellRows - 1); };
+  uint64_t cells = 0;
+  for (int row = 0; row < kCellRows; ++row) {
+    const float bottom = fractions.min.y + fractions.size.y * static_cast<float>(row) / kRows;
+    const float top = fractions.min.y + fractions.size.y * static_cast<float>(row + 1) / kRows;
+    for (int column = 0; column < kCellRows; ++column) {
+      const float left = fractions.min.x + fractions.size.x * static_cast<float>(column) / kRows;
+      const float right = fractions.min.x + fractions.size.x * static_cast<float>(column + 1) / kRows;
+      bool isShown = false;
+      for (int y = first(std::min(bottom, top)); y <= last(std::max(bottom, top)) && !isShown; ++y) {
+        for (int x = first(std::min(left, right)); x <= last(std::max(left, right)) && !isShown; ++x) {
+          isShown = (shownCells >> (y * kCellRows + x) & 1u) != 0;
+        }
+      }
+      if (isShown) cells |= uint64_t{1} << (row * kCellRows + column);
+    }
+  }
+  return cells;
 }
 
 bool TextureRegion::IsOpaqueWithin(const Rect& fractions) const {

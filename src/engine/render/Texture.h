@@ -1,6 +1,7 @@
 // Pictures on the graphics card. They hold premultiplied alpha; the conversions happen here.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/Bitmap.h"
@@ -20,11 +21,17 @@ struct TextureRegion {
   Vec2 uvMax{1.f, 1.f};
   // Fractions of the region in which no pixel lets anything show through; none unless said.
   Rect opaque;
+  // Which cells of a grid of kCellRows by kCellRows over the region may show anything, a bit each, row by row from
+  // the lower left: a cell without its bit, and a pixel around it, is wholly transparent. All unless said.
+  static constexpr int kCellRows = 8;
+  uint64_t shownCells = ~uint64_t{0};
 
   // `fraction` runs from (0, 0) to (1, 1) over the region.
   Vec2 UvAt(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
   TextureRegion Part(const Rect& fractions) const;
   bool IsOpaqueWithin(const Rect& fractions) const;
+  // The cells of a grid over those fractions that may show anything, in the way of `shownCells`.
+  uint64_t CellsWithin(const Rect& fractions) const;
 };
 
 class Texture {

@@ -5,6 +5,13 @@
 
 namespace lf {
 
+namespace {
+
+// The components started in one frame that the world keeps room for: a few new objects' worth.
+constexpr size_t kUnstartedKept = 256;
+
+}  // namespace
+
 World& World::Get() { return PerGame<World>(); }
 
 std::unique_ptr<SceneObject> World::MakeRoot(std::string name) {
@@ -52,6 +59,11 @@ void World::RunStartHooks() {
     }
   }
   unstarted.clear();
+  // A burst of spawns grows the list far beyond what a frame needs; once it has passed, the room is let go.
+  if (unstarted.capacity() > kUnstartedKept) {
+    unstarted.shrink_to_fit();
+    unstarted.reserve(kUnstartedKept);
+  }
 }
 
 void World::RunSteps(Component::Step step, void (Component::*hook)()) {

@@ -111,5 +111,75 @@ TEST_F(DrawListTest, TheMiddleOfARimmedPictureHidesAndAClipLimitsWhatIsHidden) {
   EXPECT_EQ(CoveredArea(list, 1), 0.f);
 }
 
+// A picture that shows only in its left column of cells and its top row: an L.
+TextureRegion FramedPicture() {
+  TextureRegion region{.texture = 7};
+  region.shownCells = uint64_t{0xff} << 56;
+  for (int row = 0; row < TextureRegion::kCellRows; ++row) region.shownCells |= uint64_t{1} << (row * 8);
+  return region;
+}
+
+float TotalArea(const DrawList& list) {
+  float area = 0.f;
+  for (int quad = 0; quad < static_cast<int>(list.Vertices().size() / 4); ++quad) area += CoveredArea(list, quad);
+  return area;
+}
+
+TEST_F(DrawListTest, OnlyThePartsOfAPictureThatShowAreDrawnAndEachInItsPlace) {
+  list.AddQuad(FramedPicture(), CornersOf({{0.f, 0.f}, {400.f, 400.f}}));
+  EXPECT_EQ(list.Vertices().size(), 8u) << "the column below the top row, and the top row";
+  EXPECT_FLOAT_EQ(TotalArea(list), 15.f / 64.f * 400.f * 400.f);
+  for (const Vertex& corner : list.Vertices()) {
+    EXPECT_FLOAT_EQ(corner.uv.x, corner.position.x / 400.f);
+    EXPECT_FLOAT_EQ(corner.uv.y, corner.position.y / 400.f);
+  }
+
+  // Mirrored, as a flipped image is: the left column of the picture is drawn at the right.
+  list.Begin(400, 400);
+  const std::array<ShapePoint, 4> mirrored{ShapePoint{{400.f, 0.f}, {0.f, 0.f}}, ShapePoint{{400.f, 400.f}, {0.f, 1.f}},
+                                           ShapePoint{{0.f, 400.f}, {1.f, 1.f}}, ShapePoint{{0.f, 0.f}, {1.f, 0.f}}};
+  list.AddQuad(FramedPicture(), mirrored);
+  EXPECT_FLOAT_EQ(TotalArea(list), 15.f / 64.f * 400.f * 400.f);
+  for (const Vertex& corner : list.Vertices()) EXPECT_FLOAT_EQ(corner.uv.x, 1.f - corner.position.x / 400.f);
+
+  // A part of the picture, as a slice is, shows where the picture's own cells do.
+  list.Begin(400, 400);
+  TextureRegion right = FramedPicture();
+  right.shownCells = 0;
+  for (int row = 0; row < TextureRegion::kCellRows; ++row) right.shownCells |= uint64_t{1} << (row * 8 + 7);
+  list.AddQuad(right.Part({{0.5f, 0.f}, {0.5f, 1.f}}), CornersOf({{0.f, 0.f}, {400.f, 400.f}}));
+  EXPECT_FLOAT_EQ(TotalArea(list), 0.25f * 400.f * 400.f) << "the last two of its eight columns";
+}
+
+TEST_F(DrawListTest, APictureIsDrawnWholeWhereItsPartsWouldNotMatchIt) {
+  const struct {
+    const char* what;
+    void (*add)(DrawList&);
+  } cases[] = {
+      {"coloured from corner to corner",
+       [](DrawList& l) {
+         const std::array<ShapePoint, 4> corners{ShapePoint{{0.f, 0.f}, {0.f, 0.f}, Color::White()},
+                                                 ShapePoint{{0.f, 400.f}, {0.f, 1.f}, Color::White()},
+                                                 ShapePoint{{400.f, 400.f}, {1.f, 1.f}, Color::Black()},
+                                                 ShapePoint{{400.f, 0.f}, {1.f, 0.f}, Color::Black()}};
+         l.AddQuad(FramedPicture(), corners);
+       }},
+      {"turned",
+       [](DrawList& l) {
+         l.AddQuad(FramedPicture(), {Vec2{200.f, -300.f}, Vec2{-300.f, 200.f}, Vec2{200.f, 700.f}, Vec2{700.f, 200.f}});
+       }},
+      {"too small to gain",
+       [](DrawList& l) {
+         l.AddQuad(FramedPicture(), CornersOf({{0.f, 0.f}, {40.f, 40.f}}));
+       }},
+  };
+  for (const auto& [what, add] : cases) {
+    SCOPED_TRACE(what);
+    list.Begin(400, 400);
+    add(list);
+    EXPECT_EQ(list.Vertices().size(), 4u);
+  }
+}
+
 }  // namespace
 }  // namespace lf

@@ -46,6 +46,28 @@ TEST_F(WorldDrawingTest, ASpriteStandsUprightAndFollowsItsTransform) {
   EXPECT_THAT(SeenAt(-0.2f, 0.2f), LooksLike("#000")) << "behind the camera";
 }
 
+TEST_F(WorldDrawingTest, AMostlyEmptyPictureFillsOnlyAroundWhatItShows) {
+  // 8 units across, a pixel of the screen to a pixel of the picture: a square in its upper left corner and a line
+  // down the middle of it, on the edge of a cell.
+  ContentFiles::Add("art/sparse.svg",
+                    "<svg width='160' height='160' data-ppu='20'>"
+                    "<rect x='5' y='5' width='10' height='10' fill='#f00'/>"
+                    "<rect x='100' width='2' height='160' fill='#0f0'/></svg>");
+  SpawnSprite(R"("sprite": "sparse")");
+  EXPECT_THAT(SeenAt(-3.5f, 3.5f), LooksLike("#f00"));
+  EXPECT_THAT(SeenAt(1.05f, -3.9f), LooksLike("#0f0"));
+  EXPECT_THAT(SeenAt(1.05f, 3.9f), LooksLike("#0f0"));
+  EXPECT_THAT(SeenAt(-1.f, -1.f), LooksLike("#000"));
+
+  float covered = 0.f;
+  const std::span<const Vertex> corners = Graphics::Get().LastFrame().Vertices();
+  for (size_t quad = 0; quad < corners.size() / 4; ++quad) {
+    const Vec2 size = glm::abs(corners[quad * 4 + 2].position - corners[quad * 4].position);
+    covered += size.x * size.y;
+  }
+  EXPECT_LT(covered, 0.3f * 160.f * 160.f) << "a cell of the square's and two columns of the line's, of 64";
+}
+
 TEST_F(WorldDrawingTest, AWindowShowsAPictureCoarserUntilItsThreadHasRasterisedIt) {
   AddPicture("stripe", "<rect width='40' height='40' fill='#f00'/><rect x='20' width='2' height='40' fill='#0f0'/>");
   SpawnSprite(R"("sprite": "stripe")");

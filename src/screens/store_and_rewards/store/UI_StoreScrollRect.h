@@ -1,4 +1,5 @@
-// The store page. It builds every item of StoreSetting once, at start-up, so that other screens can find theirs by id.
+// The store page. It builds every item of StoreSetting once, at start-up and a group a frame, so that other screens can
+// find theirs by id.
 // UI_StoreScrollRectBuild.cpp makes the groups; UI_StoreScrollRect.cpp shows them.
 #pragma once
 
@@ -51,7 +52,10 @@ class UI_StoreScrollRect : public ViewElementLifeCycle, public IViewElementInjec
 
   static void Describe(Type<UI_StoreScrollRect>& t);
 
+  // Builds what is left of the page at once.
   void Init();
+  // Builds one group of the page, in the order that Init would; false once all is built.
+  bool BuildNextGroup();
   bool IsInit() const { return isInit; }
   void ChangeTab(int tabIndex);
   // The items of tab 0, tab 1 or the hidden group (-1) that can be had for nothing.
@@ -107,6 +111,9 @@ class UI_StoreScrollRect : public ViewElementLifeCycle, public IViewElementInjec
   void ScrollTo(const RectTransform& item);
 
   bool isInit = false;
+  bool isBuilding = false;
+  // The groups of StoreSetting, then the gift packs, the hidden items and the limited offers.
+  size_t builtGroups = 0;
   std::array<Tab, maxTabs> tabs;
   Tab hiddenTab;
   Ref<ViewElement> giftGroup;

@@ -41,14 +41,31 @@ SceneObject* CreateColumn(ViewElement& group) {
 }  // namespace
 
 void UI_StoreScrollRect::Init() {
-  if (std::exchange(isInit, true)) return;
-  tomorrow = Clock::Today().AddDays(1);
-  for (const StoreSetting::StoreGroup& group : StoreSystem::Setting().storeGroups) SetupGroup(group);
-  SetupGiftPackStore();
-  SetupInvisableItem();
-  SetupLimitStore();
-  UI_Notify::Refresh();
-  IAPController::Instance().OnStoreBuilt(StoreSystem::Instance());
+  while (BuildNextGroup()) {
+  }
+}
+
+bool UI_StoreScrollRect::BuildNextGroup() {
+  // What a group's building sets off may ask for the page again.
+  if (isInit || isBuilding) return false;
+  isBuilding = true;
+  const std::vector<StoreSetting::StoreGroup>& groups = StoreSystem::Setting().storeGroups;
+  const size_t group = builtGroups++;
+  if (group == 0) tomorrow = Clock::Today().AddDays(1);
+  if (group < groups.size()) {
+    SetupGroup(groups[group]);
+  } else if (group == groups.size()) {
+    SetupGiftPackStore();
+  } else if (group == groups.size() + 1) {
+    SetupInvisableItem();
+  } else {
+    SetupLimitStore();
+    isInit = true;
+    UI_Notify::Refresh();
+    IAPController::Instance().OnStoreBuilt(StoreSystem::Instance());
+  }
+  isBuilding = false;
+  return !isInit;
 }
 
 ViewElement& UI_StoreScrollRect::CreateGroup(const GroupSetting& setting, bool isFirst) {
