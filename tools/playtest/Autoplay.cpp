@@ -54,8 +54,10 @@ float PlayRecklessly(const Hero& hero) {
   return x;
 }
 
-// Plays as a person does: it sees the field a quarter of a second late, rams a little to one side of what it aims at,
-// and now and then does not notice a swoop. Its own draws come from the script's seed, so a seed repeats a game.
+// Plays as a person does: it sees the field a quarter of a second late, rams to one side of what it aims at, and often
+// does not notice a swoop. It steers lightly, as people do: it goes only for what comes up near the hero and holds
+// still otherwise, rather than crossing the field for each monster, so that many get past it and swoop. Its own draws
+// come from the script's seed, so a seed repeats a game.
 class PlayLikeAPerson {
  public:
   explicit PlayLikeAPerson(uint64_t seed) : chance(seed ^ kSalt) {}
@@ -70,8 +72,9 @@ class PlayLikeAPerson {
  private:
   static constexpr uint64_t kSalt = 0x68756d616eULL;
   static constexpr float kReactionSeconds = 0.25f;
-  static constexpr float kAimError = 0.6f;  // at most, in world units, to either side; the field is about 4 across
-  static constexpr float kMissedSwoops = 0.4f;
+  static constexpr float kAimError = 1.f;  // at most, in world units, to either side; the field is about 4 across
+  static constexpr float kReach = 1.f;     // to either side of the hero, about a moth's width
+  static constexpr float kMissedSwoops = 0.7f;
 
   static int ReactionFrames() { return std::max(1, RoundToInt(kReactionSeconds * Application::TargetFrameRate())); }
 
@@ -88,7 +91,7 @@ class PlayLikeAPerson {
         const bool isNoticed = swoopsNow.emplace_back(fighter, IsNoticed(fighter)).second;
         const bool isOverhead = at.y > heroAt.y + 1.f && std::abs(at.x - heroAt.x) < kDodgeDistance;
         if (isNoticed && isOverhead && !dodge) dodge = at.x - Sign(at.x) * kDodgeDistance;
-      } else if (at.y < heroAt.y && !object->IsFalling()) {
+      } else if (at.y < heroAt.y && !object->IsFalling() && std::abs(at.x - heroAt.x) < kReach) {
         std::optional<Vec3>& nearest = fighter ? monster : other;
         if (!nearest || at.y > nearest->y) {
           nearest = at;
