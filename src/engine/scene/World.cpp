@@ -65,8 +65,8 @@ void World::RunSteps(Component::Step step, void (Component::*hook)()) {
       isGivenUp |= !component->wantsStep[step];
     }
   }
-  // Only a component that has left or has given up the step comes off the list; a walk over hundreds of monsters'
-  // components costs as much as the steps that most of them take, so it is saved when none has.
+  // Only a component that has left or has given up the step comes off the list. Sweeping reads every listed component
+  // and its object once more, so it waits until one has.
   if (!isGivenUp && sweptAt[step] == leavings) return;
   sweptAt[step] = leavings;
   std::erase_if(list, [step](const Ref<Component>& listed) {
