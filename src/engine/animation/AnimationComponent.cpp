@@ -4,6 +4,7 @@
 #include "engine/core/PerGame.h"
 #include "engine/core/Time.h"
 #include "engine/reflect/Type.h"
+#include "engine/scene/World.h"
 
 namespace lf {
 
@@ -25,6 +26,10 @@ class AnimationRunner : public Tracked {
       const float seconds = (component->unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * component->speed;
       if (!Guarded(component, [&] { component->Advance(seconds); })) component->SetEnabled(false);
     }
+    // As the world's lists of steps: only a component that has left comes off.
+    World& world = World::Get();
+    if (sweptAt == world.Leavings()) return;
+    sweptAt = world.Leavings();
     std::erase_if(components, [](const Ref<AnimationComponent>& component) {
       if (component) component->isInRunner = component->IsActiveAndEnabled();
       return !component || !component->isInRunner;
@@ -32,6 +37,7 @@ class AnimationRunner : public Tracked {
   }
 
   std::vector<Ref<AnimationComponent>> components;
+  uint64_t sweptAt = 0;
 };
 
 void AnimationComponent::Describe(Type<AnimationComponent>& t) {

@@ -9,7 +9,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
 
 namespace lf {
 
@@ -146,17 +145,6 @@ SceneObject* FoldableBranch(const SceneObject& figure) {
   return branch;
 }
 
-// Where the objects that were folded go: among the templates, where nothing finds them by name.
-struct FoldedStore {
-  Ref<SceneObject> objects;
-};
-
-SceneObject& FoldedObjects() {
-  Ref<SceneObject>& folded = PerGame<FoldedStore>().objects;
-  if (!folded) folded = SceneObject::Create("(folded parts)", &World::Get().TemplateRoot());
-  return *folded;
-}
-
 }  // namespace
 
 void SpritePart::Describe(Type<SpritePart>& t) {
@@ -252,8 +240,8 @@ int SpriteParts::Fold(SceneObject& root) {
       holder.layout = std::move(layout);
       holder.parts = std::move(parts);
       folded += holder.FoldedCount();
-      // Out of the template at once, so that no copy takes them along. Like all templates, they stay until the end.
-      for (SceneObject* part : branch->Children()) part->SetParent(&FoldedObjects(), Keep::LocalPlacement);
+      // Out of the template at once, so that no copy takes them along.
+      for (SceneObject* part : branch->Children()) part->FreeTemplatePart();
     }
     for (int i = object.ChildCount() - 1; i >= 0; --i) open.push_back(object.Child(i));
   }

@@ -34,6 +34,7 @@ void Component::SyncHooks() {
   if (!object->IsActive() || isRemoved) StopAllRoutines();
 
   const bool enabled = IsActiveAndEnabled();
+  if (!enabled) World::Get().NoteLeaving();
   if (creation != Creation::Done || std::exchange(wasToldEnabled, enabled) == enabled) return;
   if (enabled) World::Get().Schedule(*this);
   Call(enabled ? &Component::OnEnabled : &Component::OnDisabled);

@@ -101,6 +101,13 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   return self;
 }
 
+void SceneObject::FreeTemplatePart() {
+  if (!Parent() || !IsTemplate()) Throw<std::logic_error>("{} is not a part of a template", Path());
+  SceneObject& oldParent = *parent;
+  const std::unique_ptr<SceneObject> self = Detach();
+  oldParent.NotifyChildrenChanged();
+}
+
 void SceneObject::NotifyChildrenChanged() {
   for (size_t i = 0; i < components.size(); ++i) components[i]->Call(&Component::OnChildrenChanged);
 }

@@ -68,6 +68,9 @@ class SceneObject final : public Tracked {
   bool IsTemplate() const;
   // Destroy was called on it; it is still there until the frame's end.
   bool IsBeingDestroyed() const { return isBeingDestroyed; }
+  // Frees at once a part of a template, with all below it: what a template holds never runs, so no hook is called.
+  // A Ref to any of it is then empty.
+  void FreeTemplatePart();
 
   // On an active object the creation and enable hooks have run when this returns.
   template <class T>

@@ -69,10 +69,18 @@ void World::RunStartHooks() {
 void World::RunSteps(Component::Step step, void (Component::*hook)()) {
   RunStartHooks();
   std::vector<Ref<Component>>& list = stepped[step];
+  bool isGivenUp = false;
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Component* component = list[i].Get();
-    if (component && component->isStarted && component->IsActiveAndEnabled()) component->Call(hook);
+    if (component && component->isStarted && component->IsActiveAndEnabled()) {
+      component->Call(hook);
+      isGivenUp |= !component->wantsStep[step];
+    }
   }
+  // Only a component that has left or has given up the step comes off the list. Sweeping reads every listed component
+  // and its object once more, so it waits until one has.
+  if (!isGivenUp && sweptAt[step] == leavings) return;
+  sweptAt[step] = leavings;
   std::erase_if(list, [step](const Ref<Component>& listed) {
     Component* component = listed.Get();
     if (component) component->isListed[step] = component->wantsStep[step] && component->IsActiveAndEnabled();

@@ -2,6 +2,7 @@
 // Game code uses Scenes.h.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ class World {
   SceneObject& TemplateRoot();
 
   void Schedule(Component& component);
+  // A component is no longer active and enabled, so it may be taken off the lists that step components.
+  void NoteLeaving() { ++leavings; }
+  // How many times that has happened: a list that was swept at the same count holds only components that still run.
+  uint64_t Leavings() const { return leavings; }
   void RunFixedSteps() { RunSteps(Component::kFixedStep, &Component::OnFixedStep); }
   void RunFrameSteps() { RunSteps(Component::kFrame, &Component::OnFrame); }
   void RunLateSteps() { RunSteps(Component::kLateFrame, &Component::OnLateFrame); }
@@ -52,6 +57,8 @@ class World {
 
   std::vector<Ref<Component>> unstarted;
   std::vector<Ref<Component>> stepped[Component::kStepCount];
+  uint64_t leavings = 0;
+  uint64_t sweptAt[Component::kStepCount] = {};
   std::vector<Ref<SceneObject>> doomed;
   std::vector<std::unique_ptr<Component>> removed;
 };

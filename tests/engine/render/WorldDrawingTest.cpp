@@ -3,6 +3,7 @@
 #include "engine/render/ShapeRenderers.h"
 #include "engine/render/SpriteParts.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "support/DrawingTest.h"
 
 namespace lf {
@@ -188,6 +189,10 @@ std::string FoldableFigure(const std::string& more) {
 }
 
 TEST_F(WorldDrawingTest, AFoldedFigureLooksAndMovesAsItsObjectsDid) {
+  const auto objectCount = [](const SceneObject& top) {
+    return top.GetComponentsInChildren<Transform>(Search::IncludeInactive).size();
+  };
+  const size_t templateObjects = objectCount(World::Get().TemplateRoot());
   SceneObject& folded = Spawn(FoldableFigure(""));
   SceneObject& objects = Spawn(FoldableFigure(R"("TimelinePlayer": {"bindings": {"Held": "Tip"}},)"));
   folded.GetTransform().SetPosition({-2.5f, 0.f, 0.f});
@@ -197,6 +202,8 @@ TEST_F(WorldDrawingTest, AFoldedFigureLooksAndMovesAsItsObjectsDid) {
   EXPECT_EQ(pose.ChildCount(), 0);
   EXPECT_EQ(pose.GetComponent<SpriteParts>()->FoldedCount(), 7);
   EXPECT_EQ(objects.Find("Pose")->GetComponent<SpriteParts>(), nullptr) << "a part that is named stays an object";
+  EXPECT_EQ(objectCount(World::Get().TemplateRoot()), templateObjects + objectCount(folded) + objectCount(objects))
+      << "the objects that were folded are freed";
 
   auto& ghost = Spawn(R"({"FrozenRenderer": {}})").RequireComponent<FrozenRenderer>();
   for (const float seconds : {0.f, 0.3f, 0.8f}) {

@@ -94,6 +94,25 @@ TEST_F(SceneTest, AFrameKeepsItsOrder) {
   EXPECT_EQ(Heard(), "frame late frame late ");
 }
 
+TEST_F(SceneTest, AComponentThatLeavesStepsAgainAtTheEndUnlessItCameBackWithinTheFrame) {
+  SceneObject& a = Spawn(R"({ "name": "A", "Witness": "a", "children": [{ "name": "B", "Witness": "b" }] })");
+  Witness& first = a.RequireComponent<Witness>();
+  RunFrames();
+  EXPECT_EQ(Heard(), "a.created a.enabled b.created b.enabled a.started b.started a.frame b.frame ");
+  first.SetEnabled(false);
+  RunFrames();
+  first.SetEnabled(true);
+  RunFrames();
+  EXPECT_EQ(Heard(), "a.disabled b.frame a.enabled b.frame a.frame ");
+
+  first.SetEnabled(false);
+  first.SetEnabled(true);
+  a.Find("B")->SetActive(false);
+  a.Find("B")->SetActive(true);
+  RunFrames(2);
+  EXPECT_EQ(Heard(), "a.disabled a.enabled b.disabled b.enabled b.frame a.frame b.frame a.frame ");
+}
+
 TEST_F(SceneTest, MovingBetweenParentsSwitchesAnObjectOnAndOff) {
   SceneObject& a = Spawn(kFamily);
   SceneObject& b = *a.Find("B");
