@@ -18,6 +18,7 @@
 #include "effects/skill/ProactiveSkillController.h"
 #include "engine/app/Settings.h"
 #include "engine/core/TypeName.h"
+#include "persistence/PrefsMapper.h"
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/characters/CharacterManager.h"
@@ -42,14 +43,17 @@ namespace {
 
 // A manager whose start throws is logged and left as far as it came, its record's other members at their defaults, and
 // the next one starts: the game comes home without what that one could not read, rather than keep the splash for good.
+// Its record is not saved in this game, so that its defaults do not replace what the player has.
 template <class Manager>
 void Start() {
   const std::string name = TypeName<Manager>();
   try {
     if (Settings::GetString("startUp.failingManager") == name) Throw("startUp.failingManager names it");
     Manager::Instance().Init();
+    PrefsMapper::HoldBack(name, false);
   } catch (const std::exception& error) {
     Log::Error("{} could not start, and goes on with its defaults: {}", name, error.what());
+    PrefsMapper::HoldBack(name, true);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
 #include "persistence/GameDataManager.h"
+#include "persistence/PrefsMapper.h"
 #include "persistence/PrefsProvider.h"
 #include "progression/achievements/Achievement.h"
 #include "progression/achievements/AchievementSystem.h"
@@ -63,6 +64,8 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
   Boot(2);
   CurrencyManager::Instance().AddCurrency(CurrencyType::Coin, 500, "test");
   const int coins = CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount;
+  TutorialManager::Instance().FinishedTutorialIdList.push_back("a tutorial done");
+  PrefsMapper::Save(TutorialManager::Instance());
   const struct {
     const char* manager;
     std::vector<const char*> consequences;
@@ -76,12 +79,15 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
     ExpectError(Format("{} could not start, and goes on with its defaults", manager));
     for (const char* consequence : consequences) ExpectError(consequence);
     EXPECT_NO_THROW(Boot()) << manager;
+    // As a tutorial that ends does: a manager without its record must not write its defaults over it.
+    PrefsMapper::Save(TutorialManager::Instance());
   }
   Restart();
   const size_t seen = log.size();
   Boot();
   EXPECT_TRUE(std::none_of(log.begin() + seen, log.end(), [](const LogLine& line) { return line.IsError(); }));
   EXPECT_EQ(CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount, coins);
+  EXPECT_THAT(TutorialManager::Instance().FinishedTutorialIdList, Contains("a tutorial done"));
   EXPECT_TRUE(ChapterManager::Instance().IsChapterPassed(ChapterManager::Instance().GetMainChapterGroup()[1]->GetID()));
 }
 
