@@ -129,6 +129,18 @@ TEST_F(CloudSaveTest, ABadDownloadLeavesTheSaveAsItWas) {
   EXPECT_TRUE(HasProgress());
 }
 
+// As for a user whose first upload is still on its way: the download finds nothing, which is no error, and the
+// local save stays.
+TEST_F(CloudSaveTest, ADownloadThatFindsNoCopyLeavesTheSaveAsItWas) {
+  BootOnServer(2);
+  UploadFirstCopy();
+  std::filesystem::remove(CloudCopy());
+  EXPECT_FALSE(Download());
+  EXPECT_TRUE(WasLogged("There is no cloud copy to download yet"));
+  EXPECT_TRUE(HasProgress());
+  EXPECT_TRUE(Cloud::Instance().CheckCanDownload());
+}
+
 TEST_F(CloudSaveTest, AmountsBelowZeroInADownloadAreReadAsZero) {
   BootOnServer(2);
   UploadFirstCopy();
