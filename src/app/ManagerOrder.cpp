@@ -16,6 +16,9 @@
 #include "effects/EffectManager.h"
 #include "effects/areas/ColliderTriggerManager.h"
 #include "effects/skill/ProactiveSkillController.h"
+#include "engine/app/Settings.h"
+#include "engine/core/TypeName.h"
+#include "persistence/PrefsMapper.h"
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/characters/CharacterManager.h"
@@ -36,40 +39,60 @@
 
 namespace lf {
 
+namespace {
+
+// A manager whose start throws is logged and left as far as it came, its record's other members at their defaults, and
+// the next one starts: the game comes home without what that one could not read, rather than keep the splash for good.
+// Its record is not saved in this game, so that its defaults do not replace what the player has.
+template <class Manager>
+void Start() {
+  const std::string name = TypeName<Manager>();
+  try {
+    if (Settings::GetString("startUp.failingManager") == name) Throw("startUp.failingManager names it");
+    Manager::Instance().Init();
+    PrefsMapper::HoldBack(name, false);
+  } catch (const std::exception& error) {
+    Log::Error("{} could not start, and goes on with its defaults: {}", name, error.what());
+    PrefsMapper::HoldBack(name, true);
+  }
+}
+
+}  // namespace
+
 void InitManagersInOrder() {
-  EffectManager::Instance().Init();
-  GamePlayController::Instance().Init();
-  UIManager::Instance().Init();
-  CharacterInfoViewManager::Instance().Init();
-  CharacterManager::Instance().Init();
-  TalentManager::Instance().Init();
-  CurrencyManager::Instance().Init();
-  ChapterManager::Instance().Init();
-  StoneSystem::Instance().Init();
-  BattlePassSystem::Instance().Init();
-  ChestSystem::Instance().Init();
-  AchievementSystem::Instance().Init();
-  SettingManager::Instance().Init();
-  MailSystem::Instance().Init();
-  RewardViewManager::Instance().Init();
-  GeneratorSystem::Instance().Init();
-  StoreSystem::Instance().Init();
-  CloudSaveAndAuthManager::Instance().Init();
-  ChapterPrizeSystem::Instance().Init();
-  ParticleManager::Instance().Init();
-  EventChapterSystemManager::Instance().Init();
-  CrownCollectSystem::Instance().Init();
-  LayerViewCapture::Instance().Init();
-  ColliderTriggerManager::Instance().Init();
-  TutorialManager::Instance().Init();
-  GameViewRTController::Instance().Init();
-  SevenDayPrizeSystem_v2::Instance().Init();
-  CouponSystem::Instance().Init();
-  ProactiveSkillController::Instance().Init();
-  MonthPrizeSystem::Instance().Init();
-  VIPFunctionManager::Instance().Init();
-  PromotePageManager::Instance().Init();
-  HeroRoadSystem::Instance().Init();
+  Start<EffectManager>();
+  Start<GamePlayController>();
+  Start<UIManager>();
+  Start<CharacterInfoViewManager>();
+  Start<CharacterManager>();
+  Start<TalentManager>();
+  Start<CurrencyManager>();
+  Start<ChapterManager>();
+  Start<StoneSystem>();
+  Start<BattlePassSystem>();
+  Start<ChestSystem>();
+  Start<AchievementSystem>();
+  Start<SettingManager>();
+  Start<MailSystem>();
+  Start<RewardViewManager>();
+  Start<GeneratorSystem>();
+  Start<StoreSystem>();
+  Start<CloudSaveAndAuthManager>();
+  Start<ChapterPrizeSystem>();
+  Start<ParticleManager>();
+  Start<EventChapterSystemManager>();
+  Start<CrownCollectSystem>();
+  Start<LayerViewCapture>();
+  Start<ColliderTriggerManager>();
+  Start<TutorialManager>();
+  Start<GameViewRTController>();
+  Start<SevenDayPrizeSystem_v2>();
+  Start<CouponSystem>();
+  Start<ProactiveSkillController>();
+  Start<MonthPrizeSystem>();
+  Start<VIPFunctionManager>();
+  Start<PromotePageManager>();
+  Start<HeroRoadSystem>();
 }
 
 }  // namespace lf

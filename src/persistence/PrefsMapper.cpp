@@ -1,9 +1,11 @@
 #include "persistence/PrefsMapper.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerGame.h"
 #include "persistence/PrefsFieldHandlers.h"
 #include "persistence/PrefsProvider.h"
 
@@ -52,7 +54,20 @@ void RaiseToZero(const std::string& key, std::any& value) {
   *number = 0;
 }
 
+struct HeldBack {
+  std::set<std::string, std::less<>> typeNames;
+};
+
 }  // namespace
+
+void PrefsMapper::HoldBack(std::string_view typeName, bool isHeld) {
+  std::set<std::string, std::less<>>& held = PerGame<HeldBack>().typeNames;
+  if (isHeld) {
+    held.emplace(typeName);
+  } else if (const auto found = held.find(typeName); found != held.end()) {
+    held.erase(found);
+  }
+}
 
 std::string PrefsMapper::GetEntityId(const AnyObject& entity) {
   const Member* id = IdMember(*entity.type);
@@ -76,6 +91,9 @@ std::vector<std::string> PrefsMapper::GetEntityKeys(const TypeInfo& type, std::s
 }
 
 void PrefsMapper::SaveMembers(const AnyObject& entity) {
+  if (PerGame<HeldBack>().typeNames.contains(entity.type->name)) {
+    return Log::Warning("[PrefsMapper] {} is not saved: it could not be read at the start", entity.type->name);
+  }
   const std::string entityId = GetEntityId(entity);
   for (const Member* member : StoredMembers(*entity.type)) {
     WriteValue(GetFieldKey(entityId, *entity.type, member->name), *member->type, member->Get(entity.address));

@@ -60,6 +60,10 @@ class PrefsMapper {
     return entity;
   }
 
+  // For the record of a type that could not be read, such as a manager's whose start failed: while it is held back,
+  // saving it leaves what the file holds for it, to be read again at the next start.
+  static void HoldBack(std::string_view typeName, bool isHeld);
+
   // Whether any of its members has a key.
   template <class T>
   static bool Exists(std::string_view entityId) {

@@ -59,11 +59,14 @@ bool StagePatternMonster::IsDataValid() const {
   return stageData && Guarded(this, [this] { stageData->GetStageSpawnData(); });
 }
 
-Routine StagePatternMonster::GetEnumerator(NodeStage&) {
+Routine StagePatternMonster::GetEnumerator(NodeStage& node) {
   GamePlayController::Instance().LockPauseButton(false);
+  // The chapter that is current when the wave starts need not be the one whose walk plays it, nor have a stage at
+  // all: the wave keeps to its own node's limit.
+  const std::shared_ptr<ChapterDataBase>& chapter = ChapterManager::Instance().currentChapter;
   TaskExecutor executor;
   executor.Add(MonsterLevels());
-  executor.Add(UpdateGamePlayFightingTime(ChapterManager::Instance().currentChapter));
+  executor.Add(UpdateGamePlayFightingTime(node.fightingTime, chapter ? chapter->GetID() : node.id));
   co_await While(&IsWaiting);
   co_await executor.RunToEnd();
 }
@@ -86,11 +89,11 @@ Routine StagePatternMonster::MonsterLevels() {
   co_await NextFrame();
 }
 
-Routine StagePatternMonster::UpdateGamePlayFightingTime(std::shared_ptr<ChapterDataBase> chapter) {
+Routine StagePatternMonster::UpdateGamePlayFightingTime(int limit, std::string chapterId) {
   const Ref<GamePlayController> run = &GamePlayController::Instance();
   while (run->isGaming && !isEnd) {
     run->gamePlayFightingTime += Routine::Delta();
-    if (const int limit = chapter->currentStage->fightingTime; limit > 0) {
+    if (limit > 0) {
       const float remaining = static_cast<float>(limit) - run->gamePlayFightingTime;
       if (remaining > 0.f) {
         run->UpdateGamePlayFightingTime(remaining);
@@ -102,7 +105,7 @@ Routine StagePatternMonster::UpdateGamePlayFightingTime(std::shared_ptr<ChapterD
     co_await NextFrame();
   }
   run->HideGamePlayFightingTime();
-  run->chapterInfo.emplace_back(chapter->GetID() + "/" + name, run->gamePlayFightingTime);
+  run->chapterInfo.emplace_back(chapterId + "/" + name, run->gamePlayFightingTime);
 }
 
 Routine StagePatternFever::GetEnumerator(NodeStage& node) {

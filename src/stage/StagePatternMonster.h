@@ -38,7 +38,8 @@ class StagePatternMonster : public StagePatternBase {
 
  private:
   Routine MonsterLevels();
-  Routine UpdateGamePlayFightingTime(std::shared_ptr<ChapterDataBase> chapter);
+  // Counts the fighting time against the node's limit in seconds (0 for none), and notes it under the chapter's id.
+  Routine UpdateGamePlayFightingTime(int limit, std::string chapterId);
 };
 
 // A wave that opens with a burst of clouds.

@@ -6,12 +6,16 @@
 #include "app/audio/AudioDefine.h"
 #include "app/splash/OpeningAnimation.h"
 #include "app/tutorial/TutorialManager.h"
+#include "economy/currency/CurrencyManager.h"
+#include "engine/app/Settings.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
 #include "persistence/GameDataManager.h"
+#include "persistence/PrefsMapper.h"
 #include "persistence/PrefsProvider.h"
 #include "progression/achievements/Achievement.h"
 #include "progression/achievements/AchievementSystem.h"
+#include "progression/chapters/ChapterManager.h"
 #include "services/ads/AdFactory.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
@@ -50,6 +54,41 @@ TEST_F(ApplicationControllerTest, NewPlayerSeesTheStoryOutAndArrivesHomeWithMusi
   EXPECT_FALSE(IsPlaying(AudioDefine::Events::BGM_Music_StoryOpening));
   EXPECT_TRUE(IsPlaying(AudioDefine::Events::BGM_Music_Main));
   EXPECT_THAT(TakeCalls(), testing::IsSupersetOf({HasSubstr("22222"), HasSubstr("77777")}));
+}
+
+// A manager whose start throws keeps its defaults for this game, and says so; the game still comes home, and the
+// next start finds the player as before. The first ones start before any other, the later ones read records and
+// outside data. What a manager without its data leads others to report comes with the case. (The holdings and the
+// chapters are not among them: without either, the others have nothing to stand on.)
+TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
+  Boot(2);
+  CurrencyManager::Instance().AddCurrency(CurrencyType::Coin, 500, "test");
+  const int coins = CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount;
+  TutorialManager::Instance().FinishedTutorialIdList.push_back("a tutorial done");
+  PrefsMapper::Save(TutorialManager::Instance());
+  const struct {
+    const char* manager;
+    std::vector<const char*> consequences;
+  } cases[] = {
+      {"EffectManager", {}},           {"MailSystem", {}},      {"StoreSystem", {}},
+      {"CloudSaveAndAuthManager", {}}, {"TutorialManager", {}}, {"HeroRoadSystem", {}},
+  };
+  for (const auto& [manager, consequences] : cases) {
+    Restart();
+    Settings::Override("startUp.failingManager", Format("\"{}\"", manager));
+    ExpectError(Format("{} could not start, and goes on with its defaults", manager));
+    for (const char* consequence : consequences) ExpectError(consequence);
+    EXPECT_NO_THROW(Boot()) << manager;
+    // As a tutorial that ends does: a manager without its record must not write its defaults over it.
+    PrefsMapper::Save(TutorialManager::Instance());
+  }
+  Restart();
+  const size_t seen = log.size();
+  Boot();
+  EXPECT_TRUE(std::none_of(log.begin() + seen, log.end(), [](const LogLine& line) { return line.IsError(); }));
+  EXPECT_EQ(CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount, coins);
+  EXPECT_THAT(TutorialManager::Instance().FinishedTutorialIdList, Contains("a tutorial done"));
+  EXPECT_TRUE(ChapterManager::Instance().IsChapterPassed(ChapterManager::Instance().GetMainChapterGroup()[1]->GetID()));
 }
 
 TEST_F(ApplicationControllerTest, ReturningPlayerGetsNoStoryAndCanStartARun) {

@@ -129,6 +129,18 @@ TEST_F(CloudSaveTest, ABadDownloadLeavesTheSaveAsItWas) {
   EXPECT_TRUE(HasProgress());
 }
 
+// As for a user whose first upload is still on its way: the download finds nothing, which is no error, and the
+// local save stays.
+TEST_F(CloudSaveTest, ADownloadThatFindsNoCopyLeavesTheSaveAsItWas) {
+  BootOnServer(2);
+  UploadFirstCopy();
+  std::filesystem::remove(CloudCopy());
+  EXPECT_FALSE(Download());
+  EXPECT_TRUE(WasLogged("There is no cloud copy to download yet"));
+  EXPECT_TRUE(HasProgress());
+  EXPECT_TRUE(Cloud::Instance().CheckCanDownload());
+}
+
 TEST_F(CloudSaveTest, AmountsBelowZeroInADownloadAreReadAsZero) {
   BootOnServer(2);
   UploadFirstCopy();
@@ -262,6 +274,38 @@ TEST_F(SettingsPageTest, ASignInLeftUnansweredLiftsTheCoverWithAWord) {
   RunSeconds(2.f);
   EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
   EXPECT_TRUE(StandInShows("The cloud service has not answered."));
+}
+
+// Whatever fails, the cover lifts with a word. A cancel, which the player has seen, lifts it without one; so far as
+// Facebook's SDK shows, though, a cancel is a failure.
+TEST_F(SettingsPageTest, ASignInThatFailsLiftsTheCoverWithAWord) {
+  OpenCloudPage();
+  if (HasFatalFailure()) return;
+  const std::string failed = Localization::Translate("Setting/CloudSave_SignInFailed");
+  ASSERT_FALSE(failed.empty());
+  const struct {
+    const char* setting;
+    const char* button;
+    const char* error;  // none for a cancel
+  } cases[] = {
+      {"standIns.googleSignIn.fail", "BtnGoogle", "Error while login to google"},
+      {"standIns.accounts.offline", "BtnGoogle", "SignInWithCredentialAsync encountered an error"},
+      {"standIns.accounts.fail", "BtnApple", "SignInWithProviderAsync encountered an error"},
+      {"standIns.facebookSignIn.fail", "BtnFacebook", "Facebook gave no token"},
+      {"standIns.googleSignIn.cancel", "BtnGoogle", nullptr},
+  };
+  for (const auto& [setting, button, error] : cases) {
+    ASSERT_TRUE(RunUntil([&] { return !StandInShows(failed); })) << setting;
+    Settings::Override(setting, "true");
+    Tap(button);
+    ASSERT_TRUE(Reaches(ViewPages::Loading)) << setting;
+    if (error) ExpectError(error);
+    EXPECT_TRUE(RunUntil([] { return !ViewController::Instance().IsOverPageLive(ViewPages::Loading, true); }))
+        << setting;
+    EXPECT_EQ(StandInShows(failed), error != nullptr) << setting;
+    EXPECT_FALSE(Cloud::Instance().signedInUser) << setting;
+    Settings::Override(setting, "false");
+  }
 }
 
 // A leaving page still takes a quick tap, but would no longer hear the sign-in end and take its cover away.

@@ -82,6 +82,22 @@ TEST_F(StageTest, TheWavesOfANodeShareItsTimeLimitAndAFailedNodeIsNotRecorded) {
   EXPECT_TRUE(Saved().empty());
 }
 
+// The current chapter can be another than the run's when a wave starts, one that has never been walked: the wave
+// still keeps to its node's time limit.
+TEST_F(StageTest, AWaveKeepsToItsNodesLimitWhateverChapterIsCurrent) {
+  Play(R"({ "id": "A", "fightingTime": 3, "stagePatterns": [)" + WaveAfter(9000) + "," + WaveAfter(9000) + "] }");
+  RunSeconds(1.f);
+  ChapterManager& chapters = ChapterManager::Instance();
+  chapters.SetChapter(chapters.GetMainChapterGroup().back());
+  ASSERT_FALSE(chapters.currentChapter->currentStage);
+  Controller().isSkipMonsterLevels = true;
+  RunSeconds(1.8f);
+  EXPECT_EQ(chapter->currentStage->currentPattern, chapter->currentStage->stagePatterns[1]);
+  EXPECT_FALSE(Controller().isFailed);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(Controller().isFailed);
+}
+
 TEST_F(StageTest, AHeldWaveStandsStillAndAnEmptyFieldIsCrossedAtDoubleSpeed) {
   StagePatternMonster::SetIsWaiting(true);
   Play(R"({ "id": "A", "stagePatterns": [)" + WaveAfter(9000) + "] }");

@@ -31,6 +31,8 @@ class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
 
   // A sign-in ended, or the signed-in user changed. It carries the user only after a sign-in that succeeded.
   Event<const AccountUser*> OnLoginProgressFinish;
+  // Just before that end, when the sign-in failed rather than being cancelled by the player.
+  Event<> OnSignInFailed;
   // An upload or a download ended.
   Event<> OnRefreshView;
   Event<> OnMetadataUpdate;
@@ -89,7 +91,7 @@ class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
   void AuthStateChanged();
   void InitSocialNetwork();
   bool RequireInit(bool isReady);
-  void FailSignIn(const std::string& error);
+  void FailSignIn(const std::string& error, bool isCanceled = false);
   void SignInOrLink(Provider provider, const std::string& token);
   bool AcceptUser(std::string_view request, const Accounts::Answer& answer);
 

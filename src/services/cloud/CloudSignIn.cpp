@@ -47,8 +47,8 @@ void CloudSaveAndAuthManager::Facebook_SignIn() {
   const auto onAnswer = [this] {
     const FacebookSignIn& facebook = Platform::Get<FacebookSignIn>();
     if (facebook.IsLoggedIn()) return SignInOrLink(Provider::Facebook, facebook.AccessToken());
-    Log::Info("User cancelled login");
-    OnLoginProgressFinish.Invoke(nullptr);
+    // Its SDK tells a cancel from a failure by no more than the missing token: the player hears of it either way.
+    FailSignIn("Facebook gave no token: the login was cancelled or failed");
   };
   Platform::Get<FacebookSignIn>().LogInWithReadPermissions({"public_profile", "email"}, OnMainThread<>(onAnswer));
 }
@@ -62,7 +62,8 @@ void CloudSaveAndAuthManager::Google_SignIn() {
   }
   google.SignIn(OnMainThread<TokenAnswer>([this](const TokenAnswer& answer) {
     if (answer.outcome == RequestOutcome::Completed) return SignInOrLink(Provider::Google, answer.value);
-    FailSignIn(Format("Error while login to google,Code : {}", answer.outcome == RequestOutcome::Canceled ? 1 : 2));
+    const bool isCanceled = answer.outcome == RequestOutcome::Canceled;
+    FailSignIn(Format("Error while login to google,Code : {}", isCanceled ? 1 : 2), isCanceled);
   }));
 }
 
@@ -70,7 +71,9 @@ void CloudSaveAndAuthManager::Apple_SignIn() {
   if (!RequireInit(isInit)) return;
   if (AppleSignIn& apple = Platform::Get<AppleSignIn>(); apple.IsSupported()) {
     return apple.SignInWithEmailAndName(OnMainThread<TokenAnswer>([this](const TokenAnswer& answer) {
-      if (answer.outcome != RequestOutcome::Completed) return FailSignIn("Error while login to apple : 1");
+      if (answer.outcome != RequestOutcome::Completed) {
+        return FailSignIn("Error while login to apple : 1", answer.outcome == RequestOutcome::Canceled);
+      }
       SignInOrLink(Provider::Apple, Utility::BytesToString(answer.value));
     }));
   }
@@ -100,8 +103,13 @@ bool CloudSaveAndAuthManager::RequireInit(bool isReady) {
   return isReady;
 }
 
-void CloudSaveAndAuthManager::FailSignIn(const std::string& error) {
-  Log::Error("{}", error);
+void CloudSaveAndAuthManager::FailSignIn(const std::string& error, bool isCanceled) {
+  if (isCanceled) {
+    Log::Info("{}", error);
+  } else {
+    Log::Error("{}", error);
+    OnSignInFailed.Invoke();
+  }
   OnLoginProgressFinish.Invoke(nullptr);
 }
 
@@ -123,9 +131,10 @@ void CloudSaveAndAuthManager::SignInOrLink(Provider provider, const std::string&
 
 bool CloudSaveAndAuthManager::AcceptUser(std::string_view request, const Accounts::Answer& answer) {
   if (answer.outcome != RequestOutcome::Completed) {
-    FailSignIn(answer.outcome == RequestOutcome::Canceled
-                   ? Format("{} was canceled.", request)
-                   : Format("{} encountered an error: {}", request, answer.error));
+    const bool isCanceled = answer.outcome == RequestOutcome::Canceled;
+    FailSignIn(
+        isCanceled ? Format("{} was canceled.", request) : Format("{} encountered an error: {}", request, answer.error),
+        isCanceled);
     return false;
   }
   signedInUser = answer.value;

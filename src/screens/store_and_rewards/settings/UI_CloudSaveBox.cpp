@@ -23,6 +23,7 @@ using Localization::Translate;
 constexpr size_t kShownIdLength = 10;
 constexpr int kGameClockHoursAhead = 8;  // of UTC
 constexpr const char* kNoAnswer = "Setting/CloudSave_NoAnswer";
+constexpr const char* kSignInFailed = "Setting/CloudSave_SignInFailed";
 
 std::string TimeText(const std::optional<DateTime>& utc) {
   return utc ? Clock::ToLocal(*utc).ToString("yyyy/MM/dd HH:mm") : Translate("Setting/CloudSave_NoLastUploadTime");
@@ -75,6 +76,7 @@ void UI_CloudSaveBox::OnStarted() {
 void UI_CloudSaveBox::OnBeforeShow() {
   Cloud& cloud = Cloud::Instance();
   cloud.OnLoginProgressFinish.Add(this, [this](const AccountUser*) { OnLoginFinish(); });
+  cloud.OnSignInFailed.Add(this, [this] { Finish(Translate(kSignInFailed)); });
   cloud.OnRefreshView.Add(this, [this] { RefreshView(); });
   cloud.OnMetadataUpdate.Add(this, [this] { RefreshView(); });
 }
@@ -82,6 +84,7 @@ void UI_CloudSaveBox::OnBeforeShow() {
 void UI_CloudSaveBox::OnBeforeLeave() {
   Cloud& cloud = Cloud::Instance();
   cloud.OnLoginProgressFinish.RemoveAllOf(this);
+  cloud.OnSignInFailed.RemoveAllOf(this);
   cloud.OnRefreshView.RemoveAllOf(this);
   cloud.OnMetadataUpdate.RemoveAllOf(this);
   // The back key can take the page away during a sign-in, whose end the page no longer hears: the cover goes with it.
