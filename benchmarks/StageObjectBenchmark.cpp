@@ -9,6 +9,7 @@
 #include "app/AssetManager.h"
 #include "data/GlobalGameSetting.h"
 #include "engine/app/Engine.h"
+#include "engine/core/Slabs.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Component.h"
 #include "progression/chapters/ChapterManager.h"
@@ -65,16 +66,22 @@ struct Parts {
   size_t objectBytes = 0;
 };
 
+// A part's block, from its slab or from the ordinary heap.
+size_t BytesOf(const void* block) {
+  const size_t inSlab = Slabs::BlockSize(block);
+  return inSlab ? inSlab : malloc_usable_size(const_cast<void*>(block));
+}
+
 void Count(SceneObject& object, Parts& parts) {
   ++parts.objects;
-  parts.objectBytes += malloc_usable_size(&object);
+  parts.objectBytes += BytesOf(&object);
   for (const auto& component : object.Components()) {
     ++parts.components;
     const Component& part = *component;
     const TypeInfo* type = TypeInfo::Find(typeid(part));
     auto& [count, bytes] = parts.byType[type ? type->name : typeid(part).name()];
     ++count;
-    bytes += malloc_usable_size(component.get());
+    bytes += BytesOf(component.get());
   }
   for (int i = 0; i < object.ChildCount(); ++i) Count(*object.Child(i), parts);
 }

@@ -38,6 +38,7 @@ class EffectManager : public SceneSingleton<EffectManager> {
   Ref<SceneObject> effectViewPoolFolder;
 
   static void Describe(Type<EffectManager>& t);
+  EffectManager() { ForgetFoundRecords(); }
   void Init() {}
 
   // Clamped to the kind's limits. Only active effects count.
@@ -135,8 +136,13 @@ class EffectManager : public SceneSingleton<EffectManager> {
   EffectViewBase& RequestEffectView(const EffectInfo& info, const EffectViewInfo& viewInfo, IEffectableObject& owner);
   void RecoveryEffectView(EffectViewBase& view);
 
-  // By address, which is the cheapest key. A record whose owner was destroyed counts as missing.
+  // Records no longer found where an owner found them before. Unique among all managers of the game's life.
+  void ForgetFoundRecords();
+
+  // By address, which is the cheapest key. A record whose owner was destroyed counts as missing. A record stays where
+  // it is until it is erased, so an owner keeps where it found its own until the version changes.
   std::unordered_map<const IEffectableObject*, EffectableObjectInfo> effectableObjectQuery;
+  uint64_t recordsVersion = 0;
   std::map<EffectType, std::vector<std::shared_ptr<EffectBase>>> effectPoolQuery;
   std::unordered_map<Ref<SceneObject>, std::vector<Ref<EffectViewBase>>> effectViewPool;
 };

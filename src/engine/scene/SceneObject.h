@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Slabs.h"
 
 namespace lf {
 
@@ -35,6 +36,10 @@ class SceneObject final : public Tracked {
   static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
   static SceneObject* CreateWithRect(std::string name, SceneObject* parent = nullptr);
   ~SceneObject() override;
+
+  // Side by side with the other objects, as components are with their kind: see Slabs.h.
+  static void* operator new(size_t size) { return Slabs::Take(size); }
+  static void operator delete(void* block, size_t size) noexcept { Slabs::Give(block, size); }
 
   Transform& GetTransform() const { return *transform; }
   // Null for an object that is not part of the UI.

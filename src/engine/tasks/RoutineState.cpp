@@ -52,19 +52,23 @@ RoutineState::RoutineState(Owner owner, Routine routine, bool isTask)
   Enter(root.handle);
 }
 
-void RoutineState::Resume(float step) {
+RoutineState::RoutineState(Owner owner, ResumableTask::Step step, void* target)
+    : owner(std::move(owner)), step(step), stepTarget(target), isTask(true) {}
+
+void RoutineState::Resume(float time) {
   if (isRunning) return;
   if (!IsDone()) {
     const RoutineState* outer = std::exchange(running, this);
     isRunning = true;
-    delta = step;
+    delta = time;
     const bool wentWell = Guarded(owner, [this] {
+      if (step) return step(stepTarget, delta);
       LeaveRoutinesOfDeadOwners();
       if (!wait || wait->IsOver(delta)) RunToNextWait();
     });
     isRunning = false;
     running = outer;
-    if (!wentWell || stack.empty()) isDone = true;
+    if (!wentWell || (!step && stack.empty())) isDone = true;
   }
   if (IsDone()) Stop();
 }
