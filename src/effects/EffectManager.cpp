@@ -83,7 +83,7 @@ float EffectManager::GetEffectsSum(const IEffectableObject& target, const std::v
   return total;
 }
 
-const std::map<EffectType, EffectList>& EffectManager::GetEffectList(IEffectableObject& owner) {
+const EffectManager::EffectLists& EffectManager::GetEffectList(IEffectableObject& owner) {
   return GetEffectableObjectInfo(owner).effectLists;
 }
 

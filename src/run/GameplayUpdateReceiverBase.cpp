@@ -17,9 +17,9 @@ void GameplayUpdateReceiverBase::DisposeGamePlayUpdate() {
 
 void GameplayUpdateReceiverBase::OnEnabled() {
   // A plain step, not a routine: hundreds of these run at every frame, and a coroutine's frame is one more read each.
-  RegistTask(ResumableTask(this, [](void* self, float delta) {
-    static_cast<GameplayUpdateReceiverBase*>(self)->OnGamePlayUpdate(delta);
-  }, this));
+  RegistTask(ResumableTask(
+      this, [](void* self, float delta) { static_cast<GameplayUpdateReceiverBase*>(self)->OnGamePlayUpdate(delta); },
+      this));
 }
 
 }  // namespace lf

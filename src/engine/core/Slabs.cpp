@@ -43,7 +43,7 @@ class Slab {
     }
     if (left == 0) {
       const size_t blocks = std::max(kSlabBytes / stride, kLeastBlocksPerSlab);
-      next = static_cast<std::byte*>(::operator new(blocks * stride));
+      next = static_cast<std::byte*>(::operator new(blocks* stride));
       left = blocks;
       slabs.emplace_back(next, next + blocks * stride);
     }

@@ -92,8 +92,12 @@ class SceneObject final : public Tracked {
     return found ? found : AddComponent<T>();
   }
 
+  // Their lists, too, lie among their like: a frame reads them to find a transform's children and the hooks' owners.
+  using ComponentList = std::vector<std::unique_ptr<Component>, Slabs::Allocator<std::unique_ptr<Component>>>;
+  using ChildList = std::vector<std::unique_ptr<SceneObject>, Slabs::Allocator<std::unique_ptr<SceneObject>>>;
+
   // In the order in which they were added, the Transform first.
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  const ComponentList& Components() const { return components; }
   // Changes whenever a component is added or removed, so that what was found among them can be kept meanwhile.
   uint64_t ComponentsVersion() const { return componentsVersion; }
 
@@ -182,9 +186,9 @@ class SceneObject final : public Tracked {
 
   // Each scene, and the set of all templates, hangs below a hidden object; only those have no parent.
   SceneObject* parent = nullptr;
-  std::vector<std::unique_ptr<Component>> components;
+  ComponentList components;
   uint64_t componentsVersion = 0;
-  std::vector<std::unique_ptr<SceneObject>> children;
+  ChildList children;
   Transform* transform = nullptr;
   RectTransform* rect = nullptr;
   int instanceId;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerGame.h"
+#include "engine/core/Slabs.h"
 #include "engine/core/Time.h"
 
 namespace lf {
@@ -42,7 +43,8 @@ void RoutineHandle::Stop() const {
 bool RoutineHandle::IsDone() const { return !state || state->IsDone(); }
 
 RoutineHandle StartRoutineFor(Owner owner, Routine routine) {
-  return PerGame<RoutineScheduler>().Start(std::make_shared<RoutineState>(std::move(owner), std::move(routine), false));
+  return PerGame<RoutineScheduler>().Start(std::allocate_shared<RoutineState>(
+      Slabs::Allocator<RoutineState>(), std::move(owner), std::move(routine), false));
 }
 
 RoutineState::RoutineState(Owner owner, Routine routine, bool isTask)
