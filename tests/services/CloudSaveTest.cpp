@@ -129,14 +129,14 @@ TEST_F(CloudSaveTest, ABadDownloadLeavesTheSaveAsItWas) {
   EXPECT_TRUE(HasProgress());
 }
 
-// As for a user whose first upload is still on its way: the download finds nothing, which is no error, and the
-// local save stays.
+// As for a user whose first upload is still on its way: the download finds nothing, says so as a failed one does, and
+// the local save stays.
 TEST_F(CloudSaveTest, ADownloadThatFindsNoCopyLeavesTheSaveAsItWas) {
   BootOnServer(2);
   UploadFirstCopy();
   std::filesystem::remove(CloudCopy());
+  ExpectError("[CloudSave]The object does not exist");
   EXPECT_FALSE(Download());
-  EXPECT_TRUE(WasLogged("There is no cloud copy to download yet"));
   EXPECT_TRUE(HasProgress());
   EXPECT_TRUE(Cloud::Instance().CheckCanDownload());
 }
