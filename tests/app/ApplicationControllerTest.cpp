@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "app/SettingManager.h"
 #include "app/audio/AudioDefine.h"
 #include "app/splash/OpeningAnimation.h"
@@ -77,34 +79,41 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
   slots.currentInstalledStonesJson = R"(["S01"])";
   PrefsMapper::Save(slots);
   SevenDayPrizeSystem_v2::Instance().StartSystem();
+  const DateTime cycleStart = SevenDayPrizeSystem_v2::Instance().CycleStartDate();
+  // What the game may do next with what a manager holds, which must not reach the save when it could not start.
+  const auto installAStone = [] { StoneSystem::Instance().runtimeStoneInstallSlotData.SaveSlotStatus(); };
+  const auto earnAnything = [] {
+    for (const CurrencyStatus& holding : CurrencyManager::Instance().GetAllCurrency()) PrefsMapper::Save(holding);
+  };
+  const auto endTheWeek = [] { SevenDayPrizeSystem_v2::Instance().StartNewCycle(Clock::Today()); };
   const struct {
     const char* manager;
+    std::function<void()> then;
     std::vector<const char*> consequences;
   } cases[] = {
-      {"EffectManager", {}},
-      {"CharacterManager", {}},
-      {"CurrencyManager", {}},
-      {"ChapterManager", {}},
-      {"StoneSystem", {}},
-      {"AchievementSystem", {}},
-      {"MailSystem", {}},
-      {"StoreSystem", {}},
-      {"CloudSaveAndAuthManager", {}},
-      {"TutorialManager", {}},
-      {"SevenDayPrizeSystem_v2", {}},
-      {"HeroRoadSystem", {}},
+      {"EffectManager", {}, {}},
+      {"CharacterManager", {}, {}},
+      {"CurrencyManager", earnAnything, {}},
+      {"ChapterManager", {}, {}},
+      {"StoneSystem", installAStone, {}},
+      {"AchievementSystem", {}, {}},
+      {"MailSystem", {}, {}},
+      {"StoreSystem", {}, {}},
+      {"CloudSaveAndAuthManager", {}, {}},
+      {"TutorialManager", {}, {}},
+      {"SevenDayPrizeSystem_v2", endTheWeek, {}},
+      {"HeroRoadSystem", {}, {}},
   };
-  for (const auto& [manager, consequences] : cases) {
+  for (const auto& [manager, then, consequences] : cases) {
     SCOPED_TRACE(manager);
     Restart();
     Settings::Override("startUp.failingManager", Format("\"{}\"", manager));
     ExpectError(Format("{} could not start", manager));
     for (const char* consequence : consequences) ExpectError(consequence);
     EXPECT_NO_THROW(Boot());
-    // As a tutorial that ends and a stone put in or taken out do: a manager without its records must not write its
-    // defaults over them.
+    // As a tutorial that ends does.
     PrefsMapper::Save(TutorialManager::Instance());
-    StoneSystem::Instance().runtimeStoneInstallSlotData.SaveSlotStatus();
+    if (then) then();
     RunFrames();
   }
   Restart();
@@ -118,6 +127,7 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
   EXPECT_EQ(StoneSystem::Instance().GetStoneById("S01")->currentLevel, 3);
   EXPECT_TRUE(StoneSystem::Instance().runtimeStoneInstallSlotData.IsStoneInstalled("S01"));
   EXPECT_TRUE(SevenDayPrizeSystem_v2::Instance().IsSystemStart());
+  EXPECT_EQ(SevenDayPrizeSystem_v2::Instance().CycleStartDate(), cycleStart);
 }
 
 TEST_F(ApplicationControllerTest, ReturningPlayerGetsNoStoryAndCanStartARun) {
