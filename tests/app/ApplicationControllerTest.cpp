@@ -6,6 +6,7 @@
 
 #include "app/SettingManager.h"
 #include "app/audio/AudioDefine.h"
+#include "app/splash/LoadingManager.h"
 #include "app/splash/OpeningAnimation.h"
 #include "app/tutorial/TutorialManager.h"
 #include "economy/currency/CurrencyManager.h"
@@ -20,6 +21,7 @@
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/stones/StoneSystem.h"
+#include "services/ServiceAPI.h"
 #include "services/ads/AdFactory.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
@@ -128,6 +130,29 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
   EXPECT_TRUE(StoneSystem::Instance().runtimeStoneInstallSlotData.IsStoneInstalled("S01"));
   EXPECT_TRUE(SevenDayPrizeSystem_v2::Instance().IsSystemStart());
   EXPECT_EQ(SevenDayPrizeSystem_v2::Instance().CycleStartDate(), cycleStart);
+}
+
+// Only design data can make one that the others need fail again on no record: the game then stays on the splash, and
+// the save keeps what the player had.
+TEST_F(ApplicationControllerTest, AManagerThatTheOthersNeedAndCannotStartAtAllKeepsTheSplash) {
+  Boot(2);
+  CurrencyManager::Instance().AddCurrency(CurrencyType::Coin, 500, "test");
+  const char* key = "__entity.CurrencyStatus.C_Coin.amount";
+  const int coins = PrefsProvider::GetInt(key, 0);
+  ASSERT_GT(coins, 0);
+  Restart();
+  AddContent("design/CurrencyDatas", R"({"type": "DataGroup", "data": [
+    {"type": "Currency", "kind": "Coin", "textSpriteIndex": 10}, {"type": "Currency", "kind": "Coin"}]})");
+  ExpectError("CurrencyManager could not start, and starts again on no record: The currency table lists Coin twice");
+  ExpectError("The currency table lists Coin twice");
+  Scenes::Load("Splash");
+  RunSeconds(30.f);
+  EXPECT_TRUE(LoadingManager::Instance());
+  EXPECT_FALSE(ApplicationController::Instance().IsAtHome());
+  EXPECT_EQ(PrefsProvider::GetInt(key, 0), coins);
+  Restart();
+  ServiceAPI::Instance();
+  EXPECT_EQ(PrefsProvider::GetInt(key, 0), coins);
 }
 
 TEST_F(ApplicationControllerTest, ReturningPlayerGetsNoStoryAndCanStartARun) {
