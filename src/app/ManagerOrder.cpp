@@ -47,10 +47,11 @@ namespace {
 // Its records are not saved in this game, so that its defaults do not replace what the player has: those of its own
 // type and every other kind that it reads as it starts (`Records`), which it keeps in memory and saves later.
 //
-// The managers that the later ones use as they start (`StartNeeded`) cannot be left half started: they start again on
-// no records at all, as for a new player, with their records still kept out of the save. What the player earns of
-// them in that game is lost, and what the player has is not shown, but nothing is read through a null and nothing
-// is spent that the save still holds. Should that start fail too, the game stays on the splash.
+// The managers that the later ones and the home page use as soon as they start (`StartNeeded`) cannot be left half
+// started: they start again on no records at all, as for a new player, with their records still kept out of the save.
+// What the player has of them is not shown in that game and what the player earns of them is lost, but nothing is read
+// through a null and nothing is spent that the save still holds. Should that start fail too, the game stays on the
+// splash.
 enum class IfItFails { GoOn, StartOnNoRecord };
 
 template <class Manager, class... Records>
