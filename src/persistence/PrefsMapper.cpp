@@ -102,6 +102,7 @@ void PrefsMapper::SaveMembers(const AnyObject& entity) {
 }
 
 void PrefsMapper::LoadMembers(const AnyObject& entity, std::string_view entityId) {
+  if (PerGame<HeldBack>().typeNames.contains(entity.type->name)) return;
   const std::string id(entityId);  // the view may be of a member that is about to be loaded
   for (const Member* member : StoredMembers(*entity.type)) {
     const std::string key = GetFieldKey(id, *entity.type, member->name);

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "app/SettingManager.h"
 #include "app/audio/AudioDefine.h"
+#include "app/splash/LoadingManager.h"
 #include "app/splash/OpeningAnimation.h"
 #include "app/tutorial/TutorialManager.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/passes/SevenDayPrizeSystem_v2.h"
 #include "engine/app/Settings.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
@@ -16,6 +20,8 @@
 #include "progression/achievements/Achievement.h"
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterManager.h"
+#include "progression/stones/StoneSystem.h"
+#include "services/ServiceAPI.h"
 #include "services/ads/AdFactory.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
@@ -58,29 +64,59 @@ TEST_F(ApplicationControllerTest, NewPlayerSeesTheStoryOutAndArrivesHomeWithMusi
 
 // A manager whose start throws keeps its defaults for this game, and says so; the game still comes home, and the
 // next start finds the player as before. The first ones start before any other, the later ones read records and
-// outside data. What a manager without its data leads others to report comes with the case. (The holdings and the
-// chapters are not among them: without either, the others have nothing to stand on.)
+// outside data; several keep records of other kinds than their own (the stones, the missions, the seven-day prize),
+// which must stay as they were too. The characters, the holdings and the chapters are used by the managers after them
+// as they start: these start again as for a new player. What a manager without its data leads others to report comes
+// with the case.
 TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
   Boot(2);
   CurrencyManager::Instance().AddCurrency(CurrencyType::Coin, 500, "test");
   const int coins = CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount;
   TutorialManager::Instance().FinishedTutorialIdList.push_back("a tutorial done");
   PrefsMapper::Save(TutorialManager::Instance());
+  StoneStatus stone = PrefsMapper::Load<StoneStatus>("S01");
+  stone.currentLevel = 3;
+  PrefsMapper::Save(stone);
+  StoneInstallSlotData slots;
+  slots.currentInstalledStonesJson = R"(["S01"])";
+  PrefsMapper::Save(slots);
+  SevenDayPrizeSystem_v2::Instance().StartSystem();
+  const DateTime cycleStart = SevenDayPrizeSystem_v2::Instance().CycleStartDate();
+  // What the game may do next with what a manager holds, which must not reach the save when it could not start.
+  const auto installAStone = [] { StoneSystem::Instance().runtimeStoneInstallSlotData.SaveSlotStatus(); };
+  const auto earnAnything = [] {
+    for (const CurrencyStatus& holding : CurrencyManager::Instance().GetAllCurrency()) PrefsMapper::Save(holding);
+  };
+  const auto endTheWeek = [] { SevenDayPrizeSystem_v2::Instance().StartNewCycle(Clock::Today()); };
   const struct {
     const char* manager;
+    std::function<void()> then;
     std::vector<const char*> consequences;
   } cases[] = {
-      {"EffectManager", {}},           {"MailSystem", {}},      {"StoreSystem", {}},
-      {"CloudSaveAndAuthManager", {}}, {"TutorialManager", {}}, {"HeroRoadSystem", {}},
+      {"EffectManager", {}, {}},
+      {"CharacterManager", {}, {}},
+      {"CurrencyManager", earnAnything, {}},
+      {"ChapterManager", {}, {}},
+      {"StoneSystem", installAStone, {}},
+      {"AchievementSystem", {}, {}},
+      {"MailSystem", {}, {}},
+      {"StoreSystem", {}, {}},
+      {"CloudSaveAndAuthManager", {}, {}},
+      {"TutorialManager", {}, {}},
+      {"SevenDayPrizeSystem_v2", endTheWeek, {}},
+      {"HeroRoadSystem", {}, {}},
   };
-  for (const auto& [manager, consequences] : cases) {
+  for (const auto& [manager, then, consequences] : cases) {
+    SCOPED_TRACE(manager);
     Restart();
     Settings::Override("startUp.failingManager", Format("\"{}\"", manager));
-    ExpectError(Format("{} could not start, and goes on with its defaults", manager));
+    ExpectError(Format("{} could not start", manager));
     for (const char* consequence : consequences) ExpectError(consequence);
-    EXPECT_NO_THROW(Boot()) << manager;
-    // As a tutorial that ends does: a manager without its record must not write its defaults over it.
+    EXPECT_NO_THROW(Boot());
+    // As a tutorial that ends does.
     PrefsMapper::Save(TutorialManager::Instance());
+    if (then) then();
+    RunFrames();
   }
   Restart();
   const size_t seen = log.size();
@@ -89,6 +125,34 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
   EXPECT_EQ(CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount, coins);
   EXPECT_THAT(TutorialManager::Instance().FinishedTutorialIdList, Contains("a tutorial done"));
   EXPECT_TRUE(ChapterManager::Instance().IsChapterPassed(ChapterManager::Instance().GetMainChapterGroup()[1]->GetID()));
+  ASSERT_TRUE(StoneSystem::Instance().GetStoneById("S01"));
+  EXPECT_EQ(StoneSystem::Instance().GetStoneById("S01")->currentLevel, 3);
+  EXPECT_TRUE(StoneSystem::Instance().runtimeStoneInstallSlotData.IsStoneInstalled("S01"));
+  EXPECT_TRUE(SevenDayPrizeSystem_v2::Instance().IsSystemStart());
+  EXPECT_EQ(SevenDayPrizeSystem_v2::Instance().CycleStartDate(), cycleStart);
+}
+
+// Only design data can make one that the others need fail again on no record: the game then stays on the splash, and
+// the save keeps what the player had.
+TEST_F(ApplicationControllerTest, AManagerThatTheOthersNeedAndCannotStartAtAllKeepsTheSplash) {
+  Boot(2);
+  CurrencyManager::Instance().AddCurrency(CurrencyType::Coin, 500, "test");
+  const char* key = "__entity.CurrencyStatus.C_Coin.amount";
+  const int coins = PrefsProvider::GetInt(key, 0);
+  ASSERT_GT(coins, 0);
+  Restart();
+  AddContent("design/CurrencyDatas", R"({"type": "DataGroup", "data": [
+    {"type": "Currency", "kind": "Coin", "textSpriteIndex": 10}, {"type": "Currency", "kind": "Coin"}]})");
+  ExpectError("CurrencyManager could not start, and starts again on no record: The currency table lists Coin twice");
+  ExpectError("The currency table lists Coin twice");
+  Scenes::Load("Splash");
+  RunSeconds(30.f);
+  EXPECT_TRUE(LoadingManager::Instance());
+  EXPECT_FALSE(ApplicationController::Instance().IsAtHome());
+  EXPECT_EQ(PrefsProvider::GetInt(key, 0), coins);
+  Restart();
+  ServiceAPI::Instance();
+  EXPECT_EQ(PrefsProvider::GetInt(key, 0), coins);
 }
 
 TEST_F(ApplicationControllerTest, ReturningPlayerGetsNoStoryAndCanStartARun) {
