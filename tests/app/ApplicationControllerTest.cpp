@@ -87,7 +87,13 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
   const auto earnAnything = [] {
     for (const CurrencyStatus& holding : CurrencyManager::Instance().GetAllCurrency()) PrefsMapper::Save(holding);
   };
-  const auto endTheWeek = [] { SevenDayPrizeSystem_v2::Instance().StartNewCycle(Clock::Today()); };
+  // The day's prize, taken again by a calendar that does not know it was taken, would be kept.
+  const auto claimTheDayAndEndTheWeek = [] {
+    SevenDayPrizeSystem_v2& calendar = SevenDayPrizeSystem_v2::Instance();
+    EXPECT_FALSE(calendar.ShouldGetPrize(Clock::Today()));
+    calendar.GetPrize(Clock::Today());
+    calendar.StartNewCycle(Clock::Today());
+  };
   const struct {
     const char* manager;
     std::function<void()> then;
@@ -103,7 +109,7 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
       {"StoreSystem", {}, {}},
       {"CloudSaveAndAuthManager", {}, {}},
       {"TutorialManager", {}, {}},
-      {"SevenDayPrizeSystem_v2", endTheWeek, {}},
+      {"SevenDayPrizeSystem_v2", claimTheDayAndEndTheWeek, {}},
       {"HeroRoadSystem", {}, {}},
   };
   for (const auto& [manager, then, consequences] : cases) {
