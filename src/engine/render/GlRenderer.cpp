@@ -298,8 +298,7 @@ class GlRenderer final : public Renderer {
     const auto before = drawn.find(targetId);
     // Pixels put into the target otherwise than by its last draw are not what that draw left.
     const bool isAsDrawn = before != drawn.end() && target.changedAt[0] <= before->second.changesSeen;
-    if (!clear || !isAsDrawn || !FindChanges(list, before->second, *clear, changed) ||
-        changed.Area() * 4 > AreaOf(whole) * 3) {
+    if (!clear || !isAsDrawn || !FindChanges(list, before->second, *clear, changed)) {
       changed = {};
       changed.Add(whole);
     }
@@ -365,17 +364,24 @@ class GlRenderer final : public Renderer {
 
   void ChangedAll(GlTexture& texture) { texture.changedAt.assign(static_cast<size_t>(texture.pages), ++changes); }
 
-  // Adds to `changed` where the list shows something other than `before` did; false if that cannot be told apart
-  // from the whole. The quads are matched in their order, so that one that comes or goes changes only where it lies.
+  // Adds to `changed` where the list shows something other than `before` did; false if that is too much of the target
+  // to be worth drawing in parts. The quads are matched in their order, so that one that comes or goes changes only
+  // where it lies.
   bool FindChanges(const DrawList& list, const Drawn& before, const Color& clear, ChangedParts& changed) {
     if (before.clear != clear || list.Size() != before.size) return false;
     ListQuads(list.Batches(), list.Vertices().data(), quadsNow);
     ListQuads(before.batches, before.vertices.data(), quadsThen);
-    const auto add = [&](const DrawnQuad& quad) { changed.Add(PixelsOf(quad.corners, quad.batch->clip)); };
+    // Past three quarters of the target, one pass over the whole costs less than passes over its parts.
+    const int64_t most = static_cast<int64_t>(list.Size().x * list.Size().y) * 3 / 4;
+    bool isTooMuch = false;
+    const auto add = [&](const DrawnQuad& quad) {
+      changed.Add(PixelsOf(quad.corners, quad.batch->clip));
+      isTooMuch = isTooMuch || changed.Area() > most;
+    };
     // How far ahead a quad that came or went is looked for.
     constexpr size_t kLookAhead = 16;
     size_t now = 0, then = 0;
-    while (now < quadsNow.size() && then < quadsThen.size()) {
+    while (now < quadsNow.size() && then < quadsThen.size() && !isTooMuch) {
       const DrawnQuad& quad = quadsNow[now];
       if (quad == quadsThen[then]) {
         if (!IsStill(quad, before, list.Time())) add(quad);
@@ -397,9 +403,9 @@ class GlRenderer final : public Renderer {
       }
       if (skip > kLookAhead) add(quadsNow[now++]), add(quadsThen[then++]);
     }
-    for (; now < quadsNow.size(); ++now) add(quadsNow[now]);
-    for (; then < quadsThen.size(); ++then) add(quadsThen[then]);
-    return true;
+    for (; now < quadsNow.size() && !isTooMuch; ++now) add(quadsNow[now]);
+    for (; then < quadsThen.size() && !isTooMuch; ++then) add(quadsThen[then]);
+    return !isTooMuch;
   }
 
   // Whether a quad that is the same as before also shows the same pixels as before.
