@@ -36,7 +36,9 @@ std::string DefaultDataFolder() {
 // With `isVerbose`, a frame that the player would see as a stutter is logged with how long it took.
 void RunUntilQuit(Engine& engine, bool isVerbose) {
   using SteadyClock = std::chrono::steady_clock;
-  auto lastFrame = SteadyClock::now();
+  // The first frame is drawn at once, as if a frame had just gone by.
+  auto lastFrame = SteadyClock::now() - std::chrono::duration_cast<SteadyClock::duration>(
+                                            std::chrono::duration<double>(1.0 / Application::TargetFrameRate()));
   while (!Application::IsQuitRequested()) {
     const std::chrono::duration<double> interval(1.0 / Application::TargetFrameRate());
     std::this_thread::sleep_until(lastFrame + interval);

@@ -69,6 +69,10 @@ void PrefsMapper::HoldBack(std::string_view typeName, bool isHeld) {
   }
 }
 
+bool PrefsMapper::IsHeldBack(std::string_view typeName) { return PerGame<HeldBack>().typeNames.contains(typeName); }
+
+bool PrefsMapper::IsAnyHeldBack() { return !PerGame<HeldBack>().typeNames.empty(); }
+
 std::string PrefsMapper::GetEntityId(const AnyObject& entity) {
   const Member* id = IdMember(*entity.type);
   return id ? std::any_cast<std::string>(id->Get(entity.address)) : std::string(kSingleEntityId);
@@ -102,6 +106,7 @@ void PrefsMapper::SaveMembers(const AnyObject& entity) {
 }
 
 void PrefsMapper::LoadMembers(const AnyObject& entity, std::string_view entityId) {
+  if (PerGame<HeldBack>().typeNames.contains(entity.type->name)) return;
   const std::string id(entityId);  // the view may be of a member that is about to be loaded
   for (const Member* member : StoredMembers(*entity.type)) {
     const std::string key = GetFieldKey(id, *entity.type, member->name);

@@ -60,9 +60,17 @@ class PrefsMapper {
     return entity;
   }
 
-  // For the record of a type that could not be read, such as a manager's whose start failed: while it is held back,
-  // saving it leaves what the file holds for it, to be read again at the next start.
+  // For the records of a type that could not be read, such as those of a manager whose start failed: while the type is
+  // held back, loading one leaves its members as they are and saving one leaves what the file holds for it, to be read
+  // again at the next start.
   static void HoldBack(std::string_view typeName, bool isHeld);
+  static bool IsHeldBack(std::string_view typeName);
+  template <class T>
+  static bool IsHeldBack() {
+    return IsHeldBack(TypeOf<T>().name);
+  }
+  // Whether the records of any type are held back in this game.
+  static bool IsAnyHeldBack();
 
   // Whether any of its members has a key.
   template <class T>

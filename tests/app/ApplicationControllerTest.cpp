@@ -2,11 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
+
 #include "app/SettingManager.h"
 #include "app/audio/AudioDefine.h"
+#include "app/splash/LoadingManager.h"
 #include "app/splash/OpeningAnimation.h"
 #include "app/tutorial/TutorialManager.h"
+#include "economy/chests/ChestSystem.h"
+#include "economy/chests/CrownCollectSystem.h"
+#include "economy/coupons/CouponSystem.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/mail/MailSystem.h"
+#include "economy/passes/SevenDayPrizeSystem_v2.h"
 #include "engine/app/Settings.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
@@ -16,6 +25,11 @@
 #include "progression/achievements/Achievement.h"
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterManager.h"
+#include "progression/generator/GeneratorSystem.h"
+#include "progression/road/ChapterPrizeSystem.h"
+#include "progression/road/HeroRoadSystem.h"
+#include "progression/stones/StoneSystem.h"
+#include "services/ServiceAPI.h"
 #include "services/ads/AdFactory.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
@@ -58,29 +72,65 @@ TEST_F(ApplicationControllerTest, NewPlayerSeesTheStoryOutAndArrivesHomeWithMusi
 
 // A manager whose start throws keeps its defaults for this game, and says so; the game still comes home, and the
 // next start finds the player as before. The first ones start before any other, the later ones read records and
-// outside data. What a manager without its data leads others to report comes with the case. (The holdings and the
-// chapters are not among them: without either, the others have nothing to stand on.)
+// outside data; several keep records of other kinds than their own (the stones, the missions, the seven-day prize),
+// which must stay as they were too. The characters, the holdings and the chapters are used by the managers after them
+// as they start: these start again as for a new player. What a manager without its data leads others to report comes
+// with the case.
 TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
   Boot(2);
   CurrencyManager::Instance().AddCurrency(CurrencyType::Coin, 500, "test");
   const int coins = CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount;
   TutorialManager::Instance().FinishedTutorialIdList.push_back("a tutorial done");
   PrefsMapper::Save(TutorialManager::Instance());
+  StoneStatus stone = PrefsMapper::Load<StoneStatus>("S01");
+  stone.currentLevel = 3;
+  PrefsMapper::Save(stone);
+  StoneInstallSlotData slots;
+  slots.currentInstalledStonesJson = R"(["S01"])";
+  PrefsMapper::Save(slots);
+  SevenDayPrizeSystem_v2::Instance().StartSystem();
+  const DateTime cycleStart = SevenDayPrizeSystem_v2::Instance().CycleStartDate();
+  // What the game may do next with what a manager holds, which must not reach the save when it could not start.
+  const auto installAStone = [] { StoneSystem::Instance().runtimeStoneInstallSlotData.SaveSlotStatus(); };
+  const auto earnAnything = [] {
+    for (const CurrencyStatus& holding : CurrencyManager::Instance().GetAllCurrency()) PrefsMapper::Save(holding);
+  };
+  // The day's prize, taken again by a calendar that does not know it was taken, would be kept.
+  const auto claimTheDayAndEndTheWeek = [] {
+    SevenDayPrizeSystem_v2& calendar = SevenDayPrizeSystem_v2::Instance();
+    EXPECT_FALSE(calendar.ShouldGetPrize(Clock::Today()));
+    calendar.GetPrize(Clock::Today());
+    calendar.StartNewCycle(Clock::Today());
+  };
   const struct {
     const char* manager;
+    std::function<void()> then;
     std::vector<const char*> consequences;
   } cases[] = {
-      {"EffectManager", {}},           {"MailSystem", {}},      {"StoreSystem", {}},
-      {"CloudSaveAndAuthManager", {}}, {"TutorialManager", {}}, {"HeroRoadSystem", {}},
+      {"EffectManager", {}, {}},
+      {"CharacterManager", {}, {}},
+      {"CurrencyManager", earnAnything, {}},
+      {"ChapterManager", {}, {}},
+      {"StoneSystem", installAStone, {}},
+      {"AchievementSystem", {}, {}},
+      {"MailSystem", {}, {}},
+      {"StoreSystem", {}, {}},
+      {"CloudSaveAndAuthManager", {}, {}},
+      {"TutorialManager", {}, {}},
+      {"SevenDayPrizeSystem_v2", claimTheDayAndEndTheWeek, {}},
+      {"HeroRoadSystem", {}, {}},
   };
-  for (const auto& [manager, consequences] : cases) {
+  for (const auto& [manager, then, consequences] : cases) {
+    SCOPED_TRACE(manager);
     Restart();
     Settings::Override("startUp.failingManager", Format("\"{}\"", manager));
-    ExpectError(Format("{} could not start, and goes on with its defaults", manager));
+    ExpectError(Format("{} could not start", manager));
     for (const char* consequence : consequences) ExpectError(consequence);
-    EXPECT_NO_THROW(Boot()) << manager;
-    // As a tutorial that ends does: a manager without its record must not write its defaults over it.
+    EXPECT_NO_THROW(Boot());
+    // As a tutorial that ends does.
     PrefsMapper::Save(TutorialManager::Instance());
+    if (then) then();
+    RunFrames();
   }
   Restart();
   const size_t seen = log.size();
@@ -89,6 +139,85 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
   EXPECT_EQ(CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount, coins);
   EXPECT_THAT(TutorialManager::Instance().FinishedTutorialIdList, Contains("a tutorial done"));
   EXPECT_TRUE(ChapterManager::Instance().IsChapterPassed(ChapterManager::Instance().GetMainChapterGroup()[1]->GetID()));
+  ASSERT_TRUE(StoneSystem::Instance().GetStoneById("S01"));
+  EXPECT_EQ(StoneSystem::Instance().GetStoneById("S01")->currentLevel, 3);
+  EXPECT_TRUE(StoneSystem::Instance().runtimeStoneInstallSlotData.IsStoneInstalled("S01"));
+  EXPECT_TRUE(SevenDayPrizeSystem_v2::Instance().IsSystemStart());
+  EXPECT_EQ(SevenDayPrizeSystem_v2::Instance().CycleStartDate(), cycleStart);
+}
+
+// A claim whose mark is held back would keep its prize and not the mark, and the prize would be taken again in the next
+// game: while a manager cannot start, its claims pay nothing and spend nothing, and the next start finds the player's
+// holdings as they were.
+TEST_F(ApplicationControllerTest, AManagerThatCannotStartPaysNoPrizeWhoseMarkItWouldNotKeep) {
+  Boot(3);
+  // Enough for what the claims may cost, such as the generator's next level.
+  for (const CurrencyStatus& holding : CurrencyManager::Instance().GetAllCurrency()) {
+    CurrencyManager::Instance().AddCurrency(holding.currencyData->type, 100000, "test");
+  }
+  RunFrames();
+  const auto holdings = [] {
+    std::map<std::string, int> held;
+    for (const CurrencyStatus& holding : CurrencyManager::Instance().GetAllCurrency()) {
+      held[holding.Id()] = holding.amount;
+    }
+    return held;
+  };
+  const std::map<std::string, int> before = holdings();
+  Mails letter;
+  letter.id = "a letter";
+  letter.normalizePrizes = {{CurrencyType::Coin, 100}};
+  const struct {
+    const char* manager;
+    std::function<void()> claim;
+  } cases[] = {
+      {"MailSystem", [&] { MailSystem::Instance().OpenMail(letter); }},
+      {"CouponSystem", [] { CouponSystem::Instance().RedeemCoupon("WICK4GLOW"); }},
+      {"ChapterPrizeSystem", [] { PrefsMapper::Load<ChapterPrizeStatus>("CH00_03").Reward("CH00_03_S4", {}); }},
+      {"HeroRoadSystem", [] { HeroRoadSystem::Instance().Reward("CH00_03", {}); }},
+      {"ChestSystem", [] { ChestSystem::Instance().OpenChestByUnlockKey("Coin_S", "", -1); }},
+      {"GeneratorSystem", [] { EXPECT_FALSE(GeneratorSystem::Instance().LevelUp()); }},
+      {"CrownCollectSystem",
+       [] {
+         CrownCollectSystem::Instance().AddStar(CrownCollectSystem::maxStar);
+         CrownCollectSystem::Instance().GetReward();
+       }},
+  };
+  for (const auto& [manager, claim] : cases) {
+    SCOPED_TRACE(manager);
+    Restart();
+    Settings::Override("startUp.failingManager", Format("\"{}\"", manager));
+    ExpectError(Format("{} could not start", manager));
+    Boot();
+    claim();
+    RunSeconds(5.f);
+  }
+  Restart();
+  Boot();
+  EXPECT_EQ(holdings(), before);
+}
+
+// Only design data can make one that the others need fail again on no record: the game then stays on the splash, and
+// the save keeps what the player had.
+TEST_F(ApplicationControllerTest, AManagerThatTheOthersNeedAndCannotStartAtAllKeepsTheSplash) {
+  Boot(2);
+  CurrencyManager::Instance().AddCurrency(CurrencyType::Coin, 500, "test");
+  const char* key = "__entity.CurrencyStatus.C_Coin.amount";
+  const int coins = PrefsProvider::GetInt(key, 0);
+  ASSERT_GT(coins, 0);
+  Restart();
+  AddContent("design/CurrencyDatas", R"({"type": "DataGroup", "data": [
+    {"type": "Currency", "kind": "Coin", "textSpriteIndex": 10}, {"type": "Currency", "kind": "Coin"}]})");
+  ExpectError("CurrencyManager could not start, and starts again on no record: The currency table lists Coin twice");
+  ExpectError("The currency table lists Coin twice");
+  Scenes::Load("Splash");
+  RunSeconds(30.f);
+  EXPECT_TRUE(LoadingManager::Instance());
+  EXPECT_FALSE(ApplicationController::Instance().IsAtHome());
+  EXPECT_EQ(PrefsProvider::GetInt(key, 0), coins);
+  Restart();
+  ServiceAPI::Instance();
+  EXPECT_EQ(PrefsProvider::GetInt(key, 0), coins);
 }
 
 TEST_F(ApplicationControllerTest, ReturningPlayerGetsNoStoryAndCanStartARun) {

@@ -1,5 +1,6 @@
 // Mail, coupons, the passes and the promotions, in the whole game.
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "economy/coupons/CouponSystem.h"
 #include "economy/currency/CurrencyManager.h"
@@ -486,6 +487,36 @@ TEST_F(PromotionsTest, SequenceLeftWaitingByNavigationDoesNotRunBesideTheNext) {
   ASSERT_TRUE(Reaches("MonthlyPassRewardDialog"));
   RunSeconds(2.f);
   EXPECT_FALSE(IsUp("BlackBG"));
+}
+
+// The player leaves an offer standing and comes home again: that return offers nothing more over it, and the offer's
+// backdrop goes with the offer.
+TEST_F(PromotionsTest, AReturnWhileAnOfferStandsBringsNoSecondOne) {
+  ExpectError("Start to promote");
+  Settings::Override("home.promotions", "true");
+  GameDataManager::SetBuyablePromote(R"(["pack_limit_tiny", "pack_coinelf_sale"])");
+  const auto offers = [&] {
+    return std::ranges::count_if(log, [](const LogLine& line) { return line.text.starts_with("Start to promote"); });
+  };
+  ComeHome();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (IsUp("DailyRewardDialog") && ViewController::Instance().IsStill()) {
+          Tap("BtnClaim");
+          LeaveRewardPages();
+        }
+        return offers() == 1 && IsUp("PurchaseConfirm_Gift") && ViewController::Instance().IsStill();
+      },
+      60.f));
+  ComeHome();
+  RunSeconds(2.f);
+  EXPECT_EQ(offers(), 1);
+
+  PressBack();
+  ASSERT_TRUE(RunUntil(IsOver));
+  RunSeconds(1.f);
+  EXPECT_FALSE(IsUp("BlackBG"));
+  EXPECT_EQ(offers(), 1);
 }
 
 }  // namespace

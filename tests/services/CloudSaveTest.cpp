@@ -129,14 +129,14 @@ TEST_F(CloudSaveTest, ABadDownloadLeavesTheSaveAsItWas) {
   EXPECT_TRUE(HasProgress());
 }
 
-// As for a user whose first upload is still on its way: the download finds nothing, which is no error, and the
-// local save stays.
+// As for a user whose first upload is still on its way: the download finds nothing, says so as a failed one does, and
+// the local save stays.
 TEST_F(CloudSaveTest, ADownloadThatFindsNoCopyLeavesTheSaveAsItWas) {
   BootOnServer(2);
   UploadFirstCopy();
   std::filesystem::remove(CloudCopy());
+  ExpectError("[CloudSave]The object does not exist");
   EXPECT_FALSE(Download());
-  EXPECT_TRUE(WasLogged("There is no cloud copy to download yet"));
   EXPECT_TRUE(HasProgress());
   EXPECT_TRUE(Cloud::Instance().CheckCanDownload());
 }
@@ -276,36 +276,66 @@ TEST_F(SettingsPageTest, ASignInLeftUnansweredLiftsTheCoverWithAWord) {
   EXPECT_TRUE(StandInShows("The cloud service has not answered."));
 }
 
-// Whatever fails, the cover lifts with a word. A cancel, which the player has seen, lifts it without one; so far as
-// Facebook's SDK shows, though, a cancel is a failure.
+// Whatever fails or is cancelled, the cover lifts and the error is logged; a failure comes with a word, a cancel, which
+// the player has seen, without one. Facebook's SDK shows a cancel and a failure alike, as a login without a token.
 TEST_F(SettingsPageTest, ASignInThatFailsLiftsTheCoverWithAWord) {
   OpenCloudPage();
   if (HasFatalFailure()) return;
   const std::string failed = Localization::Translate("Setting/CloudSave_SignInFailed");
   ASSERT_FALSE(failed.empty());
   const struct {
-    const char* setting;
+    std::vector<const char*> settings;
     const char* button;
-    const char* error;  // none for a cancel
+    const char* error;  // none for Facebook's missing token, which is no error
+    bool isFailure;     // as against a cancel
   } cases[] = {
-      {"standIns.googleSignIn.fail", "BtnGoogle", "Error while login to google"},
-      {"standIns.accounts.offline", "BtnGoogle", "SignInWithCredentialAsync encountered an error"},
-      {"standIns.accounts.fail", "BtnApple", "SignInWithProviderAsync encountered an error"},
-      {"standIns.facebookSignIn.fail", "BtnFacebook", "Facebook gave no token"},
-      {"standIns.googleSignIn.cancel", "BtnGoogle", nullptr},
+      {{"standIns.googleSignIn.fail"}, "BtnGoogle", "Error while login to google,Code : 2", true},
+      {{"standIns.accounts.offline"}, "BtnGoogle", "SignInWithCredentialAsync encountered an error", true},
+      {{"standIns.accounts.fail"}, "BtnApple", "SignInWithProviderAsync encountered an error", true},
+      {{"standIns.googleSignIn.cancel"}, "BtnGoogle", "Error while login to google,Code : 1", false},
+      {{"standIns.appleSignIn.native", "standIns.appleSignIn.cancel"},
+       "BtnApple",
+       "Error while login to apple : 1",
+       false},
+      {{"standIns.accounts.cancel"}, "BtnGoogle", "SignInWithCredentialAsync was canceled.", false},
+      {{"standIns.accounts.cancel"}, "BtnApple", "SignInWithProviderAsync was canceled.", false},
+      {{"standIns.facebookSignIn.fail"}, "BtnFacebook", nullptr, false},
+      {{"standIns.facebookSignIn.cancel"}, "BtnFacebook", nullptr, false},
   };
-  for (const auto& [setting, button, error] : cases) {
-    ASSERT_TRUE(RunUntil([&] { return !StandInShows(failed); })) << setting;
-    Settings::Override(setting, "true");
+  const auto tryIt = [&](const auto& settings, const char* button, const char* error, bool isFailure) {
+    ASSERT_TRUE(RunUntil([&] { return !StandInShows(failed); }));
+    for (const char* setting : settings) Settings::Override(setting, "true");
+    const size_t seen = log.size();
     Tap(button);
-    ASSERT_TRUE(Reaches(ViewPages::Loading)) << setting;
+    ASSERT_TRUE(Reaches(ViewPages::Loading));
     if (error) ExpectError(error);
-    EXPECT_TRUE(RunUntil([] { return !ViewController::Instance().IsOverPageLive(ViewPages::Loading, true); }))
-        << setting;
-    EXPECT_EQ(StandInShows(failed), error != nullptr) << setting;
-    EXPECT_FALSE(Cloud::Instance().signedInUser) << setting;
-    Settings::Override(setting, "false");
+    EXPECT_TRUE(RunUntil([] { return !ViewController::Instance().IsOverPageLive(ViewPages::Loading, true); }));
+    EXPECT_EQ(StandInShows(failed), isFailure);
+    const auto newLines = std::ranges::subrange(log.begin() + static_cast<std::ptrdiff_t>(seen), log.end());
+    if (!error) {
+      EXPECT_TRUE(std::ranges::any_of(newLines, [](const LogLine& line) {
+        return !line.IsError() && Strings::Contains(line.text, "User cancelled login");
+      }));
+    }
+    for (const char* setting : settings) Settings::Override(setting, "false");
+  };
+  for (const auto& [settings, button, error, isFailure] : cases) {
+    SCOPED_TRACE(Format("{} {}", settings.back(), button));
+    tryIt(settings, button, error, isFailure);
+    EXPECT_FALSE(Cloud::Instance().signedInUser);
   }
+
+  // A link that is cancelled leaves the player signed in as before.
+  ExpectError("Save file not exsit");
+  ExpectError("Finished uploading");
+  Tap("BtnGoogle");
+  ASSERT_TRUE(RunUntil([] { return Cloud::Instance().signedInUser.has_value(); }));
+  ASSERT_TRUE(RunUntil([] { return !ViewController::Instance().IsOverPageLive(ViewPages::Loading, true); }));
+  const std::string user = Cloud::Instance().signedInUser->id;
+  tryIt(std::vector{"standIns.accounts.cancel"}, "BtnFacebook", "LinkWithCredentialAsync was canceled.", false);
+  ASSERT_TRUE(Cloud::Instance().signedInUser);
+  EXPECT_EQ(Cloud::Instance().signedInUser->id, user);
+  EXPECT_EQ(Cloud::Instance().CurrentAuthProvider(), Cloud::Provider::Google);
 }
 
 // A leaving page still takes a quick tap, but would no longer hear the sign-in end and take its cover away.

@@ -1,5 +1,7 @@
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
+#include "engine/assets/ContentNode.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/graphics/Image.h"
 #include "run/camera/CameraController.h"
@@ -61,17 +63,31 @@ TEST_F(EnvironmentTest, DecorationsFollowTheLegAndTheSymbolAndAnUnknownSceneryFa
   EXPECT_THROW(Scenery().SetConditionalView("Nonsense"), std::runtime_error);
 }
 
+// The game's way home is over as the home page starts to come up, so that home is reached only after it. A longer way
+// home can be skipped by a tap.
 TEST_F(EnvironmentTest, TheOpeningEndsAtHomeWithTheCameraAtRestWhetherSkippedOrNot) {
   Boot(1);
+  const std::shared_ptr<Timeline> ours = Scenery().bgTransitionInTimelineAsset;
+  const auto longer = std::make_shared<Timeline>(ContentNode::Parse(
+      R"({ "Camera.pos": { "0": [0, -4.6, -55.5], "1": [0, -4.2, -60] },
+           "calls": { "1": ["EnvironmentManager.UIShow", "EnvironmentManager.End"] } })",
+      "longer way home"));
   for (const bool isSkipped : {false, true}) {
+    Scenery().bgTransitionInTimelineAsset = isSkipped ? longer : ours;
     Scenery().RequirePlayAnimation = true;
     const RoutineHandle opening = StartRoutineFor(this, Scenery().PlayBGTransition());
-    ASSERT_TRUE(RunUntil([] { return Scenery().isPlaying; }));
-    RunSeconds(0.3f);
-    Input::PostPointerButton(isSkipped);
-    Input::PostPointerButton(false);
-    RunFrames(3);
-    EXPECT_EQ(opening.IsDone(), isSkipped);
+    if (isSkipped) {
+      ASSERT_TRUE(RunUntil([] { return Scenery().isPlaying; }));
+      RunSeconds(0.3f);
+      Input::PostPointerButton(true);
+      Input::PostPointerButton(false);
+      RunFrames(3);
+      EXPECT_TRUE(opening.IsDone());
+    } else {
+      ASSERT_TRUE(RunUntil([] { return CurrentPage() == "SkipOpening"; }));
+      ASSERT_TRUE(RunUntil([] { return CurrentPage() == "Welcome"; }));
+      EXPECT_TRUE(opening.IsDone());
+    }
 
     RunSeconds(3.f);
     EXPECT_EQ(CurrentPage(), "Welcome");

@@ -1,5 +1,7 @@
 #include "playtest/Sight.h"
 
+#include "app/splash/LoadingManager.h"
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
@@ -7,6 +9,8 @@
 #include "engine/text/WorldText.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/graphics/Image.h"
+#include "stage/environment/EnvironmentManager.h"
 #include "view/ViewController.h"
 
 namespace lf {
@@ -73,6 +77,17 @@ std::string DescribePages() {
   return description + "\n";
 }
 
+// The page comes up as the splash's sweep leaves the screen, and the player sees it go.
+bool IsSplashSweeping() {
+  const Ref<LoadingManager> splash = LoadingManager::Instance();
+  return splash && splash->transitionImage && splash->transitionImage->IsVisible();
+}
+
+bool IsCameraOnItsWayHome() {
+  const EnvironmentManager* environment = EnvironmentManager::Existing();
+  return environment && environment->director && environment->director->IsPlaying();
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -107,7 +122,8 @@ bool IsUpAndStill(const std::string& page) {
   const ViewController* pages = ViewController::Existing();
   if (!pages) return false;
   if (!pages->IsViewPageExsit(page)) Throw("there is no page {}", page);
-  return pages->IsStill() && (pages->currentViewPage->name == page || pages->IsOverPageLive(page));
+  return pages->IsStill() && (pages->currentViewPage->name == page || pages->IsOverPageLive(page)) &&
+         !IsSplashSweeping() && !IsCameraOnItsWayHome();
 }
 
 std::string DescribeScreen() {

@@ -24,7 +24,8 @@ std::vector<Control> TappableControls();
 // second match.
 std::vector<Control> TappableControls(std::string_view name);
 
-// Whether that page or overlay is up and no page is moving. Fails on a page that does not exist.
+// Whether that page or overlay is up and nothing moves on its way there: no page, no sweep of the splash, no camera
+// on its way home. Fails on a page that does not exist.
 bool IsUpAndStill(const std::string& page);
 
 // The page, the overlays, the texts and the controls.

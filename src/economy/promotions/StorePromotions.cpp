@@ -69,8 +69,11 @@ std::vector<std::string> PromotePageManager::promoteBuyable() {
 }
 
 Routine PromotePageManager::PromoteNextBuyable(std::vector<std::string> ids) {
-  // A clock set back brings no offer until the day of the last one comes again.
-  if (!TutorialManager::IsLastTutorialFinish() || lastBuyablePromoteDate > Clock::Today()) co_return;
+  // A clock set back brings no offer until the day of the last one comes again. An offer of an earlier return that is
+  // still up, its backdrop behind it, leaves this return none.
+  if (!TutorialManager::IsLastTutorialFinish() || lastBuyablePromoteDate > Clock::Today() ||
+      ViewController::Instance().IsOverPageLive(ViewPages::BlackBG, true))
+    co_return;
   if (lastBuyablePromoteDate < Clock::Today()) {
     lastBuyablePromoteDate = Clock::Today();
     buyablePromotedToday = 0;

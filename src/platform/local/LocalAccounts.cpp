@@ -93,6 +93,7 @@ class LocalAccounts : public Accounts, StandIn {
   void Serve(const std::string& call, Callback<Answer> onAnswer, std::function<void()> operation) {
     Record(call);
     Later([=, this] {
+      if (Settings::GetBool(SettingKey("cancel"))) return onAnswer({RequestOutcome::Canceled});
       try {
         ThrowIfFailing();
         if (IsOffline()) Throw("the service is offline");

@@ -206,6 +206,8 @@ bool StoneSystem::IsInstallAvaliable() const {
 }
 
 void StoneSystem::RefreshAchievements() {
+  // One that could not start has no stones to count, and would take the player's collection missions back to none.
+  if (!Instance().isInit) return;
   const StoneList owned = Instance().GetAllOwnedStones();
   for (const auto& [mission, leastRank] : kCollectionMissions) {
     int count = 0;

@@ -47,8 +47,9 @@ void CloudSaveAndAuthManager::Facebook_SignIn() {
   const auto onAnswer = [this] {
     const FacebookSignIn& facebook = Platform::Get<FacebookSignIn>();
     if (facebook.IsLoggedIn()) return SignInOrLink(Provider::Facebook, facebook.AccessToken());
-    // Its SDK tells a cancel from a failure by no more than the missing token: the player hears of it either way.
-    FailSignIn("Facebook gave no token: the login was cancelled or failed");
+    // Its SDK shows no more than the missing token, which is most often the player's own cancel.
+    Log::Info("User cancelled login");
+    OnLoginProgressFinish.Invoke(nullptr);
   };
   Platform::Get<FacebookSignIn>().LogInWithReadPermissions({"public_profile", "email"}, OnMainThread<>(onAnswer));
 }
@@ -104,12 +105,9 @@ bool CloudSaveAndAuthManager::RequireInit(bool isReady) {
 }
 
 void CloudSaveAndAuthManager::FailSignIn(const std::string& error, bool isCanceled) {
-  if (isCanceled) {
-    Log::Info("{}", error);
-  } else {
-    Log::Error("{}", error);
-    OnSignInFailed.Invoke();
-  }
+  Log::Error("{}", error);
+  // The player who backed out needs no word that it failed.
+  if (!isCanceled) OnSignInFailed.Invoke();
   OnLoginProgressFinish.Invoke(nullptr);
 }
 

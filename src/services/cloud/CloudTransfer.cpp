@@ -151,11 +151,6 @@ void CloudSaveAndAuthManager::Download(Callback<bool> OnComplete) {
 }
 
 Routine CloudSaveAndAuthManager::FinishDownload(std::string path, Answer answer, Callback<bool> finish) {
-  // A user who has just signed in may have no copy yet, as its first upload is still on its way: nothing went wrong.
-  if (answer.status == FileStore::Status::NotFound) {
-    Log::Warning("[CloudSave]There is no cloud copy to download yet: {}", answer.error);
-    co_return finish(false);
-  }
   if (!answer.IsOk()) {
     Log::Error("[CloudSave]{}", answer.error);
     co_return finish(false);
