@@ -184,11 +184,15 @@ void ClipPlayer::Advance(float seconds) {
 }
 
 void ClipPlayer::NoteFrameMemory(FrameMemory& memory) const {
-  memory.Add(this, sizeof *this);
-  memory.Add(clips.data(), clips.size() * sizeof(BoundClip));
-  memory.Add(tracks.data(), tracks.size() * sizeof(Track));
-  memory.Add(shown.data(), shown.size() * sizeof(Shown));
-  for (const Shown& channel : shown) memory.Add(channel.object, 1);
+  memory.Add(this, reinterpret_cast<const char*>(&channels) - reinterpret_cast<const char*>(this));
+  if (clips.empty()) return;
+  const BoundClip& clip = clips[current];
+  memory.Add(&clip, sizeof clip);
+  memory.Add(tracks.data() + clip.firstTrack, clip.trackCount * sizeof(Track));
+  for (size_t i = clip.firstTrack; i < clip.firstTrack + clip.trackCount; ++i) {
+    memory.Add(&shown[tracks[i].channel], sizeof(Shown));
+    memory.Add(shown[tracks[i].channel].object, 1);
+  }
 }
 
 float ClipPlayer::NormalizedTime() const {

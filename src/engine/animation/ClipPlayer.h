@@ -45,7 +45,8 @@ class ClipPlayer {
   bool IsAtEnd() const { return isAtEnd; }
   bool IsLooping() const { return isLooping; }
 
-  // What an Advance reads: the player, its tracks, what they last showed and the parts of objects that they write.
+  // What an Advance of the current clip reads: the player, the clip's tracks, what they last showed and the parts of
+  // objects that they write.
   void NoteFrameMemory(FrameMemory& memory) const;
 
  private:
