@@ -1,6 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "engine/animation/KeySearch.h"
@@ -109,12 +110,14 @@ void ClipPlayer::Bind(const Clip::Track& track, const ClipScope& scope) {
     }
     keys = std::move(read);
   }
-  const auto owner =
-      static_cast<uint16_t>(std::find(owners.begin(), owners.end(), channel.target.owner) - owners.begin());
+  const size_t owner = std::find(owners.begin(), owners.end(), channel.target.owner) - owners.begin();
   if (owner == owners.size()) owners.push_back(channel.target.owner);
-  tracks.push_back({keys->data(), static_cast<uint32_t>(keys->size()), 0, static_cast<uint32_t>(index), owner,
-                    channel.blending != nullptr});
-  this->keys.push_back(std::move(keys));
+  // A track keeps its numbers small, so that the tracks of a clip are few lines of memory.
+  constexpr size_t kMost = std::numeric_limits<uint16_t>::max();
+  if (keys->size() >= kMost) track.place.Fail(Format("a track holds at most {} keys", kMost - 1));
+  if (index >= kMost || owner >= kMost) track.place.Fail(Format("at most {} members are animated together", kMost - 1));
+  tracks.push_back(
+      {std::move(keys), 0, static_cast<uint16_t>(index), static_cast<uint16_t>(owner), channel.blending != nullptr});
 }
 
 size_t ClipPlayer::ChannelFor(MemberTarget target) {
@@ -213,7 +216,8 @@ void ClipPlayer::ShowPose(bool isForced) {
   for (size_t i = clips[current].firstTrack, end = i + clips[current].trackCount; i < end; ++i) {
     if (take != ownTake) return;
     Track& track = tracks[i];
-    const auto [from, to, progress] = FindStretchFrom(track.keys, track.keyCount, &Key::time, time, track.next);
+    const auto [from, to, progress] =
+        FindStretchFrom(track.keys->data(), track.keys->size(), &Key::time, time, track.next);
     if (track.blends) {
       const Vec4 numbers = LerpUnclamped(from.numbers, to.numbers, Eased(to.ease, progress));
       if (fadeLeft == 0.f) {

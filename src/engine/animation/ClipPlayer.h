@@ -84,10 +84,9 @@ class ClipPlayer {
   // Keys of members that blend are the same in every copy of a figure, so the players of one clip share them. A
   // frame reads only this, the channel's `Shown`, its owner and the keys.
   struct Track {
-    const Key* keys;
-    uint32_t keyCount;
-    uint32_t next;  // the first key after the time of the last pose, where the next search begins
-    uint32_t channel;
+    std::shared_ptr<const std::vector<Key>> keys;
+    uint16_t next;  // the first key after the time of the last pose, where the next search begins
+    uint16_t channel;
     uint16_t owner;  // of the channel's target, in `owners`
     bool blends;
   };
@@ -132,7 +131,6 @@ class ClipPlayer {
   std::vector<size_t> leaving;       // channels on their way to rest
   std::vector<Ref<Tracked>> owners;  // of the channels' targets, each once
   std::vector<Channel> channels;
-  std::vector<std::shared_ptr<const std::vector<Key>>> keys;  // what the tracks point into
 };
 
 }  // namespace lf
