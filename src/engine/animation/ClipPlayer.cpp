@@ -4,6 +4,7 @@
 #include <limits>
 #include <tuple>
 
+#include "engine/animation/AnimationComponent.h"
 #include "engine/animation/KeySearch.h"
 #include "engine/core/PerGame.h"
 #include "engine/reflect/Type.h"
@@ -221,14 +222,9 @@ void ClipPlayer::ShowPose(bool isForced) {
     if (track.blends) {
       const Vec4 numbers = LerpUnclamped(from.numbers, to.numbers, Eased(to.ease, progress));
       if (fadeLeft == 0.f) {
-        Shown& now = shown[track.channel];
-        if ((std::exchange(now.numbers, numbers) != numbers || isForced) && owners[track.owner]) {
-          if (now.write) {
-            now.write(now.object, numbers);
-          } else {
-            Write(track.channel, numbers);
-          }
-        }
+        // As ShowNumbers, without reading the channel itself.
+        const bool isNew = std::exchange(shown[track.channel].numbers, numbers) != numbers;
+        if ((isNew || isForced) && owners[track.owner]) Write(track.channel, numbers);
       } else {
         ShowNumbers(track.channel, numbers, isForced);
       }

@@ -6,12 +6,13 @@
 #include <map>
 #include <span>
 
-#include "engine/animation/AnimationComponent.h"
 #include "engine/animation/Clip.h"
 #include "engine/scene/ObjectPaths.h"
 #include "engine/tween/Tween.h"
 
 namespace lf {
+
+class FrameMemory;
 
 // Where the paths of a clip start.
 struct ClipScope {
