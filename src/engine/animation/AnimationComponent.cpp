@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationComponent.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/app/Engine.h"
 #include "engine/core/PerGame.h"
