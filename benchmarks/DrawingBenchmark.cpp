@@ -23,27 +23,30 @@ Vec2 PlaceOf(int sprite, int frame) {
   return {2.5f * std::sin(sprite * 0.37f + frame * 0.02f), 5.2f * std::cos(sprite * 0.61f + frame * 0.03f)};
 }
 
+// The first `moving` sprites move every frame; the others stay where they were put.
 class SceneDrawing {
  public:
-  SceneDrawing() {
+  explicit SceneDrawing(int moving = kSpriteCount) : moving(moving) {
     SceneObject::Create("Camera")->AddComponent<Camera>()->GetTransform().SetLocalPosition(
         {0.f, 0.f, -kCameraDistance});
     for (int i = 0; i < kSpriteCount; ++i) {
       SceneObject* object = SceneObject::Create("Sprite");
       object->AddComponent<SpriteRenderer>()->sprite = Sprite::Load(kPicture);
+      object->GetTransform().SetLocalPosition(Vec3(PlaceOf(i, 0), 0.f));
       sprites.push_back(&object->GetTransform());
     }
   }
 
   void DrawFrame(Engine& engine) {
     ++frame;
-    for (int i = 0; i < kSpriteCount; ++i) sprites[i]->SetLocalPosition(Vec3(PlaceOf(i, frame), 0.f));
+    for (int i = 0; i < moving; ++i) sprites[i]->SetLocalPosition(Vec3(PlaceOf(i, frame), 0.f));
     engine.RunFrame(1.f / 60.f);
     Graphics::Get().DrawFrame();
     glFinish();
   }
 
  private:
+  int moving;
   std::vector<Transform*> sprites;
   int frame = 0;
 };
@@ -159,6 +162,20 @@ void ThousandMovingSpritesAgainstBareGl(benchmark::State& state) {
       3);
 }
 RATIO_BENCHMARK(ThousandMovingSpritesAgainstBareGl);
+
+// A frame is drawn again only around what changed in it: one sprite that moves among a thousand that stay costs far
+// less to draw than a thousand that move, though both frames are built whole.
+void OneMovingSpriteAgainstAThousand(benchmark::State& state) {
+  const auto framesWith = [](int moving) {
+    return [moving] {
+      Engine engine(kOffScreen);
+      SceneDrawing scene(moving);
+      return MedianSeconds([&] { scene.DrawFrame(engine); }, 101);
+    };
+  };
+  ReportRatio(state, 0.1, framesWith(1), framesWith(kSpriteCount), 3);
+}
+RATIO_BENCHMARK(OneMovingSpriteAgainstAThousand);
 
 }  // namespace
 }  // namespace lf

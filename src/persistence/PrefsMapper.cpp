@@ -69,6 +69,10 @@ void PrefsMapper::HoldBack(std::string_view typeName, bool isHeld) {
   }
 }
 
+bool PrefsMapper::IsHeldBack(std::string_view typeName) { return PerGame<HeldBack>().typeNames.contains(typeName); }
+
+bool PrefsMapper::IsAnyHeldBack() { return !PerGame<HeldBack>().typeNames.empty(); }
+
 std::string PrefsMapper::GetEntityId(const AnyObject& entity) {
   const Member* id = IdMember(*entity.type);
   return id ? std::any_cast<std::string>(id->Get(entity.address)) : std::string(kSingleEntityId);

@@ -64,6 +64,13 @@ class PrefsMapper {
   // held back, loading one leaves its members as they are and saving one leaves what the file holds for it, to be read
   // again at the next start.
   static void HoldBack(std::string_view typeName, bool isHeld);
+  static bool IsHeldBack(std::string_view typeName);
+  template <class T>
+  static bool IsHeldBack() {
+    return IsHeldBack(TypeOf<T>().name);
+  }
+  // Whether the records of any type are held back in this game.
+  static bool IsAnyHeldBack();
 
   // Whether any of its members has a key.
   template <class T>

@@ -3,13 +3,18 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <map>
 
 #include "app/SettingManager.h"
 #include "app/audio/AudioDefine.h"
 #include "app/splash/LoadingManager.h"
 #include "app/splash/OpeningAnimation.h"
 #include "app/tutorial/TutorialManager.h"
+#include "economy/chests/ChestSystem.h"
+#include "economy/chests/CrownCollectSystem.h"
+#include "economy/coupons/CouponSystem.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/mail/MailSystem.h"
 #include "economy/passes/SevenDayPrizeSystem_v2.h"
 #include "engine/app/Settings.h"
 #include "engine/audio/Mixer.h"
@@ -20,6 +25,9 @@
 #include "progression/achievements/Achievement.h"
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterManager.h"
+#include "progression/generator/GeneratorSystem.h"
+#include "progression/road/ChapterPrizeSystem.h"
+#include "progression/road/HeroRoadSystem.h"
 #include "progression/stones/StoneSystem.h"
 #include "services/ServiceAPI.h"
 #include "services/ads/AdFactory.h"
@@ -87,7 +95,13 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
   const auto earnAnything = [] {
     for (const CurrencyStatus& holding : CurrencyManager::Instance().GetAllCurrency()) PrefsMapper::Save(holding);
   };
-  const auto endTheWeek = [] { SevenDayPrizeSystem_v2::Instance().StartNewCycle(Clock::Today()); };
+  // The day's prize, taken again by a calendar that does not know it was taken, would be kept.
+  const auto claimTheDayAndEndTheWeek = [] {
+    SevenDayPrizeSystem_v2& calendar = SevenDayPrizeSystem_v2::Instance();
+    EXPECT_FALSE(calendar.ShouldGetPrize(Clock::Today()));
+    calendar.GetPrize(Clock::Today());
+    calendar.StartNewCycle(Clock::Today());
+  };
   const struct {
     const char* manager;
     std::function<void()> then;
@@ -103,7 +117,7 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
       {"StoreSystem", {}, {}},
       {"CloudSaveAndAuthManager", {}, {}},
       {"TutorialManager", {}, {}},
-      {"SevenDayPrizeSystem_v2", endTheWeek, {}},
+      {"SevenDayPrizeSystem_v2", claimTheDayAndEndTheWeek, {}},
       {"HeroRoadSystem", {}, {}},
   };
   for (const auto& [manager, then, consequences] : cases) {
@@ -130,6 +144,57 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartLeavesTheWayHomeOpen) {
   EXPECT_TRUE(StoneSystem::Instance().runtimeStoneInstallSlotData.IsStoneInstalled("S01"));
   EXPECT_TRUE(SevenDayPrizeSystem_v2::Instance().IsSystemStart());
   EXPECT_EQ(SevenDayPrizeSystem_v2::Instance().CycleStartDate(), cycleStart);
+}
+
+// A claim whose mark is held back would keep its prize and not the mark, and the prize would be taken again in the next
+// game: while a manager cannot start, its claims pay nothing and spend nothing, and the next start finds the player's
+// holdings as they were.
+TEST_F(ApplicationControllerTest, AManagerThatCannotStartPaysNoPrizeWhoseMarkItWouldNotKeep) {
+  Boot(3);
+  // Enough for what the claims may cost, such as the generator's next level.
+  for (const CurrencyStatus& holding : CurrencyManager::Instance().GetAllCurrency()) {
+    CurrencyManager::Instance().AddCurrency(holding.currencyData->type, 100000, "test");
+  }
+  RunFrames();
+  const auto holdings = [] {
+    std::map<std::string, int> held;
+    for (const CurrencyStatus& holding : CurrencyManager::Instance().GetAllCurrency()) {
+      held[holding.Id()] = holding.amount;
+    }
+    return held;
+  };
+  const std::map<std::string, int> before = holdings();
+  Mails letter;
+  letter.id = "a letter";
+  letter.normalizePrizes = {{CurrencyType::Coin, 100}};
+  const struct {
+    const char* manager;
+    std::function<void()> claim;
+  } cases[] = {
+      {"MailSystem", [&] { MailSystem::Instance().OpenMail(letter); }},
+      {"CouponSystem", [] { CouponSystem::Instance().RedeemCoupon("WICK4GLOW"); }},
+      {"ChapterPrizeSystem", [] { PrefsMapper::Load<ChapterPrizeStatus>("CH00_03").Reward("CH00_03_S4", {}); }},
+      {"HeroRoadSystem", [] { HeroRoadSystem::Instance().Reward("CH00_03", {}); }},
+      {"ChestSystem", [] { ChestSystem::Instance().OpenChestByUnlockKey("Coin_S", "", -1); }},
+      {"GeneratorSystem", [] { EXPECT_FALSE(GeneratorSystem::Instance().LevelUp()); }},
+      {"CrownCollectSystem",
+       [] {
+         CrownCollectSystem::Instance().AddStar(CrownCollectSystem::maxStar);
+         CrownCollectSystem::Instance().GetReward();
+       }},
+  };
+  for (const auto& [manager, claim] : cases) {
+    SCOPED_TRACE(manager);
+    Restart();
+    Settings::Override("startUp.failingManager", Format("\"{}\"", manager));
+    ExpectError(Format("{} could not start", manager));
+    Boot();
+    claim();
+    RunSeconds(5.f);
+  }
+  Restart();
+  Boot();
+  EXPECT_EQ(holdings(), before);
 }
 
 // Only design data can make one that the others need fail again on no record: the game then stays on the splash, and

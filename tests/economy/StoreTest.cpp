@@ -283,6 +283,42 @@ TEST_F(StoreTest, APurchaseIsConfirmedOnlyOnceItsItemsAreOnDiskAndNeverGrantedTw
   EXPECT_EQ(pending(), "");
 }
 
+// A game that could not read some records would keep a purchase's mark and transaction without all that it grants, or
+// the other way round: it takes no payment, telling the player before they pay, and leaves one already paid with the
+// store. The next game that reads everything grants that one once.
+TEST_F(StoreTest, AGameThatCouldNotReadSomeRecordsTakesNoPaymentAndLeavesAPaidOneWithTheStore) {
+  const std::string pendingPath = StandIn::FilePath("pending_purchases.txt");
+  const auto pending = [&] { return Files::Read(pendingPath).value_or(""); };
+  const auto startWith = [this](const std::string& failingManager) {
+    Restart();
+    Settings::Override("startUp.failingManager", Format("\"{}\"", failingManager));
+    Boot();
+    RunSeconds(1.f);
+  };
+  int paid = 0;
+  for (const char* manager : {"CurrencyManager", "StoneSystem", "SevenDayPrizeSystem_v2"}) {
+    SCOPED_TRACE(manager);
+    const int gems = Gems();
+    // Paid in a game that was killed before it granted it.
+    const std::string purchase = Format("diamond_tiny test-{}", ++paid);
+    Files::WriteAtomic(pendingPath, purchase);
+    ExpectError(Format("{} could not start", manager));
+    startWith(manager);
+    EXPECT_EQ(pending(), purchase);
+    Item("diamond_tiny").DoBuy();
+    RunSeconds(1.f);
+    EXPECT_FALSE(IsUp(ViewPages::Loading));
+    EXPECT_TRUE(Shows("The store cannot take purchases right now"));
+    TapText("Confirm");
+    RunSeconds(1.f);
+    EXPECT_EQ(pending(), purchase) << "nothing more was paid";
+
+    startWith("");
+    EXPECT_EQ(pending(), "");
+    EXPECT_EQ(Gems(), gems + (paid == 1 ? 160 : 80)) << "the first with its bonus";
+  }
+}
+
 // A second payment for the same product that the store delivers in the frame of the first, while its item still waits
 // to end the first purchase, has no part waiting for it and goes to the item: it is granted too, not taken for the
 // first, whose items are already given.

@@ -63,7 +63,8 @@ bool BattlePassStatus::IsPrizeAvailable() const {
 }
 
 bool BattlePassStatus::GetReward(Vec3 spawnPos) {
-  if (!IsPrizeAvailable()) return false;
+  // While its mark is held back, the prize would be kept without it and taken again.
+  if (PrefsMapper::IsHeldBack<BattlePassStatus>() || !IsPrizeAvailable()) return false;
   if (prize.IsChest()) {
     GrantChest(prize.chestPrize);
   } else {

@@ -29,7 +29,10 @@ void MonthPrizeSystem::EnableMonthyPrize() {
 
 TimeSpan MonthPrizeSystem::GetLeftTime() const { return endDate - Clock::Today(); }
 
-bool MonthPrizeSystem::CheckPrize() const { return lastPrizeDate < Clock::Today() && IsMonthyAvailable(); }
+bool MonthPrizeSystem::CheckPrize() const {
+  // While the day's mark is held back, the prize would be kept without it and taken again.
+  return !PrefsMapper::IsHeldBack<MonthPrizeSystem>() && lastPrizeDate < Clock::Today() && IsMonthyAvailable();
+}
 
 void MonthPrizeSystem::GetPrize() {
   const Callback<> finish(this, [this] { isDialogShowFinish = true; });

@@ -5,6 +5,7 @@
 #include "economy/store/parts/BuyablePayments.h"
 #include "engine/core/Strings.h"
 #include "persistence/LocalPrefs.h"
+#include "persistence/PrefsMapper.h"
 #include "persistence/PrefsProvider.h"
 #include "platform/AnalyticsSinks.h"
 #include "platform/Platform.h"
@@ -107,8 +108,14 @@ Buyable* IAPController::FindSeller(const std::string& productId) const {
 }
 
 void IAPController::InitiatePurchase(const std::string& productID) {
-  if (StoreController()) return StoreController()->InitiatePurchase(productID);
-  Log::Error("Purchase failed because Purchasing was not initialized correctly");
+  if (PrefsMapper::IsAnyHeldBack()) {
+    // Refused before the player pays: what it grants might not all be kept.
+    Log::Warning("The purchase of {} is refused: some records could not be read at the start", productID);
+  } else if (StoreController()) {
+    return StoreController()->InitiatePurchase(productID);
+  } else {
+    Log::Error("Purchase failed because Purchasing was not initialized correctly");
+  }
   if (BuyableImplIAP* waiting = FindWaiting(productID))
     return waiting->OnPurchaseFailed(PurchaseFailureReason::PurchasingUnavailable);
   Log::Info("No fit item for {} found.", productID);
@@ -150,6 +157,12 @@ PurchaseProcessingResult IAPController::ProcessPurchase(const StoreProduct& prod
 }
 
 bool IAPController::Grant(const StoreProduct& product) {
+  // A game that could not read some records would keep the purchase's bought mark and its transaction without all that
+  // it grants, or the other way round: it stays with the store for a game that can keep it all.
+  if (PrefsMapper::IsAnyHeldBack()) {
+    Log::Warning("The purchase of {} waits at the store: some records could not be read at the start", product.id);
+    return false;
+  }
   ReportFirstPurchaseAndRevenue(product);
   ReportPurchaseRevenue(product);
   if (product.id == kBigSpenderProduct) {

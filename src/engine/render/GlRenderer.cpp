@@ -1,9 +1,14 @@
 // Every texture is an array texture: the atlas has many pages and still costs one look-up a pixel, which matters where
-// the pixels are drawn in software.
+// the pixels are drawn in software. For the same reason a target that is cleared and drawn again is drawn again only
+// where its quads or their pictures changed since it was last drawn: most frames of a page change only a small part of
+// it, and a pixel that is drawn costs far more than a quad that is compared.
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -110,6 +115,114 @@ struct Program {
 struct GlTexture {
   GLuint name = 0;
   int width = 0, height = 0, pages = 1;
+  std::vector<uint64_t> changedAt;  // for each page, the renderer's count of changes when its pixels last changed
+};
+
+// What a target showed after it was last cleared and drawn.
+struct Drawn {
+  std::vector<Vertex> vertices;
+  std::vector<DrawList::Batch> batches;
+  Vec2 size{0.f, 0.f};
+  Color clear;
+  float time = 0.f;
+  uint64_t changesSeen = 0;  // pages changed after this count are news to the target
+};
+
+// A quad of a draw list with what its draw call adds to it.
+struct DrawnQuad {
+  const DrawList::Batch* batch;
+  const Vertex* corners;
+
+  bool operator==(const DrawnQuad& other) const {
+    const DrawList::Batch& a = *batch;
+    const DrawList::Batch& b = *other.batch;
+    return a.texture == b.texture && a.clip == b.clip && a.effects == b.effects && a.usesDark == b.usesDark &&
+           std::memcmp(corners, other.corners, 4 * sizeof(Vertex)) == 0;
+  }
+};
+
+void ListQuads(std::span<const DrawList::Batch> batches, const Vertex* vertices, std::vector<DrawnQuad>& quads) {
+  quads.clear();
+  for (const DrawList::Batch& batch : batches) {
+    for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad)
+      quads.push_back({&batch, vertices + static_cast<size_t>(quad) * 4});
+  }
+}
+
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+  return right > left && top > bottom ? PixelRect{left, bottom, right - left, top - bottom} : PixelRect{};
+}
+
+bool IsEmpty(const PixelRect& rect) { return rect.width <= 0 || rect.height <= 0; }
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+  return {left, bottom, right - left, top - bottom};
+}
+
+int64_t AreaOf(const PixelRect& rect) { return IsEmpty(rect) ? 0 : int64_t{rect.width} * rect.height; }
+
+// Every pixel whose centre the quad may cover, within `clip`.
+PixelRect PixelsOf(const Vertex* quad, const PixelRect& clip) {
+  Vec2 low = quad[0].position, high = low;
+  for (int corner = 1; corner < 4; ++corner) {
+    low = glm::min(low, quad[corner].position);
+    high = glm::max(high, quad[corner].position);
+  }
+  // A corner that is not a number could cover anything.
+  if (!(low.x == low.x && low.y == low.y && high.x == high.x && high.y == high.y)) return clip;
+  const auto within = [](float value, int min, int max) {
+    return static_cast<int>(std::clamp(value, static_cast<float>(min), static_cast<float>(max)));
+  };
+  const int left = within(std::floor(low.x), clip.x, clip.x + clip.width);
+  const int bottom = within(std::floor(low.y), clip.y, clip.y + clip.height);
+  const int right = within(std::ceil(high.x), clip.x, clip.x + clip.width);
+  const int top = within(std::ceil(high.y), clip.y, clip.y + clip.height);
+  return right > left && top > bottom ? PixelRect{left, bottom, right - left, top - bottom} : PixelRect{};
+}
+
+// The parts of a target to draw again, as a few rectangles; a part that changed far from the others gets its own, so
+// that the space between them is not drawn for nothing.
+class ChangedParts {
+ public:
+  static constexpr size_t kMost = 8;
+
+  void Add(const PixelRect& rect) {
+    if (IsEmpty(rect)) return;
+    parts.push_back(rect);
+    // Two parts become one where that draws little more than the two would, or where there are too many.
+    while (parts.size() > 1) {
+      size_t bestA = 0, bestB = 0;
+      int64_t bestWaste = INT64_MAX;
+      for (size_t a = 0; a < parts.size(); ++a) {
+        for (size_t b = a + 1; b < parts.size(); ++b) {
+          const int64_t waste = AreaOf(Union(parts[a], parts[b])) - AreaOf(parts[a]) - AreaOf(parts[b]) +
+                                AreaOf(Intersection(parts[a], parts[b]));
+          if (waste < bestWaste) bestWaste = waste, bestA = a, bestB = b;
+        }
+      }
+      if (parts.size() <= kMost && bestWaste > kLeastWaste) break;
+      parts[bestA] = Union(parts[bestA], parts[bestB]);
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestB));
+    }
+  }
+
+  std::span<const PixelRect> Parts() const { return parts; }
+  int64_t Area() const {
+    int64_t area = 0;
+    for (const PixelRect& part : parts) area += AreaOf(part);
+    return area;
+  }
+
+ private:
+  // Pixels that cost less to draw than another pass over the quads.
+  static constexpr int64_t kLeastWaste = 64 * 64;
+  std::vector<PixelRect> parts;
 };
 
 class GlRenderer final : public Renderer {
@@ -133,38 +246,44 @@ class GlRenderer final : public Renderer {
   bool DrawsPixels() const override { return true; }
 
   TextureId CreateTexture(int width, int height, int pages) override {
-    const GlTexture texture = Allocate(width, height, pages);
+    GlTexture texture = Allocate(width, height, pages);
     Target(texture, 0);
     Clear({0.f, 0.f, 0.f, 0.f});
-    textures[++lastId] = texture;
+    ChangedAll(texture);
+    textures[++lastId] = std::move(texture);
     return lastId;
   }
 
   void AddPages(TextureId id, int count) override {
     GlTexture& old = textures.at(id);
-    const GlTexture grown = Allocate(old.width, old.height, old.pages + count);
+    GlTexture grown = Allocate(old.width, old.height, old.pages + count);
     for (int page = 0; page < old.pages; ++page) {
       Target(old, page);
       glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, old.width, old.height);
     }
     glDeleteTextures(1, &old.name);
-    old = grown;
+    ChangedAll(grown);
+    old = std::move(grown);
   }
 
   void DestroyTexture(TextureId id) override {
     glDeleteTextures(1, &textures.at(id).name);
     textures.erase(id);
+    drawn.erase(id);
   }
 
   void SetFilter(TextureId id, TextureFilter filter) override {
     Bind(id);
     FilterBound(filter);
+    if (const auto found = textures.find(id); found != textures.end()) ChangedAll(found->second);
   }
 
   void Upload(TextureId id, int page, int x, int y, const Bitmap& pixels) override {
     Bind(id);
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, page, pixels.Width(), pixels.Height(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
                     pixels.Data());
+    if (const auto found = textures.find(id); found != textures.end() && page < found->second.pages)
+      found->second.changedAt[page] = ++changes;
   }
 
   void Download(TextureId id, Bitmap& pixels) override {
@@ -173,21 +292,49 @@ class GlRenderer final : public Renderer {
   }
 
   void Draw(const DrawList& list, TextureId targetId, std::optional<Color> clear) override {
-    const GlTexture& target = textures.at(targetId);
+    GlTexture& target = textures.at(targetId);
+    const PixelRect whole{0, 0, target.width, target.height};
+    ChangedParts changed;
+    const auto before = drawn.find(targetId);
+    // Pixels put into the target otherwise than by its last draw are not what that draw left.
+    const bool isAsDrawn = before != drawn.end() && target.changedAt[0] <= before->second.changesSeen;
+    if (!clear || !isAsDrawn || !FindChanges(list, before->second, *clear, changed)) {
+      changed = {};
+      changed.Add(whole);
+    }
     Target(target, 0);
     glViewport(0, 0, target.width, target.height);
-    if (clear) Clear(*clear);
-    if (list.Batches().empty()) return;
-
-    UploadQuads(list.Vertices());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    for (const DrawList::Batch& batch : list.Batches()) {
-      // A texture cannot be read while it is drawn into, as when a refracting thing is in the view that it refracts.
-      if (batch.texture != targetId && batch.effects.backdrop != targetId) DrawBatch(list, batch);
+    if (!changed.Parts().empty() && (clear || !list.Batches().empty())) {
+      if (!list.Batches().empty()) UploadQuads(list.Vertices());
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glEnable(GL_SCISSOR_TEST);
+      for (const PixelRect& part : changed.Parts()) {
+        if (clear) {
+          glScissor(part.x, part.y, part.width, part.height);
+          Clear(*clear);
+        }
+        for (const DrawList::Batch& batch : list.Batches()) {
+          // A texture cannot be read while it is drawn into, as when a refracting thing is in the view that it
+          // refracts.
+          if (batch.texture == targetId || batch.effects.backdrop == targetId) continue;
+          if (const PixelRect shown = Intersection(batch.clip, part); !IsEmpty(shown)) DrawBatch(list, batch, shown);
+        }
+      }
+      glDisable(GL_SCISSOR_TEST);
+      target.changedAt[0] = ++changes;
     }
-    glDisable(GL_SCISSOR_TEST);
+    if (!clear) {
+      drawn.erase(targetId);
+      return;
+    }
+    Drawn& now = drawn[targetId];
+    now.vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    now.batches.assign(list.Batches().begin(), list.Batches().end());
+    now.size = list.Size();
+    now.clear = *clear;
+    now.time = list.Time();
+    now.changesSeen = changes;
   }
 
   // Drawn as one quad by the program that draws everything else, same size or scaled. A software driver makes its
@@ -225,6 +372,86 @@ class GlRenderer final : public Renderer {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     FilterBound(TextureFilter::Bilinear);
     return texture;
+  }
+
+  void ChangedAll(GlTexture& texture) { texture.changedAt.assign(static_cast<size_t>(texture.pages), ++changes); }
+
+  // Adds to `changed` where the list shows something other than `before` did; false if that is too much of the target
+  // to be worth drawing in parts. The quads are matched in their order, so that one that comes or goes changes only
+  // where it lies.
+  bool FindChanges(const DrawList& list, const Drawn& before, const Color& clear, ChangedParts& changed) {
+    if (before.clear != clear || list.Size() != before.size) return false;
+    ListQuads(list.Batches(), list.Vertices().data(), quadsNow);
+    ListQuads(before.batches, before.vertices.data(), quadsThen);
+    // Past three quarters of the target, one pass over the whole costs less than passes over its parts.
+    const int64_t most = static_cast<int64_t>(list.Size().x * list.Size().y) * 3 / 4;
+    bool isTooMuch = false;
+    const auto add = [&](const DrawnQuad& quad) {
+      changed.Add(PixelsOf(quad.corners, quad.batch->clip));
+      isTooMuch = isTooMuch || changed.Area() > most;
+    };
+    // How far ahead a quad that came or went is looked for.
+    constexpr size_t kLookAhead = 16;
+    size_t now = 0, then = 0;
+    while (now < quadsNow.size() && then < quadsThen.size() && !isTooMuch) {
+      const DrawnQuad& quad = quadsNow[now];
+      if (quad == quadsThen[then]) {
+        if (!IsStill(quad, before, list.Time())) add(quad);
+        ++now, ++then;
+        continue;
+      }
+      size_t skip = 1;
+      for (; skip <= kLookAhead; ++skip) {
+        if (now + skip < quadsNow.size() && quadsNow[now + skip] == quadsThen[then]) {
+          for (size_t added = now; added < now + skip; ++added) add(quadsNow[added]);
+          now += skip;
+          break;
+        }
+        if (then + skip < quadsThen.size() && quad == quadsThen[then + skip]) {
+          for (size_t gone = then; gone < then + skip; ++gone) add(quadsThen[gone]);
+          then += skip;
+          break;
+        }
+      }
+      if (skip > kLookAhead) add(quadsNow[now++]), add(quadsThen[then++]);
+    }
+    for (; now < quadsNow.size() && !isTooMuch; ++now) add(quadsNow[now]);
+    for (; then < quadsThen.size() && !isTooMuch; ++then) add(quadsThen[then]);
+    return !isTooMuch;
+  }
+
+  // Whether a quad that is the same as before also shows the same pixels as before.
+  bool IsStill(const DrawnQuad& quad, const Drawn& before, float time) const {
+    const PaintEffects& effects = quad.batch->effects;
+    // A backdrop is drawn anew each time it is shown.
+    if (effects.backdrop != 0) return false;
+    if (effects.shine != 0.f &&
+        (ShineMayCover(quad.corners, before.size.y, before.time) || ShineMayCover(quad.corners, before.size.y, time))) {
+      return false;
+    }
+    const auto texture = textures.find(quad.batch->texture);
+    if (texture == textures.end()) return true;
+    const std::vector<uint64_t>& changedAt = texture->second.changedAt;
+    const auto page = static_cast<size_t>(std::max(quad.corners[0].uv.z, 0.f));
+    return changedAt[std::min(page, changedAt.size() - 1)] <= before.changesSeen;
+  }
+
+  // Whether the band of the shine that the shader sweeps over the screen may fall on any pixel of the quad.
+  static bool ShineMayCover(const Vertex* corners, float targetHeight, float time) {
+    // The same reckoning as the shader's: the band is where the fraction of `sweep` lies within 0.045 of a half.
+    const auto sweep = [&](Vec2 at) { return (at.x + at.y * 0.5f) / targetHeight * 1.2f - time * 0.5f; };
+    float low = sweep(corners[0].position), high = low;
+    for (int corner = 1; corner < 4; ++corner) {
+      low = std::min(low, sweep(corners[corner].position));
+      high = std::max(high, sweep(corners[corner].position));
+    }
+    // A pixel's centre lies within the quad's bounds widened by a pixel, and rounding is given as much again.
+    const float margin = 2.f * 1.5f * 1.2f / targetHeight + 0.01f;
+    low -= 0.5f + 0.045f + margin;
+    high -= 0.5f - 0.045f - margin;
+    if (!(high - low < 1.f)) return true;
+    // Whether a whole number lies within [low, high].
+    return std::floor(high) >= low;
   }
 
   static void FilterBound(TextureFilter filter) {
@@ -277,13 +504,13 @@ class GlRenderer final : public Renderer {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
   }
 
-  void DrawBatch(const DrawList& list, const DrawList::Batch& batch) const {
+  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& shown) const {
     const Program& program = !batch.effects.IsPlain() ? withEffects : batch.usesDark ? withDark : plain;
     glUseProgram(program.id);
     glUniform2f(program.Uniform("targetSize"), list.Size().x, list.Size().y);
     if (!batch.effects.IsPlain()) SetEffects(batch.effects, list.Time());
     Bind(batch.texture);
-    glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);
+    glScissor(shown.x, shown.y, shown.width, shown.height);
     constexpr int kIndicesPerQuad = 6;
     const size_t offset = batch.firstQuad * kIndicesPerQuad * sizeof(GLuint);
     glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_INT,
@@ -308,6 +535,9 @@ class GlRenderer final : public Renderer {
   size_t indexedVertices = 0;
   std::unordered_map<TextureId, GlTexture> textures;
   TextureId lastId = 0;
+  uint64_t changes = 0;                        // counts every change of a texture's pixels
+  std::unordered_map<TextureId, Drawn> drawn;  // by target
+  std::vector<DrawnQuad> quadsNow, quadsThen;
 };
 
 }  // namespace

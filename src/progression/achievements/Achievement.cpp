@@ -87,7 +87,8 @@ void Achievement::ResetProgress() {
 }
 
 std::optional<GrantedPrizes> Achievement::Reward() {
-  if (!IsWaiting()) return std::nullopt;
+  // While its mark is held back, the prize would be kept without it and taken again.
+  if (PrefsMapper::IsHeldBack<Achievement>() || !IsWaiting()) return std::nullopt;
   GrantedPrizes granted = GetPrize();
   if (groupProgress + 1 < std::ssize(achievementGroup->childs)) {
     ++groupProgress;

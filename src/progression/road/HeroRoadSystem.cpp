@@ -107,7 +107,8 @@ bool HeroRoadSystem::IsAnyRewardAvailable() const {
 }
 
 void HeroRoadSystem::Reward(const std::string& chapterId, Vec3 spawnPos, Callback<> OnComplete) {
-  if (GetRoadStatus(chapterId).isRewarded) return OnComplete();
+  // While its mark is held back, the prize would be kept without it and taken again.
+  if (PrefsMapper::IsHeldBack<HeroRoadStatus>() || GetRoadStatus(chapterId).isRewarded) return OnComplete();
   LogClaim(chapterId);
 
   const MixedPrize prize = GetPrizeByChapterId(chapterId);

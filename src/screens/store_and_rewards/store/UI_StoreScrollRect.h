@@ -112,6 +112,7 @@ class UI_StoreScrollRect : public ViewElementLifeCycle, public IViewElementInjec
 
   bool isInit = false;
   bool isBuilding = false;
+  int tabChanges = 0;  // by the tab control
   // The groups of StoreSetting, then the gift packs, the hidden items and the limited offers.
   size_t builtGroups = 0;
   std::array<Tab, maxTabs> tabs;
