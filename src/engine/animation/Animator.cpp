@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipPlayer.h"
@@ -29,27 +30,26 @@ void Animator::Describe(Type<Animator>& t) {
 // Binding finds every bad path while the file loads.
 void Animator::OnRead(const ContentNode&) {
   if (!controller) return;
-  BindStates();
-  BindAlways();
+  ClipPlayer checked;
+  BindStates(checked);
+  BindAlways(checked);
 }
 
-std::shared_ptr<ClipPlayer> Animator::BindStates() const {
-  auto bound = std::make_shared<ClipPlayer>();
-  for (const AnimatorController::State& state : controller->states) bound->Add(state.clip, {Object()});
-  return bound;
+void Animator::BindStates(ClipPlayer& bound) const {
+  for (const AnimatorController::State& state : controller->states) bound.Add(state.clip, {Object()});
 }
 
-std::shared_ptr<ClipPlayer> Animator::BindAlways() const {
-  auto bound = std::make_shared<ClipPlayer>();
-  bound->Add(controller->always, {Object()});
-  return bound;
-}
+void Animator::BindAlways(ClipPlayer& bound) const { bound.Add(controller->always, {Object()}); }
 
 void Animator::OnEnabled() {
   if (!controller) return;
   if (!player) {
-    alwaysPlayer = BindAlways();
-    player = BindStates();
+    // Both in one block, which a frame reads from end to end.
+    const auto both = std::make_shared<std::array<ClipPlayer, 2>>();
+    BindAlways((*both)[0]);
+    BindStates((*both)[1]);
+    alwaysPlayer = std::shared_ptr<ClipPlayer>(both, &(*both)[0]);
+    player = std::shared_ptr<ClipPlayer>(both, &(*both)[1]);
   }
   values.resize(controller->parameters.size());
   AnimationComponent::OnEnabled();
@@ -92,6 +92,12 @@ void Animator::Advance(float seconds) {
   alwaysPlayer->Advance(seconds);
   if (current) player->Advance(seconds);
   for (int i = 0; i < kMostTransitionsAtOnce && current && FollowTransition(); ++i) AnnounceState();
+}
+
+void Animator::NoteFrameMemory(FrameMemory& memory) const {
+  memory.Add(values.data(), values.size() * sizeof(Value));
+  alwaysPlayer->NoteFrameMemory(memory);
+  player->NoteFrameMemory(memory);
 }
 
 // The state's own transitions come before those from any state.

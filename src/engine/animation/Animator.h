@@ -54,6 +54,7 @@ class Animator : public AnimationComponent {
   void OnEnabled() override;
   void OnDisabled() override;
   void Advance(float seconds) override;
+  void NoteFrameMemory(FrameMemory& memory) const override;
 
  private:
   enum class Value { Off, On, Triggered };
@@ -63,8 +64,8 @@ class Animator : public AnimationComponent {
     std::optional<float> normalizedTime;
   };
 
-  std::shared_ptr<ClipPlayer> BindStates() const;
-  std::shared_ptr<ClipPlayer> BindAlways() const;
+  void BindStates(ClipPlayer& bound) const;
+  void BindAlways(ClipPlayer& bound) const;
   void Request(const std::string& state, std::optional<float> normalizedTime);
   void Enter(Entry entry);
   void SetParameter(std::string_view name, Value value);

@@ -1,10 +1,14 @@
 #include "engine/animation/ClipPlayer.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
+#include "engine/animation/AnimationComponent.h"
 #include "engine/animation/KeySearch.h"
 #include "engine/core/PerGame.h"
+#include "engine/reflect/Type.h"
+#include "engine/render/SpriteParts.h"
 #include "engine/scene/Component.h"
 
 namespace lf {
@@ -55,8 +59,10 @@ const ClipPlayer::Blending* ClipPlayer::BlendingOf(const ValueType& type) {
 }
 
 void ClipPlayer::Add(const Clip& clip, const ClipScope& scope) {
-  BoundClip bound{clip.length, {}, {}};
-  for (const Clip::Track& track : clip.tracks) bound.tracks.push_back(Bind(track, scope));
+  BoundClip bound{clip.length, static_cast<uint32_t>(tracks.size()), static_cast<uint32_t>(clip.tracks.size()), {}};
+  tracks.reserve(tracks.size() + clip.tracks.size());
+  shown.reserve(shown.size() + clip.tracks.size());
+  for (const Clip::Track& track : clip.tracks) Bind(track, scope);
   for (const Clip::Call& call : clip.calls) {
     const PathStart start = StartOf(call.path.AsString(), scope, call.path);
     const ContentNode* argument = call.argument ? &*call.argument : nullptr;
@@ -68,10 +74,10 @@ void ClipPlayer::Add(const Clip& clip, const ClipScope& scope) {
   leaving.reserve(channels.size());
 }
 
-ClipPlayer::Track ClipPlayer::Bind(const Clip::Track& track, const ClipScope& scope) {
+void ClipPlayer::Bind(const Clip::Track& track, const ClipScope& scope) {
   const PathStart start = StartOf(track.path, scope, track.place);
-  Track bound{ChannelFor(ResolveMember(start.object, start.path, track.place, start.top)), {}};
-  const Channel& channel = channels[bound.channel];
+  const size_t index = ChannelFor(ResolveMember(start.object, start.path, track.place, start.top));
+  const Channel& channel = channels[index];
   const ValueType& type = *channel.target.member->type;
   // Read over the rest value, which supplies what a key leaves out, such as z. Copies of one figure rest alike, so
   // blended keys are shared by all players that rest alike; a blended key needs only its numbers.
@@ -80,29 +86,39 @@ ClipPlayer::Track ClipPlayer::Bind(const Clip::Track& track, const ClipScope& sc
   Shared* shared = channel.blending ? &PerGame<Shared>() : nullptr;
   const Vec4 rest = channel.rest.numbers;
   const Shared::key_type id{&track, &type, rest.x, rest.y, rest.z, rest.w};
+  std::shared_ptr<const std::vector<Key>> keys;
   if (shared) {
     if (const auto found = shared->find(id); found != shared->end()) {
-      if ((bound.keys = found->second.lock())) return bound;
-      shared->erase(found);
+      keys = found->second.lock();
+      if (!keys) shared->erase(found);
     }
   }
-  auto keys = std::make_shared<std::vector<Key>>();
-  keys->reserve(track.keys.size());
-  for (const Clip::Key& written : track.keys) {
-    Key key{written.time, written.ease, channel.rest.value};
-    type.read(type.unbox(key.value), written.value);
-    if (channel.blending) {
-      key.numbers = channel.blending->unbox(key.value);
-      key.value.reset();
+  if (!keys) {
+    auto read = std::make_shared<std::vector<Key>>();
+    read->reserve(track.keys.size());
+    for (const Clip::Key& written : track.keys) {
+      Key key{written.time, written.ease, channel.rest.value};
+      type.read(type.unbox(key.value), written.value);
+      if (channel.blending) {
+        key.numbers = channel.blending->unbox(key.value);
+        key.value.reset();
+      }
+      read->push_back(std::move(key));
     }
-    keys->push_back(std::move(key));
+    if (shared) {
+      std::erase_if(*shared, [](const auto& entry) { return entry.second.expired(); });
+      shared->emplace(id, read);
+    }
+    keys = std::move(read);
   }
-  bound.keys = keys;
-  if (shared) {
-    std::erase_if(*shared, [](const auto& entry) { return entry.second.expired(); });
-    shared->emplace(id, keys);
-  }
-  return bound;
+  const size_t owner = std::find(owners.begin(), owners.end(), channel.target.owner) - owners.begin();
+  if (owner == owners.size()) owners.push_back(channel.target.owner);
+  // A track keeps its numbers small, so that the tracks of a clip are few lines of memory.
+  constexpr size_t kMost = std::numeric_limits<uint16_t>::max();
+  if (keys->size() >= kMost) track.place.Fail(Format("a track holds at most {} keys", kMost - 1));
+  if (index >= kMost || owner >= kMost) track.place.Fail(Format("at most {} members are animated together", kMost - 1));
+  tracks.push_back(
+      {std::move(keys), 0, static_cast<uint16_t>(index), static_cast<uint16_t>(owner), channel.blending != nullptr});
 }
 
 size_t ClipPlayer::ChannelFor(MemberTarget target) {
@@ -114,19 +130,23 @@ size_t ClipPlayer::ChannelFor(MemberTarget target) {
   const Blending* blending = BlendingOf(*target.member->type);
   Key rest{.value = target.member->Get(target.object.address)};
   if (blending) rest.numbers = blending->unbox(rest.value);
-  channels.push_back({std::move(target), blending, rest, rest.numbers, rest.numbers});
+  Shown now{rest.numbers, target.object.address};
+  // A folded part has no setter that does more than store the value.
+  if (blending && target.object.type == &TypeOf<SpritePart>()) now.write = SpritePart::WriterOf(target.member->name);
+  shown.push_back(now);
+  channels.push_back({std::move(target), blending, rest, rest.numbers});
   return channels.size() - 1;
 }
 
 void ClipPlayer::Start(size_t clip, bool loop, float fade) {
-  const std::vector<Track>& tracks = clips.at(clip).tracks;
-  current = clip;
+  const std::span<const Track> played = TracksOf(clip);
+  current = static_cast<uint32_t>(clip);
   isLooping = loop && clips[clip].length > 0.f;
   fadeLength = fadeLeft = std::max(0.f, fade);
   leaving.clear();
   for (size_t i = 0; i < channels.size(); ++i) {
-    channels[i].fadeFrom = channels[i].shownNumbers;
-    if (std::any_of(tracks.begin(), tracks.end(), [i](const Track& track) { return track.channel == i; })) {
+    channels[i].fadeFrom = shown[i].numbers;
+    if (std::any_of(played.begin(), played.end(), [i](const Track& track) { return track.channel == i; })) {
       channels[i].isAtRest = false;
     } else if (!channels[i].isAtRest) {
       leaving.push_back(i);
@@ -167,6 +187,18 @@ void ClipPlayer::Advance(float seconds) {
   if (take == ownTake) MakeDueCalls();
 }
 
+void ClipPlayer::NoteFrameMemory(FrameMemory& memory) const {
+  memory.Add(this, reinterpret_cast<const char*>(&channels) - reinterpret_cast<const char*>(this));
+  if (clips.empty()) return;
+  const BoundClip& clip = clips[current];
+  memory.Add(&clip, sizeof clip);
+  memory.Add(tracks.data() + clip.firstTrack, clip.trackCount * sizeof(Track));
+  for (size_t i = clip.firstTrack; i < clip.firstTrack + clip.trackCount; ++i) {
+    memory.Add(&shown[tracks[i].channel], sizeof(Shown));
+    memory.Add(shown[tracks[i].channel].object, 1);
+  }
+}
+
 float ClipPlayer::NormalizedTime() const {
   const float length = clips[current].length;
   return length > 0.f ? static_cast<float>(totalTime / length) : (isAtEnd ? 1.f : 0.f);
@@ -182,13 +214,22 @@ void ClipPlayer::ShowPose(bool isForced) {
   const unsigned ownTake = take;
   // Members overlap ("pos" and "y"), so what the clip keys is written again over whatever went to rest.
   isForced |= ReturnToRest();
-  for (Track& track : clips[current].tracks) {
+  for (size_t i = clips[current].firstTrack, end = i + clips[current].trackCount; i < end; ++i) {
     if (take != ownTake) return;
-    Channel& channel = channels[track.channel];
-    const auto [from, to, progress] = FindStretch(*track.keys, &Key::time, time);
-    if (channel.blending) {
-      ShowNumbers(channel, LerpUnclamped(from.numbers, to.numbers, Eased(to.ease, progress)), isForced);
+    Track& track = tracks[i];
+    const auto [from, to, progress] =
+        FindStretchFrom(track.keys->data(), track.keys->size(), &Key::time, time, track.next);
+    if (track.blends) {
+      const Vec4 numbers = LerpUnclamped(from.numbers, to.numbers, Eased(to.ease, progress));
+      if (fadeLeft == 0.f) {
+        // As ShowNumbers, without reading the channel itself.
+        const bool isNew = std::exchange(shown[track.channel].numbers, numbers) != numbers;
+        if ((isNew || isForced) && owners[track.owner]) Write(track.channel, numbers);
+      } else {
+        ShowNumbers(track.channel, numbers, isForced);
+      }
     } else {
+      Channel& channel = channels[track.channel];
       ShowKey(channel, time < from.time ? channel.rest : from, isForced);
     }
   }
@@ -201,7 +242,7 @@ bool ClipPlayer::ReturnToRest() {
     Channel& channel = channels[leaving[i]];
     channel.isAtRest = fadeLeft == 0.f;
     if (channel.blending) {
-      ShowNumbers(channel, channel.rest.numbers, false);
+      ShowNumbers(leaving[i], channel.rest.numbers, false);
     } else {
       ShowKey(channel, channel.rest, false);
     }
@@ -210,10 +251,18 @@ bool ClipPlayer::ReturnToRest() {
   return true;
 }
 
-void ClipPlayer::ShowNumbers(Channel& channel, Vec4 numbers, bool isForced) {
-  if (fadeLeft > 0.f) numbers = Lerp(numbers, channel.fadeFrom, fadeLeft / fadeLength);
-  const bool isNew = std::exchange(channel.shownNumbers, numbers) != numbers;
-  if ((isNew || isForced) && channel.target.owner) channel.blending->set(channel.target, numbers);
+void ClipPlayer::ShowNumbers(size_t channel, Vec4 numbers, bool isForced) {
+  if (fadeLeft > 0.f) numbers = Lerp(numbers, channels[channel].fadeFrom, fadeLeft / fadeLength);
+  const bool isNew = std::exchange(shown[channel].numbers, numbers) != numbers;
+  if ((isNew || isForced) && channels[channel].target.owner) Write(channel, numbers);
+}
+
+void ClipPlayer::Write(size_t channel, Vec4 numbers) {
+  if (const Shown& now = shown[channel]; now.write) {
+    now.write(now.object, numbers);
+  } else {
+    channels[channel].blending->set(channels[channel].target, numbers);
+  }
 }
 
 void ClipPlayer::ShowKey(Channel& channel, const Key& key, bool isForced) {

@@ -4,12 +4,15 @@
 
 #include <any>
 #include <map>
+#include <span>
 
 #include "engine/animation/Clip.h"
 #include "engine/scene/ObjectPaths.h"
 #include "engine/tween/Tween.h"
 
 namespace lf {
+
+class FrameMemory;
 
 // Where the paths of a clip start.
 struct ClipScope {
@@ -43,6 +46,10 @@ class ClipPlayer {
   bool IsAtEnd() const { return isAtEnd; }
   bool IsLooping() const { return isLooping; }
 
+  // What an Advance of the current clip reads: the player, the clip's tracks, what they last showed and the parts of
+  // objects that they write.
+  void NoteFrameMemory(FrameMemory& memory) const;
+
  private:
   // How a member that can be blended is read and written.
   struct Blending {
@@ -57,21 +64,32 @@ class ClipPlayer {
     Vec4 numbers{0.f};
   };
 
-  // One animated member.
+  // One animated member. What a frame reads of it stands apart, in `shown`.
   struct Channel {
     MemberTarget target;
     const Blending* blending;  // null for a member that steps
     Key rest;
-    Vec4 shownNumbers;
     Vec4 fadeFrom;
     const Key* shownKey = nullptr;
     bool isAtRest = true;
   };
 
-  // Keys of members that blend are the same in every copy of a figure, so the players of one clip share them.
+  // What a frame reads and writes of a channel, side by side with the other channels'.
+  struct Shown {
+    Vec4 numbers;  // as last shown, of a member that blends
+    void* object;  // that of the target
+    // Writes a blended member straight into the object, as its setter would; null where only the setter knows how.
+    void (*write)(void* object, Vec4 numbers) = nullptr;
+  };
+
+  // Keys of members that blend are the same in every copy of a figure, so the players of one clip share them. A
+  // frame reads only this, the channel's `Shown`, its owner and the keys.
   struct Track {
-    size_t channel;
     std::shared_ptr<const std::vector<Key>> keys;
+    uint16_t next;  // the first key after the time of the last pose, where the next search begins
+    uint16_t channel;
+    uint16_t owner;  // of the channel's target, in `owners`
+    bool blends;
   };
 
   struct TimedCall {
@@ -81,32 +99,39 @@ class ClipPlayer {
 
   struct BoundClip {
     float length;
-    std::vector<Track> tracks;
+    uint32_t firstTrack = 0;  // in `tracks`, those of one clip side by side
+    uint32_t trackCount = 0;
     std::vector<TimedCall> calls;
   };
 
   static const Blending* BlendingOf(const ValueType& type);
   size_t ChannelFor(MemberTarget target);
-  Track Bind(const Clip::Track& track, const ClipScope& scope);
+  void Bind(const Clip::Track& track, const ClipScope& scope);
+  std::span<Track> TracksOf(size_t clip) { return {tracks.data() + clips.at(clip).firstTrack, clips[clip].trackCount}; }
 
   void ShowPose(bool isForced);
   bool ReturnToRest();
-  void ShowNumbers(Channel& channel, Vec4 numbers, bool isForced);
+  void ShowNumbers(size_t channel, Vec4 numbers, bool isForced);
+  void Write(size_t channel, Vec4 numbers);
   static void ShowKey(Channel& channel, const Key& key, bool isForced);
   void MakeDueCalls();
 
-  std::vector<Channel> channels;
-  std::vector<BoundClip> clips;
-  std::vector<size_t> leaving;  // channels on their way to rest
-  size_t current = 0;
-  size_t nextCall = 0;
+  // What a frame reads first.
   unsigned take = 0;  // changes whenever playback is redirected
+  uint32_t current = 0;
+  uint32_t nextCall = 0;
   float time = 0.f;
   double totalTime = 0.0;
   float fadeLength = 0.f;
   float fadeLeft = 0.f;
   bool isLooping = false;
   bool isAtEnd = false;
+  std::vector<BoundClip> clips;
+  std::vector<Track> tracks;
+  std::vector<Shown> shown;          // by channel
+  std::vector<size_t> leaving;       // channels on their way to rest
+  std::vector<Ref<Tracked>> owners;  // of the channels' targets, each once
+  std::vector<Channel> channels;
 };
 
 }  // namespace lf

@@ -92,13 +92,14 @@ int Atlas::PageWithRoom(int height) {
   pageFill.push_back(0);
   if (PageCount() > allocatedPages) {
     // Growing copies every page that is there, which takes a software rasteriser a long frame: so pages are made a
-    // few at a time, the first few with the first page.
+    // few at a time, the first few at once. Each picture is stored with its padding, so nothing is read from a page
+    // but what was uploaded to it, and a page need not start clear.
     const int pages = std::min(std::max(kFirstPages, allocatedPages * 2), kPageBudget + 1);
-    if (!texture) {
-      texture = renderer->CreateTexture(kPageSize, kPageSize);
-      allocatedPages = 1;
+    if (texture) {
+      renderer->AddPages(texture, pages - allocatedPages);
+    } else {
+      texture = renderer->CreateTexture(kPageSize, kPageSize, pages);
     }
-    renderer->AddPages(texture, pages - allocatedPages);
     allocatedPages = pages;
   }
   return PageCount() - 1;

@@ -245,8 +245,8 @@ class GlRenderer final : public Renderer {
 
   bool DrawsPixels() const override { return true; }
 
-  TextureId CreateTexture(int width, int height) override {
-    GlTexture texture = Allocate(width, height, 1);
+  TextureId CreateTexture(int width, int height, int pages) override {
+    GlTexture texture = Allocate(width, height, pages);
     Target(texture, 0);
     Clear({0.f, 0.f, 0.f, 0.f});
     ChangedAll(texture);
@@ -337,14 +337,26 @@ class GlRenderer final : public Renderer {
     now.changesSeen = changes;
   }
 
+  // Drawn as one quad by the program that draws everything else, same size or scaled. A software driver makes its
+  // code for each way of drawing the first time: a blit to the window took it 40 ms for each of the two.
   void Present(TextureId id, const PixelRect& area) override {
-    const GlTexture& texture = textures.at(id);
-    Target(texture, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
     Clear({0.f, 0.f, 0.f, 1.f});
-    const bool isSameSize = area.width == texture.width && area.height == texture.height;
-    glBlitFramebuffer(0, 0, texture.width, texture.height, area.x, area.y, area.x + area.width, area.y + area.height,
-                      GL_COLOR_BUFFER_BIT, isSameSize ? GL_NEAREST : GL_LINEAR);
+    glViewport(area.x, area.y, area.width, area.height);
+    constexpr Color32 kWhite{255, 255, 255, 255};
+    const Vertex corners[] = {{{0.f, 0.f}, {0.f, 0.f, 0.f}, kWhite, {}},
+                              {{1.f, 0.f}, {1.f, 0.f, 0.f}, kWhite, {}},
+                              {{1.f, 1.f}, {1.f, 1.f, 0.f}, kWhite, {}},
+                              {{0.f, 1.f}, {0.f, 1.f, 0.f}, kWhite, {}}};
+    UploadQuads(corners);
+    // As the frame was drawn: the frame is opaque, so the black beneath does not show.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(plain.id);
+    glUniform2f(plain.Uniform("targetSize"), 1.f, 1.f);
+    Bind(id);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
   }
 
  private:

@@ -16,18 +16,15 @@ std::unique_ptr<Window> OpenWindow(Drawing drawing) {
 }
 
 // A software driver makes the code for a way of drawing when it is first drawn so, and the atlas makes its first pages
-// with its first picture: that took the first two frames of a window 50 to 100 ms each. Both happen here, before the
-// first frame, instead.
+// with its first picture: that took the first frames of a window 50 to 100 ms each. Both happen here, before the first
+// frame, instead. A frame is shown the same way whether it is scaled or not, so one copy to the window is enough.
 void PrepareFirstFrames(Atlas& atlas, Renderer& renderer, const Window& window) {
   atlas.White();
   const PixelRect area = window.GameArea();
   if (area.width <= 0 || area.height <= 0) return;
-  // The same size is copied pixel by pixel, another is filtered.
-  for (const int wider : {0, 1}) {
-    const TextureId shown = renderer.CreateTexture(area.width + wider, area.height);
-    renderer.Present(shown, area);
-    renderer.DestroyTexture(shown);
-  }
+  const TextureId shown = renderer.CreateTexture(area.width, area.height, 1);
+  renderer.Present(shown, area);
+  renderer.DestroyTexture(shown);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ class Renderer {
   // False for the null renderer: there is no point in preparing pixels for it.
   virtual bool DrawsPixels() const = 0;
 
-  virtual TextureId CreateTexture(int width, int height) = 0;
+  // The first page starts clear; those behind it, like the pages that AddPages adds, hold whatever the driver gives
+  // them until they are drawn or uploaded to.
+  virtual TextureId CreateTexture(int width, int height, int pages) = 0;
   // Adds so many pages behind those that are there, and keeps the id and their pixels.
   virtual void AddPages(TextureId texture, int count) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;

@@ -177,6 +177,35 @@ void SpritePart::Describe(Type<SpritePart>& t) {
   DescribeAxis(t, "scaleY", &SpritePart::scale, 1);
 }
 
+SpritePart::Writer SpritePart::WriterOf(std::string_view member) {
+  static constexpr auto of = [](void* part) -> SpritePart& { return *static_cast<SpritePart*>(part); };
+  static const std::pair<std::string_view, Writer> kWriters[] = {
+      {"pos", [](void* part, Vec4 numbers) { of(part).position = Vec3(numbers); }},
+      {"scale", [](void* part, Vec4 numbers) { of(part).scale = Vec3(numbers); }},
+      {"x", [](void* part, Vec4 numbers) { of(part).position.x = numbers.x; }},
+      {"y", [](void* part, Vec4 numbers) { of(part).position.y = numbers.x; }},
+      {"z", [](void* part, Vec4 numbers) { of(part).position.z = numbers.x; }},
+      {"scaleX", [](void* part, Vec4 numbers) { of(part).scale.x = numbers.x; }},
+      {"scaleY", [](void* part, Vec4 numbers) { of(part).scale.y = numbers.x; }},
+      {"angle",
+       [](void* part, Vec4 numbers) {
+         of(part).rotation = FromEuler({0.f, 0.f, numbers.x});
+       }},
+      {"color",
+       [](void* part, Vec4 numbers) {
+         of(part).color = {numbers.x, numbers.y, numbers.z, numbers.w};
+       }},
+      {"_Color",
+       [](void* part, Vec4 numbers) {
+         of(part).materialColor = {numbers.x, numbers.y, numbers.z, numbers.w};
+       }},
+      {"_Alpha", [](void* part, Vec4 numbers) { of(part).materialAlpha = numbers.x; }}};
+  for (const auto& [name, writer] : kWriters) {
+    if (name == member) return writer;
+  }
+  return nullptr;
+}
+
 void SpriteParts::Describe(Type<SpriteParts>& t) {
   t.Base<WorldRenderer>().Field("layout", &SpriteParts::layout).Field("parts", &SpriteParts::parts);
 }

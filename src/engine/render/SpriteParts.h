@@ -35,6 +35,11 @@ struct SpritePart {
   bool flipY = false;
 
   static void Describe(Type<SpritePart>& t);
+
+  // For a pose, which writes some members of many parts at every frame: a plain function that does what the member's
+  // setter does, given the numbers of the value as a tween holds them. Null for a member that does not blend.
+  using Writer = void (*)(void* part, Vec4 numbers);
+  static Writer WriterOf(std::string_view member);
 };
 
 // What all copies of one folded branch share: the names, the tree, the order of drawing and the materials.

@@ -56,7 +56,7 @@ bool TextureRegion::IsOpaqueWithin(const Rect& fractions) const {
 
 Texture::Texture(int width, int height) : renderer(Graphics::Get().GetRenderer()), width(width), height(height) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs at least one pixel");
-  id = renderer.lock()->CreateTexture(width, height);
+  id = renderer.lock()->CreateTexture(width, height, 1);
 }
 
 Texture::Texture(const Bitmap& picture) : Texture(picture.Width(), picture.Height()) { Update(0, 0, picture); }

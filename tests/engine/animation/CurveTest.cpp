@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/animation/KeySearch.h"
 #include "engine/assets/ContentNode.h"
 
 namespace lf {
@@ -30,6 +31,29 @@ TEST(Ease, ShapesHaveTheirKnownValues) {
                {Ease::OutBack, 0.5f, 1.0876975f},   {Ease::OutBounce, 1 / 2.75f, 1.f},
                {Ease::OutElastic, 0.3f, 0.875f},    {Ease::Step, 0.99f, 0.f}};
   for (const auto& c : cases) EXPECT_NEAR(Eased(c.ease, c.progress), c.expected, 1e-5f) << EnumName(c.ease);
+}
+
+// A pose searches each track from where the last frame's search ended; from anywhere, it must land where a search of
+// the whole list lands, ties and NaN included.
+TEST(KeySearch, ASearchFromTheLastPlaceFindsWhatASearchOfAllFinds) {
+  struct Key {
+    float time;
+  };
+  const std::vector<Key> keys{{0.f}, {0.25f}, {0.25f}, {0.5f}, {1.f}};
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const float at : {-1.f, 0.f, 0.1f, 0.25f, 0.3f, 0.5f, 0.99f, 1.f, 2.f, nan}) {
+    const KeyStretch<Key> whole = FindStretch(keys, &Key::time, at);
+    for (uint32_t start = 0; start <= keys.size() + 1; ++start) {
+      uint32_t next = start;
+      const KeyStretch<Key> found = FindStretchFrom(keys.data(), keys.size(), &Key::time, at, next);
+      EXPECT_EQ(&found.from, &whole.from) << at << " from " << start;
+      EXPECT_EQ(&found.to, &whole.to) << at << " from " << start;
+      EXPECT_EQ(found.progress, whole.progress) << at << " from " << start;
+      uint32_t again = next;
+      FindStretchFrom(keys.data(), keys.size(), &Key::time, at, again);
+      EXPECT_EQ(again, next) << "a second search at the same time stays put";
+    }
+  }
 }
 
 TEST(Curve, EasesIntoEachKeyAndStaysLevelOutside) {

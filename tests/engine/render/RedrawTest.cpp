@@ -56,7 +56,7 @@ class RedrawTest : public DrawingTest {
 
   // What a target that was never drawn shows for the frame.
   Bitmap Fresh(const Frame& frame) {
-    const TextureId fresh = renderer.CreateTexture(kSize, kSize);
+    const TextureId fresh = renderer.CreateTexture(kSize, kSize, 1);
     Draw(frame, fresh);
     Bitmap pixels = Read(fresh);
     renderer.DestroyTexture(fresh);
@@ -72,8 +72,8 @@ class RedrawTest : public DrawingTest {
   }
 
   Renderer& renderer = *Graphics::Get().GetRenderer();
-  TextureId picture = renderer.CreateTexture(2, 2);
-  TextureId target = renderer.CreateTexture(kSize, kSize);
+  TextureId picture = renderer.CreateTexture(2, 2, 1);
+  TextureId target = renderer.CreateTexture(kSize, kSize, 1);
   DrawList list;
 };
 

@@ -1,9 +1,13 @@
+#include <cstring>
+
 #include "engine/app/Screen.h"
+#include "engine/reflect/Type.h"
 #include "engine/render/Blur.h"
 #include "engine/render/ShapeRenderers.h"
 #include "engine/render/SpriteParts.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 #include "support/DrawingTest.h"
 
 namespace lf {
@@ -232,6 +236,40 @@ TEST_F(WorldDrawingTest, AFoldedFigureLooksAndMovesAsItsObjectsDid) {
   }
   ghost.Capture(folded.RequireComponent<SortingGroup>());
   EXPECT_EQ(ghost.Quads().size(), foldedQuads.size());
+}
+
+// A pose writes the members of folded parts without their setters; what it leaves must be what the setter leaves.
+TEST(SpritePart, APoseWritesEachMemberAsItsSetterDoes) {
+  const TypeInfo& type = TypeOf<SpritePart>();
+  int written = 0;
+  for (const Member& member : type.members) {
+    const SpritePart::Writer write = SpritePart::WriterOf(member.name);
+    if (!write) continue;
+    ++written;
+    for (const Vec4 numbers : {Vec4(0.3f, -1.7f, 2.5f, 0.6f), Vec4(200.f, 0.f, -0.f, 1.f), Vec4(-725.5f)}) {
+      SpritePart byWriter, bySetter;
+      write(&byWriter, numbers);
+      const TweenNumbers value{numbers};
+      if (member.type == &ValueTypeOf<float>()) {
+        const float raw = value.As<float>();
+        member.SetRaw(&bySetter, &raw);
+      } else if (member.type == &ValueTypeOf<Vec3>()) {
+        const Vec3 raw = value.As<Vec3>();
+        member.SetRaw(&bySetter, &raw);
+      } else {
+        ASSERT_EQ(member.type, &ValueTypeOf<Color>()) << member.name;
+        const Color raw = value.As<Color>();
+        member.SetRaw(&bySetter, &raw);
+      }
+      EXPECT_EQ(std::memcmp(&byWriter.position, &bySetter.position, sizeof(Vec3)), 0) << member.name;
+      EXPECT_EQ(std::memcmp(&byWriter.rotation, &bySetter.rotation, sizeof(Quat)), 0) << member.name;
+      EXPECT_EQ(std::memcmp(&byWriter.scale, &bySetter.scale, sizeof(Vec3)), 0) << member.name;
+      EXPECT_EQ(byWriter.color, bySetter.color) << member.name;
+      EXPECT_EQ(byWriter.materialColor, bySetter.materialColor) << member.name;
+      EXPECT_EQ(byWriter.materialAlpha, bySetter.materialAlpha) << member.name;
+    }
+  }
+  EXPECT_EQ(written, 11) << "the place, turn, size and colours of a part have writers";
 }
 
 TEST_F(WorldDrawingTest, ASlicedSpriteKeepsItsBorder) {

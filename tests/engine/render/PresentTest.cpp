@@ -1,0 +1,67 @@
+#include <GLES3/gl3.h>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+
+namespace lf {
+namespace {
+
+class PresentTest : public EngineTest {
+ protected:
+  PresentTest() : EngineTest({.drawing = Drawing::OffScreen}) {}
+
+  static Bitmap ReadWindow(int width, int height) {
+    Bitmap pixels(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
+    return pixels;
+  }
+};
+
+// The window shows a frame pixel for pixel at its own size, as large as the window, filtered when it is scaled, and
+// black around it.
+TEST_F(PresentTest, TheWindowShowsTheFrameAsItWasDrawn) {
+  Renderer& renderer = *Graphics::Get().GetRenderer();
+  const auto made = [&](const Bitmap& pixels) {
+    const TextureId id = renderer.CreateTexture(pixels.Width(), pixels.Height(), 1);
+    renderer.Upload(id, 0, 0, 0, pixels);
+    return id;
+  };
+
+  Bitmap whole(180, 320);
+  for (int y = 0; y < whole.Height(); ++y) {
+    for (int x = 0; x < whole.Width(); ++x) {
+      whole.At(x, y) = {static_cast<uint8_t>(x * 37), static_cast<uint8_t>(y * 59), static_cast<uint8_t>(x ^ y), 255};
+    }
+  }
+  const TextureId wholeId = made(whole);
+  renderer.Present(wholeId, {0, 0, whole.Width(), whole.Height()});
+  const Bitmap same = ReadWindow(whole.Width(), whole.Height());
+  int differing = 0;
+  for (int y = 0; y < whole.Height(); ++y) {
+    for (int x = 0; x < whole.Width(); ++x) differing += same.At(x, y) != whole.At(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+  renderer.DestroyTexture(wholeId);
+
+  Bitmap small(4, 2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 4; ++x)
+      small.At(x, y) = {static_cast<uint8_t>(40 + x * 60), static_cast<uint8_t>(y * 200), 90, 255};
+  }
+  const TextureId smallId = made(small);
+  renderer.Present(smallId, {1, 0, 8, 2});
+  const Bitmap scaled = ReadWindow(10, 2);
+  EXPECT_EQ(scaled.At(0, 0), (Color32{0, 0, 0, 255}));
+  EXPECT_EQ(scaled.At(9, 0), (Color32{0, 0, 0, 255}));
+  // The first pixel lies a quarter of a texel from the edge, the second three quarters: it mixes the first two.
+  EXPECT_EQ(scaled.At(1, 1), small.At(0, 1));
+  EXPECT_GT(scaled.At(2, 1).r, small.At(0, 1).r);
+  EXPECT_LT(scaled.At(2, 1).r, small.At(1, 1).r);
+  EXPECT_EQ(scaled.At(2, 1).g, 200);
+  renderer.DestroyTexture(smallId);
+}
+
+}  // namespace
+}  // namespace lf
