@@ -9,6 +9,7 @@
 #include "app/AssetManager.h"
 #include "data/GlobalGameSetting.h"
 #include "engine/app/Engine.h"
+#include "engine/core/Slabs.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Component.h"
 #include "progression/chapters/ChapterManager.h"
@@ -65,53 +66,76 @@ struct Parts {
   size_t objectBytes = 0;
 };
 
+// A part's block, from its slab or from the ordinary heap.
+size_t BytesOf(const void* block) {
+  const size_t inSlab = Slabs::BlockSize(block);
+  return inSlab ? inSlab : malloc_usable_size(const_cast<void*>(block));
+}
+
 void Count(SceneObject& object, Parts& parts) {
   ++parts.objects;
-  parts.objectBytes += malloc_usable_size(&object);
+  parts.objectBytes += BytesOf(&object);
   for (const auto& component : object.Components()) {
     ++parts.components;
     const Component& part = *component;
     const TypeInfo* type = TypeInfo::Find(typeid(part));
     auto& [count, bytes] = parts.byType[type ? type->name : typeid(part).name()];
     ++count;
-    bytes += malloc_usable_size(component.get());
+    bytes += BytesOf(component.get());
   }
   for (int i = 0; i < object.ChildCount(); ++i) Count(*object.Child(i), parts);
 }
 
-// Not a ratio but a weight: the parts and heap of one monster of the first kind, as counters. The heap is what 100
-// more monsters take, ten a frame as in a wave, once their pool exists and the world's lists have grown to hold far
-// more, divided by 100. The table by type goes to the error stream.
+struct Weight {
+  Parts parts;
+  double heapBytes = 0.;
+};
+
+// The parts and the heap of one monster of the first kind. The heap is what 100 more monsters take, ten a frame as in
+// a wave, once their pool exists and the world's lists have grown to hold far more, divided by 100.
+Weight WeighAMonster() {
+  Engine engine({});
+  GamePlayController& run = StartRun(engine);
+  for (int i = 0; i < 400; ++i) run.SpawnStageObject(StageObjectEnum::E001, SpawnPlace(i));
+  engine.RunFrame(kFrame);
+  for (StageObject* other : StageObject::GetAllStageObject()) other->OnClear();
+  StageObject* first = run.SpawnStageObject(StageObjectEnum::E000, SpawnPlace(0));
+  engine.RunFrame(kFrame);
+  constexpr int kMore = 100;
+  const size_t before = mallinfo2().uordblks;
+  for (int i = 1; i <= kMore; ++i) {
+    run.SpawnStageObject(StageObjectEnum::E000, SpawnPlace(i));
+    if (i % 10 == 0) engine.RunFrame(kFrame);
+  }
+  const size_t after = mallinfo2().uordblks;
+  Weight weight;
+  Count(first->Object(), weight.parts);
+  weight.heapBytes = static_cast<double>(after - before) / kMore;
+  return weight;
+}
+
+// Not a ratio but a weight, as counters; the table by type goes to the error stream. Each figure is taken in a fresh
+// process, as the ratios are, so that the blocks which this frees wait in no list of free blocks for the benchmarks
+// after it.
 void HeapOfAMonster(benchmark::State& state) {
   for (auto _ : state) {
-    Engine engine({});
-    GamePlayController& run = StartRun(engine);
-    for (int i = 0; i < 400; ++i) run.SpawnStageObject(StageObjectEnum::E001, SpawnPlace(i));
-    engine.RunFrame(kFrame);
-    for (StageObject* other : StageObject::GetAllStageObject()) other->OnClear();
-    StageObject* first = run.SpawnStageObject(StageObjectEnum::E000, SpawnPlace(0));
-    engine.RunFrame(kFrame);
-    constexpr int kMore = 100;
-    const size_t before = mallinfo2().uordblks;
-    for (int i = 1; i <= kMore; ++i) {
-      run.SpawnStageObject(StageObjectEnum::E000, SpawnPlace(i));
-      if (i % 10 == 0) engine.RunFrame(kFrame);
-    }
-    const size_t after = mallinfo2().uordblks;
-    Parts parts;
-    Count(first->Object(), parts);
-    state.counters["objects"] = parts.objects;
-    state.counters["components"] = parts.components;
-    state.counters["heapBytes"] = static_cast<double>(after - before) / kMore;
-    std::fprintf(stderr, "%-40s %5s %7s\n", "part of a monster", "count", "bytes");
-    std::fprintf(stderr, "%-40s %5d %7zu\n", "SceneObject", parts.objects, parts.objectBytes);
-    size_t componentBytes = 0;
-    for (const auto& [name, entry] : parts.byType) {
-      std::fprintf(stderr, "%-40s %5d %7zu\n", name.c_str(), entry.first, entry.second);
-      componentBytes += entry.second;
-    }
-    std::fprintf(stderr, "%-40s %5s %7zu\n", "components in all", "", componentBytes);
-    std::fprintf(stderr, "%-40s %5s %7.0f\n", "heap in all", "", static_cast<double>(after - before) / kMore);
+    state.counters["heapBytes"] = InFreshProcess([] {
+      const Weight weight = WeighAMonster();
+      const Parts& parts = weight.parts;
+      std::fprintf(stderr, "%-40s %5s %7s\n", "part of a monster", "count", "bytes");
+      std::fprintf(stderr, "%-40s %5d %7zu\n", "SceneObject", parts.objects, parts.objectBytes);
+      size_t componentBytes = 0;
+      for (const auto& [name, entry] : parts.byType) {
+        std::fprintf(stderr, "%-40s %5d %7zu\n", name.c_str(), entry.first, entry.second);
+        componentBytes += entry.second;
+      }
+      std::fprintf(stderr, "%-40s %5s %7zu\n", "components in all", "", componentBytes);
+      std::fprintf(stderr, "%-40s %5s %7.0f\n", "heap in all", "", weight.heapBytes);
+      return weight.heapBytes;
+    });
+    // A process answers with one number.
+    state.counters["objects"] = InFreshProcess([] { return static_cast<double>(WeighAMonster().parts.objects); });
+    state.counters["components"] = InFreshProcess([] { return static_cast<double>(WeighAMonster().parts.components); });
   }
 }
 BENCHMARK(HeapOfAMonster)->Iterations(1)->Unit(benchmark::kMillisecond);

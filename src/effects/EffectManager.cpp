@@ -25,9 +25,20 @@ void EffectManager::Describe(Type<EffectManager>& t) {
   t.Field("effectViewPoolFolder", &EffectManager::effectViewPoolFolder);
 }
 
+void EffectManager::ForgetFoundRecords() {
+  static uint64_t lastVersion = 0;
+  recordsVersion = ++lastVersion;
+}
+
 const EffectManager::EffectableObjectInfo* EffectManager::FindRecord(const IEffectableObject& owner) const {
+  // Found before, by this manager, with no record erased since: the owner is the one alive at that address.
+  if (owner.found.version == recordsVersion) return static_cast<const EffectableObjectInfo*>(owner.found.record);
   const auto found = effectableObjectQuery.find(&owner);
-  return found != effectableObjectQuery.end() && found->second.owner ? &found->second : nullptr;
+  if (found == effectableObjectQuery.end() || !found->second.owner) return nullptr;
+  owner.found = {};
+  owner.found.record = &found->second;
+  owner.found.version = recordsVersion;
+  return &found->second;
 }
 
 EffectManager::EffectableObjectInfo* EffectManager::FindRecord(const IEffectableObject& owner) {
@@ -36,7 +47,10 @@ EffectManager::EffectableObjectInfo* EffectManager::FindRecord(const IEffectable
 
 EffectManager::EffectableObjectInfo& EffectManager::GetEffectableObjectInfo(IEffectableObject& owner) {
   EffectableObjectInfo& record = effectableObjectQuery[&owner];
-  if (!record.owner) record = {&owner, {}, {}, {}};
+  if (!record.owner) {
+    record = {&owner, {}, {}, {}};
+    ForgetFoundRecords();
+  }
   return record;
 }
 
@@ -69,7 +83,7 @@ float EffectManager::GetEffectsSum(const IEffectableObject& target, const std::v
   return total;
 }
 
-const std::map<EffectType, EffectList>& EffectManager::GetEffectList(IEffectableObject& owner) {
+const EffectManager::EffectLists& EffectManager::GetEffectList(IEffectableObject& owner) {
   return GetEffectableObjectInfo(owner).effectLists;
 }
 
@@ -153,9 +167,13 @@ void EffectManager::CleanEffectableObject(IEffectableObject& owner) {
     if (effect->IsUsing()) RemoveEffect(owner, *effect);
   }
   effectableObjectQuery.erase(&owner);
+  ForgetFoundRecords();
 }
 
-void EffectManager::ResetEffectableObjectQuery() { effectableObjectQuery.clear(); }
+void EffectManager::ResetEffectableObjectQuery() {
+  effectableObjectQuery.clear();
+  ForgetFoundRecords();
+}
 
 void EffectManager::ResetEffectActiveTimeAndColdDownTime(IEffectableObject& owner) {
   for (const auto& effect : AllEffectsOf(owner)) {

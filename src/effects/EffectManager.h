@@ -12,6 +12,7 @@
 #include "effects/EffectInfo.h"
 #include "effects/EffectList.h"
 #include "effects/IEffectableObject.h"
+#include "engine/core/Slabs.h"
 #include "foundation/SceneSingleton.h"
 
 namespace lf {
@@ -33,11 +34,15 @@ class EffectManager : public SceneSingleton<EffectManager> {
   using TriggerTransType = lf::TriggerTransType;
   using EffectTriggerConditionInfo = lf::EffectTriggerConditionInfo;
   using Tags = std::vector<std::string>;
+  // A stage object reads its lists at every frame, so they lie among the other stage objects' lists: see Slabs.h.
+  using EffectLists =
+      std::map<EffectType, EffectList, std::less<>, Slabs::Allocator<std::pair<const EffectType, EffectList>>>;
 
   // Switched off, which is all that hides the idle views below it.
   Ref<SceneObject> effectViewPoolFolder;
 
   static void Describe(Type<EffectManager>& t);
+  EffectManager() { ForgetFoundRecords(); }
   void Init() {}
 
   // Clamped to the kind's limits. Only active effects count.
@@ -55,7 +60,7 @@ class EffectManager : public SceneSingleton<EffectManager> {
     }
     return sums;
   }
-  const std::map<EffectType, EffectList>& GetEffectList(IEffectableObject& owner);
+  const EffectLists& GetEffectList(IEffectableObject& owner);
   // Makes the list when the owner has none.
   EffectList& GetEffectListByType(IEffectableObject& owner, EffectType kind);
 
@@ -114,7 +119,7 @@ class EffectManager : public SceneSingleton<EffectManager> {
 
   struct EffectableObjectInfo {
     Ref<IEffectableObject> owner;
-    std::map<EffectType, EffectList> effectLists;
+    EffectLists effectLists;
     std::map<ActiveCondition, Conditions> activeCondition;
     std::map<DeactiveCondition, Conditions> deactiveCondition;
   };
@@ -135,8 +140,15 @@ class EffectManager : public SceneSingleton<EffectManager> {
   EffectViewBase& RequestEffectView(const EffectInfo& info, const EffectViewInfo& viewInfo, IEffectableObject& owner);
   void RecoveryEffectView(EffectViewBase& view);
 
-  // By address, which is the cheapest key. A record whose owner was destroyed counts as missing.
-  std::unordered_map<const IEffectableObject*, EffectableObjectInfo> effectableObjectQuery;
+  // Records no longer found where an owner found them before. Unique among all managers of the game's life.
+  void ForgetFoundRecords();
+
+  // By address, which is the cheapest key. A record whose owner was destroyed counts as missing. A record stays where
+  // it is until it is erased, so an owner keeps where it found its own until the version changes.
+  std::unordered_map<const IEffectableObject*, EffectableObjectInfo, std::hash<const IEffectableObject*>,
+                     std::equal_to<>, Slabs::Allocator<std::pair<const IEffectableObject* const, EffectableObjectInfo>>>
+      effectableObjectQuery;
+  uint64_t recordsVersion = 0;
   std::map<EffectType, std::vector<std::shared_ptr<EffectBase>>> effectPoolQuery;
   std::unordered_map<Ref<SceneObject>, std::vector<Ref<EffectViewBase>>> effectViewPool;
 };

@@ -15,13 +15,11 @@ void GameplayUpdateReceiverBase::DisposeGamePlayUpdate() {
   for (const ResumableTask& task : std::exchange(tasks, {})) task.Dispose();
 }
 
-void GameplayUpdateReceiverBase::OnEnabled() { RegistTask(GamePlayUpdate()); }
-
-Routine GameplayUpdateReceiverBase::GamePlayUpdate() {
-  while (true) {
-    OnGamePlayUpdate(Routine::Delta());
-    co_await NextFrame();
-  }
+void GameplayUpdateReceiverBase::OnEnabled() {
+  // A plain step, not a routine: hundreds of these run at every frame, and a coroutine's frame is one more read each.
+  RegistTask(ResumableTask(
+      this, [](void* self, float delta) { static_cast<GameplayUpdateReceiverBase*>(self)->OnGamePlayUpdate(delta); },
+      this));
 }
 
 }  // namespace lf

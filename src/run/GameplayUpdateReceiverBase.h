@@ -22,8 +22,6 @@ class GameplayUpdateReceiverBase : public TransformCacheBase {
   void OnDisabled() override { DisposeGamePlayUpdate(); }
 
  private:
-  Routine GamePlayUpdate();
-
   std::vector<ResumableTask> tasks;
 };
 

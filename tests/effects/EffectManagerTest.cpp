@@ -68,6 +68,26 @@ TEST_F(EffectManagerTest, AForgottenOrDestroyedOwnerHearsNoMore) {
   EXPECT_EQ(owner.told, "+");
 }
 
+// An owner keeps where it found its record; that must not outlive the record.
+TEST_F(EffectManagerTest, AnOwnersRecordIsFoundAfreshOnceItOrAnyOtherIsForgotten) {
+  Dummy& other = NewDummy();
+  Add(R"("Defend 5")");
+  effects.AddRequestedEffect(other, Info(R"("Defend 2")"));
+  EXPECT_EQ(Sum(), 5.f);
+  effects.ResetEffectableObjectQuery();
+  EXPECT_EQ(Sum(), 0.f);
+  EXPECT_EQ(effects.GetEffectSum(other, Defend), 0.f);
+  Add(R"("Defend 3")");
+  effects.AddRequestedEffect(other, Info(R"("Defend 4")"));
+  EXPECT_EQ(Sum(), 3.f);
+  EXPECT_EQ(effects.GetEffectSum(other, Defend), 4.f);
+  effects.CleanEffectableObject(owner);
+  EXPECT_EQ(Sum(), 0.f);
+  EXPECT_EQ(effects.GetEffectSum(other, Defend), 4.f);
+  Add(R"("Defend 6")");
+  EXPECT_EQ((effects.GetEffectSums(owner, std::array{Defend, Atk_Constant})), (std::array{6.f, 0.f}));
+}
+
 TEST_F(EffectManagerTest, AnEffectRemovedDuringAnEventDoesNotAnswerItForItsNextOwner) {
   const std::string waiting = R"({ "type": "Defend", "activeCondition": "OnOwnerAfterGetHit" })";
   Add(R"({ "type": "Atk_Constant", "activeCondition": "OnOwnerAfterGetHit" })");

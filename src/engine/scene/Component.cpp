@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/PerGame.h"
+#include "engine/core/Slabs.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/RoutineState.h"
@@ -47,7 +48,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   } else {
     routines = std::make_unique<std::vector<RoutineHandle>>();
   }
-  auto state = std::make_shared<RoutineState>(this, std::move(routine), false);
+  auto state = std::allocate_shared<RoutineState>(Slabs::Allocator<RoutineState>(), this, std::move(routine), false);
   // Listed before its first step, which may already switch the object off.
   routines->emplace_back(state);
   return PerGame<RoutineScheduler>().Start(std::move(state));

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Slabs.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Routine.h"
 
@@ -17,6 +18,10 @@ class Component : public Tracked {
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+
+  // From a slab for the size of the component's own type: see Slabs.h.
+  static void* operator new(size_t size) { return Slabs::Take(size); }
+  static void operator delete(void* block, size_t size) noexcept { Slabs::Give(block, size); }
 
   // Not yet usable in the constructor.
   SceneObject& Object() const { return *object; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Slabs.h"
 
 namespace lf {
 
@@ -35,6 +36,10 @@ class SceneObject final : public Tracked {
   static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
   static SceneObject* CreateWithRect(std::string name, SceneObject* parent = nullptr);
   ~SceneObject() override;
+
+  // Side by side with the other objects, as components are with their kind: see Slabs.h.
+  static void* operator new(size_t size) { return Slabs::Take(size); }
+  static void operator delete(void* block, size_t size) noexcept { Slabs::Give(block, size); }
 
   Transform& GetTransform() const { return *transform; }
   // Null for an object that is not part of the UI.
@@ -87,8 +92,12 @@ class SceneObject final : public Tracked {
     return found ? found : AddComponent<T>();
   }
 
+  // Their lists, too, lie among their like: a frame reads them to find a transform's children and the hooks' owners.
+  using ComponentList = std::vector<std::unique_ptr<Component>, Slabs::Allocator<std::unique_ptr<Component>>>;
+  using ChildList = std::vector<std::unique_ptr<SceneObject>, Slabs::Allocator<std::unique_ptr<SceneObject>>>;
+
   // In the order in which they were added, the Transform first.
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  const ComponentList& Components() const { return components; }
   // Changes whenever a component is added or removed, so that what was found among them can be kept meanwhile.
   uint64_t ComponentsVersion() const { return componentsVersion; }
 
@@ -177,9 +186,9 @@ class SceneObject final : public Tracked {
 
   // Each scene, and the set of all templates, hangs below a hidden object; only those have no parent.
   SceneObject* parent = nullptr;
-  std::vector<std::unique_ptr<Component>> components;
+  ComponentList components;
   uint64_t componentsVersion = 0;
-  std::vector<std::unique_ptr<SceneObject>> children;
+  ChildList children;
   Transform* transform = nullptr;
   RectTransform* rect = nullptr;
   int instanceId;

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Slabs.h"
 
 namespace lf {
 
@@ -33,6 +34,10 @@ class [[nodiscard]] Routine {
     template <class Self, class... Rest>
       requires std::is_convertible_v<Self*, const Tracked*>
     promise_type(Self& self, Rest&...) : owner(&self) {}
+
+    // A coroutine's frame has the size of its routine, so the frames of one routine lie side by side.
+    static void* operator new(size_t size) { return Slabs::Take(size); }
+    static void operator delete(void* frame, size_t size) noexcept { Slabs::Give(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerGame.h"
+#include "engine/core/Slabs.h"
 #include "engine/core/Time.h"
 
 namespace lf {
@@ -42,7 +43,8 @@ void RoutineHandle::Stop() const {
 bool RoutineHandle::IsDone() const { return !state || state->IsDone(); }
 
 RoutineHandle StartRoutineFor(Owner owner, Routine routine) {
-  return PerGame<RoutineScheduler>().Start(std::make_shared<RoutineState>(std::move(owner), std::move(routine), false));
+  return PerGame<RoutineScheduler>().Start(std::allocate_shared<RoutineState>(
+      Slabs::Allocator<RoutineState>(), std::move(owner), std::move(routine), false));
 }
 
 RoutineState::RoutineState(Owner owner, Routine routine, bool isTask)
@@ -52,19 +54,23 @@ RoutineState::RoutineState(Owner owner, Routine routine, bool isTask)
   Enter(root.handle);
 }
 
-void RoutineState::Resume(float step) {
+RoutineState::RoutineState(Owner owner, ResumableTask::Step step, void* target)
+    : owner(std::move(owner)), step(step), stepTarget(target), isTask(true) {}
+
+void RoutineState::Resume(float time) {
   if (isRunning) return;
   if (!IsDone()) {
     const RoutineState* outer = std::exchange(running, this);
     isRunning = true;
-    delta = step;
+    delta = time;
     const bool wentWell = Guarded(owner, [this] {
+      if (step) return step(stepTarget, delta);
       LeaveRoutinesOfDeadOwners();
       if (!wait || wait->IsOver(delta)) RunToNextWait();
     });
     isRunning = false;
     running = outer;
-    if (!wentWell || stack.empty()) isDone = true;
+    if (!wentWell || (!step && stack.empty())) isDone = true;
   }
   if (IsDone()) Stop();
 }

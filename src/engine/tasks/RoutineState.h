@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/tasks/Routine.h"
+#include "engine/tasks/TaskExecutor.h"
 
 namespace lf {
 
@@ -12,6 +13,8 @@ namespace lf {
 class RoutineState {
  public:
   RoutineState(Owner owner, Routine routine, bool isTask);
+  // A task that calls `step` once at each resume until it ends.
+  RoutineState(Owner owner, ResumableTask::Step step, void* target);
 
   void Resume(float delta);
   // Only marks a routine that is running; its frame is freed when it has returned.
@@ -28,6 +31,9 @@ class RoutineState {
   void RunToNextWait();
 
   Owner owner;
+  // Set for a task that is a plain step rather than a routine.
+  ResumableTask::Step step = nullptr;
+  void* stepTarget = nullptr;
   Routine root;
   // The root and the routines nested in it, innermost last.
   std::vector<Routine::Handle> stack;

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/Slabs.h"
 #include "engine/tasks/RoutineState.h"
 
 namespace lf {
 
 ResumableTask::ResumableTask(Routine routine, Owner owner)
-    : state(std::make_shared<RoutineState>(std::move(owner), std::move(routine), true)) {}
+    : state(std::allocate_shared<RoutineState>(Slabs::Allocator<RoutineState>(), std::move(owner), std::move(routine),
+                                               true)) {}
+
+ResumableTask::ResumableTask(Owner owner, Step step, void* target)
+    : state(std::allocate_shared<RoutineState>(Slabs::Allocator<RoutineState>(), std::move(owner), step, target)) {}
 
 void ResumableTask::Resume(float delta) const {
   if (const std::shared_ptr<RoutineState> held = state) held->Resume(delta);

@@ -16,6 +16,10 @@ class ResumableTask {
   // No task; counts as finished.
   ResumableTask() = default;
   ResumableTask(Routine routine, Owner owner = Owner::Forever());
+  // Calls `step` with `target` once at each resume, until it is disposed, its owner ends or the step throws: the same
+  // as a routine that calls it and waits for the next frame, without a coroutine's frame to resume.
+  using Step = void (*)(void* target, float delta);
+  ResumableTask(Owner owner, Step step, void* target);
 
   // An exception is logged and ends the task.
   void Resume(float delta) const;

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/core/Slabs.h"
 
 namespace lf {
 namespace {
@@ -32,6 +33,34 @@ TEST(Refs, TellNeverSetLiveAndDestroyedApart) {
   }
   EXPECT_TRUE(!ref && ref.IsSet() && ref.IsDestroyed());
   EXPECT_THROW((void)ref->value, std::logic_error);
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LF_TEST_ADDRESS_CHECKED
+#endif
+#endif
+
+// Under the address checker every block comes from the ordinary heap, where it can tell a use after free.
+TEST(Slabs, BlocksOfASizeLieSideBySideAndAFreedOneIsTakenAgain) {
+  // A size that nothing else in the game takes, so that the slab starts empty.
+  void* first = Slabs::Take(3990);
+  void* second = Slabs::Take(4000);
+  void* large = Slabs::Take(5000);
+#ifdef LF_TEST_ADDRESS_CHECKED
+  EXPECT_EQ(Slabs::BlockSize(first), 0u);
+#else
+  EXPECT_EQ(Slabs::BlockSize(first), 4000u);
+  EXPECT_EQ(static_cast<std::byte*>(second) - static_cast<std::byte*>(first), 4000);
+  EXPECT_EQ(Slabs::BlockSize(large), 0u);
+  Slabs::Give(first, 3990);
+  void* again = Slabs::Take(3985);
+  EXPECT_EQ(again, first);
+  first = again;
+#endif
+  Slabs::Give(first, 3990);
+  Slabs::Give(second, 4000);
+  Slabs::Give(large, 5000);
 }
 
 TEST(Events, CallASnapshotAndSkipDeadOwners) {

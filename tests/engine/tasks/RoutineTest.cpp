@@ -113,6 +113,43 @@ TEST_F(RoutineTest, TasksRunOnTheirExecutorsClock) {
   EXPECT_TRUE(executor.IsFinished());
 }
 
+// A plain step stands for a routine that calls it and waits for the next frame: in its place among the tasks, on the
+// executor's clock, until it is disposed, throws or loses its owner.
+TEST_F(RoutineTest, AStepTaskDoesWhatARoutineOfOneStepAFrameDoes) {
+  ExpectError("no wick (in Actor of Actor)");
+  static std::vector<float> deltas;
+  deltas.clear();
+  const ResumableTask::Step step = [](void* target, float delta) {
+    Actor& self = *static_cast<Actor*>(target);
+    deltas.push_back(Routine::Delta());
+    self.said += "step ";
+    if (delta > 1.f) Throw("no wick");
+  };
+  Actor& other = NewActor();
+  const ResumableTask stepping = executor.Add(ResumableTask(&actor, step, &actor));
+  executor.Add(actor.Count("after "));
+  const ResumableTask lost = executor.Add(ResumableTask(&other, step, &other));
+  executor.Resume(0.25f);
+  executor.Resume(0.5f);
+  EXPECT_EQ(std::exchange(actor.said, ""), "step after step after ");
+  EXPECT_EQ(deltas, (std::vector<float>{0.25f, 0.25f, 0.5f, 0.5f}));
+
+  Destroy(&other.Object());
+  RunFrames(1);
+  EXPECT_TRUE(lost.IsFinished());
+  executor.Resume(2.f);
+  EXPECT_TRUE(stepping.IsFinished());
+  executor.Resume(0.f);
+  EXPECT_EQ(std::exchange(actor.said, ""), "step after after ");
+
+  const ResumableTask disposed = executor.Add(ResumableTask(&actor, step, &actor));
+  executor.Resume(0.f);
+  disposed.Dispose();
+  executor.Resume(0.f);
+  EXPECT_EQ(actor.said, "after step after ");
+  EXPECT_TRUE(disposed.IsFinished());
+}
+
 TEST_F(RoutineTest, AnExecutorMayBeChangedDuringItsOwnPass) {
   ResumableTask self;
   const ResumableTask removed(actor.Count("removed "));
