@@ -29,7 +29,7 @@ void CrownCollectSystem::AddStar(int star) {
 
 void CrownCollectSystem::GetReward() {
   // While the stars are held back, the prize would be kept and the stars not spent.
-  if (PrefsMapper::IsHeldBack<CrownCollectSystem>() || !IsAvaliableCollect()) return;
+  if (PrefsMapper::IsAnyHeldBack() || !IsAvaliableCollect()) return;
   CurrentStar = 0;
   const std::vector<PrizeResult> prizes = ChestSystem::Instance().OpenChestDirectly(ChestId, "StarCollect_")->prizes;
   PrefsMapper::Save(*this);

@@ -101,7 +101,7 @@ Routine CouponSystem::Redeem(std::string code) {
 std::optional<CouponSystem::CouponResult> CouponSystem::Refusal(const std::string& code) const {
   if (!VerifyCoupon(code)) return VerifyFaild;
   // While the codes used are held back, a prize would be kept without its mark and taken again.
-  if (PrefsMapper::IsHeldBack<CouponSystem>()) return Error;
+  if (PrefsMapper::IsAnyHeldBack()) return Error;
   if (IsColdDowning()) return ColdDown;
   if (!IsInternetAvaliable()) return NetworkError;
   if (std::ranges::count(alreadyUsedCoupon, code) > 0) return AlreadyGet;

@@ -154,7 +154,7 @@ void MailSystem::OpenMail(const std::string& mailId) {
 
 void MailSystem::OpenMail(const Mails& mail) {
   // While the letters opened are held back, a prize would be kept without its mark and taken again.
-  if (PrefsMapper::IsHeldBack<MailSystem>()) return;
+  if (PrefsMapper::IsAnyHeldBack()) return;
   namespace Parameter = AnalysicDefine::EventParameters;
   const bool isReward = GetPrize(mail);
   AnalyticsManager::Instance().LogCustomEvent(

@@ -64,7 +64,7 @@ bool BattlePassStatus::IsPrizeAvailable() const {
 
 bool BattlePassStatus::GetReward(Vec3 spawnPos) {
   // While its mark is held back, the prize would be kept without it and taken again.
-  if (PrefsMapper::IsHeldBack<BattlePassStatus>() || !IsPrizeAvailable()) return false;
+  if (PrefsMapper::IsAnyHeldBack() || !IsPrizeAvailable()) return false;
   if (prize.IsChest()) {
     GrantChest(prize.chestPrize);
   } else {

@@ -31,7 +31,7 @@ TimeSpan MonthPrizeSystem::GetLeftTime() const { return endDate - Clock::Today()
 
 bool MonthPrizeSystem::CheckPrize() const {
   // While the day's mark is held back, the prize would be kept without it and taken again.
-  return !PrefsMapper::IsHeldBack<MonthPrizeSystem>() && lastPrizeDate < Clock::Today() && IsMonthyAvailable();
+  return !PrefsMapper::IsAnyHeldBack() && lastPrizeDate < Clock::Today() && IsMonthyAvailable();
 }
 
 void MonthPrizeSystem::GetPrize() {

@@ -88,7 +88,7 @@ void Achievement::ResetProgress() {
 
 std::optional<GrantedPrizes> Achievement::Reward() {
   // While its mark is held back, the prize would be kept without it and taken again.
-  if (PrefsMapper::IsHeldBack<Achievement>() || !IsWaiting()) return std::nullopt;
+  if (PrefsMapper::IsAnyHeldBack() || !IsWaiting()) return std::nullopt;
   GrantedPrizes granted = GetPrize();
   if (groupProgress + 1 < std::ssize(achievementGroup->childs)) {
     ++groupProgress;

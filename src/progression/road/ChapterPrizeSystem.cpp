@@ -80,7 +80,7 @@ bool ChapterPrizeStatus::IsAnyStateCanPrize() const {
 
 void ChapterPrizeStatus::Reward(const std::string& stageId, Callback<> OnComplete) {
   // While its mark is held back, the prize would be kept without it and taken again.
-  if (PrefsMapper::IsHeldBack<ChapterPrizeStatus>()) return;
+  if (PrefsMapper::IsAnyHeldBack()) return;
   if (!IsStageCanPrize(stageId) || CheckStagePrizeHasGetPrize(stageId)) return;
   const std::optional<GrantedPrizes> granted = GetPrize(stageId);
   if (!granted) return;

@@ -108,7 +108,7 @@ bool HeroRoadSystem::IsAnyRewardAvailable() const {
 
 void HeroRoadSystem::Reward(const std::string& chapterId, Vec3 spawnPos, Callback<> OnComplete) {
   // While its mark is held back, the prize would be kept without it and taken again.
-  if (PrefsMapper::IsHeldBack<HeroRoadStatus>() || GetRoadStatus(chapterId).isRewarded) return OnComplete();
+  if (PrefsMapper::IsAnyHeldBack() || GetRoadStatus(chapterId).isRewarded) return OnComplete();
   LogClaim(chapterId);
 
   const MixedPrize prize = GetPrizeByChapterId(chapterId);
