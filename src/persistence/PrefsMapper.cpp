@@ -69,7 +69,6 @@ void PrefsMapper::HoldBack(std::string_view typeName, bool isHeld) {
   }
 }
 
-
 bool PrefsMapper::IsAnyHeldBack() { return !PerGame<HeldBack>().typeNames.empty(); }
 
 std::string PrefsMapper::GetEntityId(const AnyObject& entity) {
