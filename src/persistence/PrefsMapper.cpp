@@ -69,8 +69,6 @@ void PrefsMapper::HoldBack(std::string_view typeName, bool isHeld) {
   }
 }
 
-bool PrefsMapper::IsHeldBack(std::string_view typeName) { return PerGame<HeldBack>().typeNames.contains(typeName); }
-
 bool PrefsMapper::IsAnyHeldBack() { return !PerGame<HeldBack>().typeNames.empty(); }
 
 std::string PrefsMapper::GetEntityId(const AnyObject& entity) {

@@ -64,12 +64,8 @@ class PrefsMapper {
   // held back, loading one leaves its members as they are and saving one leaves what the file holds for it, to be read
   // again at the next start.
   static void HoldBack(std::string_view typeName, bool isHeld);
-  static bool IsHeldBack(std::string_view typeName);
-  template <class T>
-  static bool IsHeldBack() {
-    return IsHeldBack(TypeOf<T>().name);
-  }
-  // Whether the records of any type are held back in this game.
+  // Whether the records of any type are held back in this game. While they are, nothing is claimed: a claim's prize or
+  // its mark could be kept without the other.
   static bool IsAnyHeldBack();
 
   // Whether any of its members has a key.

@@ -197,6 +197,38 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartPaysNoPrizeWhoseMarkItW
   EXPECT_EQ(holdings(), before);
 }
 
+// The other way round: with the holdings held back, a claim whose mark is kept would lose its prize. The day's prize
+// waits for a game that can keep both.
+TEST_F(ApplicationControllerTest, AGameThatCannotKeepTheHoldingsLeavesTheDaysPrizeForTheNext) {
+  Boot(3);
+  const auto calendarRecord = [] {
+    std::vector<std::pair<std::string, PrefValue>> record;
+    const std::optional<PrefEntries> entries = PrefsProvider::GetAllKeysAndValues();
+    for (const auto& [key, value] : entries.value()) {
+      if (key.find("SevenDay") != std::string::npos) record.emplace_back(key, value);
+    }
+    return record;
+  };
+  SevenDayPrizeSystem_v2::Instance().StartNewCycle(Clock::Today());
+  ASSERT_TRUE(SevenDayPrizeSystem_v2::Instance().ShouldGetPrize(Clock::Today()));
+  RunFrames();
+  const auto before = calendarRecord();
+  ASSERT_FALSE(before.empty());
+  Restart();
+  Settings::Override("startUp.failingManager", "\"CurrencyManager\"");
+  ExpectError("CurrencyManager could not start");
+  Boot();
+  SevenDayPrizeSystem_v2& calendar = SevenDayPrizeSystem_v2::Instance();
+  EXPECT_FALSE(calendar.ShouldGetPrize(Clock::Today()));
+  const SevenDayPrizeSystem_v2::Claimed claimed = calendar.GetPrize(Clock::Today());
+  EXPECT_TRUE(claimed.prizes.empty());
+  EXPECT_TRUE(claimed.chests.empty());
+  RunFrames();
+  Restart();
+  Boot();
+  EXPECT_EQ(calendarRecord(), before);
+}
+
 // Only design data can make one that the others need fail again on no record: the game then stays on the splash, and
 // the save keeps what the player had.
 TEST_F(ApplicationControllerTest, AManagerThatTheOthersNeedAndCannotStartAtAllKeepsTheSplash) {

@@ -182,8 +182,8 @@ bool ChestSystem::AnyChestAvaliableToUnlock() const {
 
 std::optional<ChestResult> ChestSystem::OpenChestByUnlockKey(const std::string& settingId, const std::string& chestId,
                                                              int stackIndex) {
-  // While the slots are held back, the chest would stay in its slot after its prizes were kept.
-  if (PrefsMapper::IsHeldBack<ChestStatus>()) return std::nullopt;
+  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
+  if (PrefsMapper::IsAnyHeldBack()) return std::nullopt;
   const Chest chest(chestId, settingId);
   if (!ConsumeKey(chest.rareDetail().OpenRequiredKey)) return std::nullopt;
   std::optional<ChestResult> result = chest.Open();

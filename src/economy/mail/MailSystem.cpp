@@ -153,8 +153,8 @@ void MailSystem::OpenMail(const std::string& mailId) {
 }
 
 void MailSystem::OpenMail(const Mails& mail) {
-  // While the letters opened are held back, a prize would be kept without its mark and taken again.
-  if (PrefsMapper::IsHeldBack<MailSystem>()) return;
+  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
+  if (PrefsMapper::IsAnyHeldBack()) return;
   namespace Parameter = AnalysicDefine::EventParameters;
   const bool isReward = GetPrize(mail);
   AnalyticsManager::Instance().LogCustomEvent(

@@ -63,8 +63,8 @@ bool BattlePassStatus::IsPrizeAvailable() const {
 }
 
 bool BattlePassStatus::GetReward(Vec3 spawnPos) {
-  // While its mark is held back, the prize would be kept without it and taken again.
-  if (PrefsMapper::IsHeldBack<BattlePassStatus>() || !IsPrizeAvailable()) return false;
+  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
+  if (PrefsMapper::IsAnyHeldBack() || !IsPrizeAvailable()) return false;
   if (prize.IsChest()) {
     GrantChest(prize.chestPrize);
   } else {

@@ -30,8 +30,8 @@ void MonthPrizeSystem::EnableMonthyPrize() {
 TimeSpan MonthPrizeSystem::GetLeftTime() const { return endDate - Clock::Today(); }
 
 bool MonthPrizeSystem::CheckPrize() const {
-  // While the day's mark is held back, the prize would be kept without it and taken again.
-  return !PrefsMapper::IsHeldBack<MonthPrizeSystem>() && lastPrizeDate < Clock::Today() && IsMonthyAvailable();
+  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
+  return !PrefsMapper::IsAnyHeldBack() && lastPrizeDate < Clock::Today() && IsMonthyAvailable();
 }
 
 void MonthPrizeSystem::GetPrize() {

@@ -61,8 +61,8 @@ void SevenDayPrizeSystem_v2::StartNewCycle(DateTime startDate) {
 }
 
 bool SevenDayPrizeSystem_v2::ShouldGetPrize(DateTime targetDate) const {
-  // Without the record of the days claimed, its prizes would be kept and their marks not: they would come again.
-  if (PrefsMapper::IsHeldBack<SevenDayPrizeSystemRecord>()) return false;
+  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
+  if (PrefsMapper::IsAnyHeldBack()) return false;
   if (record.lastPrizeDate > targetDate) {
     Log::Error("[SevenDayPrize] 比上次領獎日期還要早(時空旅人？) {} > {}", record.lastPrizeDate.ToString("yyyy/M/d"),
                targetDate.ToString("yyyy/M/d"));
@@ -77,7 +77,7 @@ SevenDayPrizeSystem_v2::DayState SevenDayPrizeSystem_v2::GetPrizeStateByIndex(in
 
 SevenDayPrizeSystem_v2::Claimed SevenDayPrizeSystem_v2::GetPrize(DateTime targetDate) {
   Claimed claimed;
-  if (PrefsMapper::IsHeldBack<SevenDayPrizeSystemRecord>()) return claimed;
+  if (PrefsMapper::IsAnyHeldBack()) return claimed;
   for (int index = 0; index < cycleDuringDays; ++index) {
     const DayState day = GetPrizeStateByIndex(index, targetDate);
     if (!day.IsDue()) continue;

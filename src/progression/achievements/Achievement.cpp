@@ -87,8 +87,8 @@ void Achievement::ResetProgress() {
 }
 
 std::optional<GrantedPrizes> Achievement::Reward() {
-  // While its mark is held back, the prize would be kept without it and taken again.
-  if (PrefsMapper::IsHeldBack<Achievement>() || !IsWaiting()) return std::nullopt;
+  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
+  if (PrefsMapper::IsAnyHeldBack() || !IsWaiting()) return std::nullopt;
   GrantedPrizes granted = GetPrize();
   if (groupProgress + 1 < std::ssize(achievementGroup->childs)) {
     ++groupProgress;

@@ -107,8 +107,8 @@ bool GeneratorSystem::IsLevelUpAvailable() const {
 }
 
 std::vector<PrizeResult> GeneratorSystem::Collect(bool isDouble, Callback<> OnComplete) {
-  // While its start time is held back, the dust would be kept and collected again.
-  if (PrefsMapper::IsHeldBack<GeneratorSystem>()) return {};
+  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
+  if (PrefsMapper::IsAnyHeldBack()) return {};
   const float factor = isDouble ? Setting().adRatio : 1.f;
   std::vector<PrizeResult> prizes;
   for (const CurrencyUsageData& accrued : CurrentNormalizedPrize()) prizes.emplace_back(accrued * factor);
@@ -132,7 +132,7 @@ std::vector<PrizeResult> GeneratorSystem::Collect(bool isDouble, Callback<> OnCo
 
 bool GeneratorSystem::LevelUp() {
   // Nor would its level be kept: the price would be paid for nothing.
-  if (PrefsMapper::IsHeldBack<GeneratorSystem>()) return false;
+  if (PrefsMapper::IsAnyHeldBack()) return false;
   const GeneratorSetting::Amounts& price = Setting().GetUpgradeDateByLevel(level);
   if (!CurrencyManager::Instance().VerifyCurrencyEnough(price)) return false;
   CurrencyManager::Instance().BatchConsumeCurrency(price, "");

@@ -107,8 +107,8 @@ bool HeroRoadSystem::IsAnyRewardAvailable() const {
 }
 
 void HeroRoadSystem::Reward(const std::string& chapterId, Vec3 spawnPos, Callback<> OnComplete) {
-  // While its mark is held back, the prize would be kept without it and taken again.
-  if (PrefsMapper::IsHeldBack<HeroRoadStatus>() || GetRoadStatus(chapterId).isRewarded) return OnComplete();
+  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
+  if (PrefsMapper::IsAnyHeldBack() || GetRoadStatus(chapterId).isRewarded) return OnComplete();
   LogClaim(chapterId);
 
   const MixedPrize prize = GetPrizeByChapterId(chapterId);
