@@ -31,7 +31,13 @@ bool IsInsideKoreanWord(char32_t before, char32_t after) {
 }
 
 // A picture counts as a letter, so that a currency's icon stays with the amount that follows it.
-utf32_t ForLineBreaking(char32_t character) { return character == RichCharacter::kSprite ? U'a' : character; }
+// A picture breaks as a letter does. The line breaker takes U+FFFF for the end of the text and asserts when it comes
+// early, so that one, like any value that is no character at all, is taken for the replacement character.
+utf32_t ForLineBreaking(char32_t character) {
+  if (character == RichCharacter::kSprite) return U'a';
+  if (character == 0xFFFF || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) return 0xFFFD;
+  return character;
+}
 
 struct BreakFinder {
   BreakFinder() { init_linebreak(); }

@@ -85,6 +85,12 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
   }
 }
 
+// The line breaker reads U+FFFF as the end of the text, and aborts when it comes early: text from outside may hold it.
+TEST_F(TextLayoutTest, ANonCharacterInTheTextStillLetsTheRestBreak) {
+  Arrange("one\xEF\xBF\xBF two three four", {410.f, 0.f});
+  EXPECT_GE(GlyphsPerLine().size(), 2u);
+}
+
 TEST_F(TextLayoutTest, AlignsEachLineAndSpacesThem) {
   format.lineSpacing = 2.f;
   Arrange("夜夜 \n夜", {1000.f, 1000.f}, {1.f, 0.f});
