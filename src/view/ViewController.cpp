@@ -148,7 +148,8 @@ void ViewController::Dismiss(ViewElement& element, const DelayOutTimes& delays, 
   element.ChangePage(false, nullptr, 0.f, 0.f, delay != delays.end() ? delay->second : 0.f, ignoreTransition);
 }
 
-Routine ViewController::Pause(float seconds, bool ignoreTimeScale) {
+Routine ViewController::Pause(float seconds, bool ignoreTimeScale, bool isHurried) {
+  if (isHurried && seconds <= 0.f) co_return;
   if (ignoreTimeScale) {
     co_await RealSeconds(seconds);
   } else {

@@ -30,6 +30,11 @@ class ViewController final : public ViewControllerBase {
 
   Canvas* GetCanvas() const { return rootCanvas.Get(); }
 
+  // The next this many full-page changes take no frame for a wait that comes to nothing, as a change otherwise does.
+  // The way home at start-up hurries its two pages, where each frame keeps a returning player from home; elsewhere
+  // the game's timing, a run's among it, is built around those frames.
+  int hurriedChanges = 0;
+
   // The screen of exactly that class, from the controller's start hook on, whether its page was ever shown or not. Logs
   // an error and gives null when there is none.
   template <class T>
@@ -97,7 +102,7 @@ class ViewController final : public ViewControllerBase {
   void PrepareRuntimeReference(const Items& items);
   static void Place(ViewPageItem& item, DelayOutTimes& delays, bool reshow = false);
   static void Dismiss(ViewElement& element, const DelayOutTimes& delays, bool ignoreTransition = false);
-  static Routine Pause(float seconds, bool ignoreTimeScale);
+  static Routine Pause(float seconds, bool ignoreTimeScale, bool isHurried = false);
 
   // ViewControllerFullPages.cpp
   Routine ChangePageBase(ViewPage* vp, PageCallbacks callbacks, bool ignoreTimeScale) override;

@@ -22,11 +22,16 @@ Routine ViewController::ChangePageBase(ViewPage* vp, PageCallbacks callbacks, bo
   OnViewPageChangeStart.Invoke({currentViewPage, vp});
   callbacks.onStart();
 
+  const bool isHurried = hurriedChanges > 0;
+  if (isHurried) --hurriedChanges;
   LeaveUnusedElements(pageItems, stateItems, isNewState);
-  co_await Pause(nextViewPageWaitTime, ignoreTimeScale);
-  co_await runtimePool->RecoveryQueuedViewElement();
+  co_await Pause(nextViewPageWaitTime, ignoreTimeScale, isHurried);
+  // A recovery with nothing to recover ends at once and gives no handle, and waiting on none takes a frame.
+  if (const RoutineHandle recovery = runtimePool->RecoveryQueuedViewElement(); recovery || !isHurried) {
+    co_await recovery;
+  }
   nextViewPageWaitTime = CalculateWaitingTimeForCurrentOnLeave(pageItems);
-  co_await Pause(TransitionWait(*vp, pageItems), ignoreTimeScale);
+  co_await Pause(TransitionWait(*vp, pageItems), ignoreTimeScale, isHurried);
 
   for (ViewPageItem* item : pageItems) Place(*item, lastPageItemDelayOutTimes);
   for (ViewPageItem* item : stateItems) Place(*item, lastPageItemDelayOutTimes);
@@ -37,7 +42,7 @@ Routine ViewController::ChangePageBase(ViewPage* vp, PageCallbacks callbacks, bo
   }
   callbacks.onChanged();
 
-  co_await Pause(showTime, ignoreTimeScale);
+  co_await Pause(showTime, ignoreTimeScale, isHurried);
   EndPageChange();
   callbacks.onComplete();
 }

@@ -134,6 +134,28 @@ TEST_F(ViewControllerTest, AChangeWaitsForTheCustomTimeAndTheLastPagesDelay) {
   EXPECT_NEAR(secondsUntilCurrent("A"), 0.3f, 4 * kFrame);
 }
 
+// The way home at start-up hurries its pages: a wait that comes to nothing then costs no frame, and a real one is
+// still waited for. Only as many changes as were asked for are hurried.
+TEST_F(ViewControllerTest, AHurriedChangeSpendsNoFrameOnWaitsOfNothing) {
+  Pages().hurriedChanges = 1;
+  Pages().ChangePage("B", {}, Note("B"));
+  EXPECT_EQ(trace, "B ") << "current in the frame that asked for it";
+  Settle();
+  EXPECT_EQ(Pages().hurriedChanges, 0);
+
+  Pages().ChangePage("A", {}, Note("A"));
+  EXPECT_EQ(trace, "B ") << "an unhurried change spends frames on the same waits";
+  Settle();
+  EXPECT_EQ(trace, "B A ");
+
+  Pages().hurriedChanges = 1;
+  Pages().ChangePage("C", {}, Note("C"));
+  RunFrames(3);
+  EXPECT_EQ(trace, "B A ") << "C's own wait of 0.5 s still holds";
+  Settle();
+  EXPECT_EQ(trace, "B A C ");
+}
+
 TEST_F(ViewControllerTest, RequestsDuringAChangeAreRefusedOrQueued) {
   Pages().ChangePage("A");
   EXPECT_FALSE(Pages().ChangePage("C", {}, {}, Note("refused")));

@@ -173,7 +173,14 @@ Routine EnvironmentManager::PlayBGTransition() {
   }
 
   co_await While(&IsPageTransition);
-  co_await ViewController::FullPageChanger().SetPage(ViewPages::SkipOpening).SetWaitPreviousPageFinish(true).Show();
+  // The empty page and home. The first goes through at once, and gives no handle then: waiting on none would cost a
+  // frame. Home comes a frame after the way home has ended, and so does not share its first frame, a heavy one, with
+  // the frame in which the world first shows without the splash.
+  ViewController::Instance().hurriedChanges = 2;
+  if (const RoutineHandle change =
+          ViewController::FullPageChanger().SetPage(ViewPages::SkipOpening).SetWaitPreviousPageFinish(true).Show()) {
+    co_await change;
+  }
   isPlaying = true;
   director->Play(bgTransitionInTimelineAsset);
   while (isPlaying) {
