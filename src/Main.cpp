@@ -75,6 +75,8 @@ void Run(CommandLine arguments) {
   Engine engine(std::move(options));
   if (!ContentFiles::Exists(Format("scenes/{}.json", scene))) Throw("there is no scene {}", scene);
   Scenes::Load(scene);
+  // Built now rather than at the end of the first frame, so that the first frame already shows it.
+  Scenes::ApplyRequests();
   RunUntilQuit(engine, isVerbose);
 }
 

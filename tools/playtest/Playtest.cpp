@@ -29,6 +29,8 @@ void Playtest::Start() {
   Clock::Fix(options.startTime);
   for (const auto& [key, json] : settings) Settings::Override(key, json);
   Scenes::Load(options.scene);
+  // As the game does, so that the driver's seconds are the window's.
+  Scenes::ApplyRequests();
 }
 
 void Playtest::Quit() {
