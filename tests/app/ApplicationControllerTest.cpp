@@ -10,6 +10,7 @@
 #include "app/splash/LoadingManager.h"
 #include "app/splash/OpeningAnimation.h"
 #include "app/tutorial/TutorialManager.h"
+#include "devtools/ProgressShortcuts.h"
 #include "economy/chests/ChestSystem.h"
 #include "economy/chests/CrownCollectSystem.h"
 #include "economy/coupons/CouponSystem.h"
@@ -303,6 +304,41 @@ TEST_F(ApplicationControllerTest, ComingHomeReportsTheFurthestChapterToTheMissio
     AwaitHome();
     EXPECT_EQ(MissionProgress("A_MainChapterLevelClear"), levelValue);
     EXPECT_EQ(MissionProgress("A_MainChapterEnvironmentClear"), areaValue);
+  }
+}
+
+// At start-up the way home ends before home is asked for, and home's page comes up in the frame that asks for it. The
+// missions, which are checked as a page becomes current, must know the chapters by then: at 30 and at 60 frames a
+// second, and also when the way home's first frame comes after a long one, which plays the whole way home at once. Its
+// hurry is spent on its own pages. Each start finds one chapter more passed than the missions were told of.
+TEST_F(ApplicationControllerTest, AtStartUpHomeComesUpAfterTheChaptersAreReported) {
+  const struct {
+    float step;
+    float firstStepHome;  // the frame in which the way home begins
+  } cases[] = {{1.f / 30.f, 1.f / 30.f}, {1.f / 60.f, 1.f / 60.f}, {1.f / 30.f, 0.1f}, {1.f / 60.f, 0.1f}};
+  int passedChapters = 1;
+  for (const auto& [step, firstStepHome] : cases) {
+    SCOPED_TRACE(testing::Message() << step << " " << firstStepHome);
+    Restart();
+    Boot();
+    ProgressShortcuts::PassMainChapters(++passedChapters);
+    const int reportedBefore = MissionProgress("A_MainChapterLevelClear");
+    ApplicationController::ReloadGame();
+    const auto runUntil = [&, step](const std::function<bool()>& condition) {
+      for (int frame = 0; frame < 900 && !condition(); ++frame) engine->RunFrame(step);
+      return condition();
+    };
+    ASSERT_TRUE(runUntil([] { return LoadingManager::Instance() && !LoadingManager::IsReadyToPlayMusic(); }));
+    ASSERT_TRUE(runUntil(LoadingManager::IsReadyToPlayMusic));
+    int reportedAtHome = -1;
+    ViewController::Instance().OnViewPageChange.Add(this, [&](const ViewController::ViewPageEventArgs& change) {
+      if (change.currentViewPage->name == "Welcome") reportedAtHome = MissionProgress("A_MainChapterLevelClear");
+    });
+    engine->RunFrame(firstStepHome);
+    ASSERT_TRUE(runUntil([] { return CurrentPage() == "Welcome" && ViewController::Instance().IsStill(); }));
+    EXPECT_NE(reportedAtHome, reportedBefore);
+    EXPECT_EQ(reportedAtHome, MissionProgress("A_MainChapterLevelClear"));
+    EXPECT_EQ(ViewController::Instance().hurriedChanges, 0);
   }
 }
 

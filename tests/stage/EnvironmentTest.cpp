@@ -63,8 +63,8 @@ TEST_F(EnvironmentTest, DecorationsFollowTheLegAndTheSymbolAndAnUnknownSceneryFa
   EXPECT_THROW(Scenery().SetConditionalView("Nonsense"), std::runtime_error);
 }
 
-// The game's way home is over as the home page starts to come up, so that home is reached only after it. A longer way
-// home can be skipped by a tap.
+// The game's way home is over before the home page is asked for, so that home is reached only after it. A longer way
+// home can be skipped by a tap. Either way the hurry of the way home's pages is spent on them.
 TEST_F(EnvironmentTest, TheOpeningEndsAtHomeWithTheCameraAtRestWhetherSkippedOrNot) {
   Boot(1);
   const std::shared_ptr<Timeline> ours = Scenery().bgTransitionInTimelineAsset;
@@ -91,6 +91,7 @@ TEST_F(EnvironmentTest, TheOpeningEndsAtHomeWithTheCameraAtRestWhetherSkippedOrN
 
     RunSeconds(3.f);
     EXPECT_EQ(CurrentPage(), "Welcome");
+    EXPECT_EQ(ViewController::Instance().hurriedChanges, 0);
     EXPECT_FALSE(Scenery().RequirePlayAnimation || Scenery().blockImage->IsEnabled());
     EXPECT_EQ(Scenery().SkipBG->Alpha(), 0.f);
     EXPECT_LT(Distance(CameraController::MainCamera().GetTransform().Position(), Vec3(0.f, 0.f, -10.f)), 1e-3f);

@@ -156,6 +156,32 @@ TEST_F(ViewControllerTest, AHurriedChangeSpendsNoFrameOnWaitsOfNothing) {
   EXPECT_EQ(trace, "B A C ");
 }
 
+// A hurry goes to the next change that runs: not to a request that is refused, and to a queued one when it runs,
+// which then raises its events in their usual order within the frame in which it begins.
+TEST_F(ViewControllerTest, AHurryIsSpentByTheNextChangeThatRuns) {
+  std::vector<int64_t> frames;
+  Pages().OnViewPageChangeStart.Add(this, [&](auto& e) {
+    trace += ">" + e.viewPageWillShow->name + " ";
+    frames.push_back(Time::Frame());
+  });
+  Pages().OnViewPageChange.Add(this, [&](auto& e) { trace += "page:" + e.currentViewPage->name + " "; });
+  Pages().OnViewPageChangeEnd.Add(this, [&](auto&) { trace += "end "; });
+  Pages().ChangePage("A");
+  Pages().hurriedChanges = 1;
+  EXPECT_FALSE(Pages().ChangePage("C"));
+  Pages().ChangePage("B", Note("start"), {this, [&] { frames.push_back(Time::Frame()); }}, Note("complete"), true);
+  EXPECT_EQ(Pages().hurriedChanges, 1);
+  Settle();
+  EXPECT_EQ(trace, ">A page:A end >B start page:B end complete ");
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[2], frames[1]) << "B is current in the frame in which it begins";
+  EXPECT_EQ(Pages().hurriedChanges, 0);
+
+  Pages().hurriedChanges = 1;
+  EXPECT_FALSE(Pages().ChangePage("B", {}, {}, {}, true)) << "the same page";
+  EXPECT_EQ(Pages().hurriedChanges, 1);
+}
+
 TEST_F(ViewControllerTest, RequestsDuringAChangeAreRefusedOrQueued) {
   Pages().ChangePage("A");
   EXPECT_FALSE(Pages().ChangePage("C", {}, {}, Note("refused")));

@@ -173,10 +173,8 @@ Routine EnvironmentManager::PlayBGTransition() {
   }
 
   co_await While(&IsPageTransition);
-  // The empty page and home. The first goes through at once, and gives no handle then: waiting on none would cost a
-  // frame. Home comes a frame after the way home has ended, and so does not share its first frame, a heavy one, with
-  // the frame in which the world first shows without the splash.
-  ViewController::Instance().hurriedChanges = 2;
+  // The empty page goes through at once, and gives no handle then: waiting on none would cost a frame.
+  ViewController::Instance().hurriedChanges = 1;
   if (const RoutineHandle change =
           ViewController::FullPageChanger().SetPage(ViewPages::SkipOpening).SetWaitPreviousPageFinish(true).Show()) {
     co_await change;
@@ -189,6 +187,12 @@ Routine EnvironmentManager::PlayBGTransition() {
   }
   RequirePlayAnimation = false;
   SetPostProcessing(false);
+  // Home comes a frame after the way home has ended, and so does not share its first frame, a heavy one, with the
+  // frame in which the world first shows without the splash; hurried, it is current in the frame that asks for it,
+  // after the return home has reported the chapters. It is hurried only if it is still to come: after a long frame
+  // the timeline asks for it in the frame that ends the way home, before that report, and it then takes its frames.
+  ViewController& pages = ViewController::Instance();
+  pages.hurriedChanges = pages.IsPageTransition() ? 0 : 1;
 }
 
 Routine EnvironmentManager::Skip() {
