@@ -182,7 +182,6 @@ bool ChestSystem::AnyChestAvaliableToUnlock() const {
 
 std::optional<ChestResult> ChestSystem::OpenChestByUnlockKey(const std::string& settingId, const std::string& chestId,
                                                              int stackIndex) {
-  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
   if (PrefsMapper::IsAnyHeldBack()) return std::nullopt;
   const Chest chest(chestId, settingId);
   if (!ConsumeKey(chest.rareDetail().OpenRequiredKey)) return std::nullopt;

@@ -28,7 +28,6 @@ void CrownCollectSystem::AddStar(int star) {
 }
 
 void CrownCollectSystem::GetReward() {
-  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
   if (PrefsMapper::IsAnyHeldBack() || !IsAvaliableCollect()) return;
   CurrentStar = 0;
   const std::vector<PrizeResult> prizes = ChestSystem::Instance().OpenChestDirectly(ChestId, "StarCollect_")->prizes;

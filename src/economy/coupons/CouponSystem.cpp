@@ -100,7 +100,6 @@ Routine CouponSystem::Redeem(std::string code) {
 
 std::optional<CouponSystem::CouponResult> CouponSystem::Refusal(const std::string& code) const {
   if (!VerifyCoupon(code)) return VerifyFaild;
-  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
   if (PrefsMapper::IsAnyHeldBack()) return Error;
   if (IsColdDowning()) return ColdDown;
   if (!IsInternetAvaliable()) return NetworkError;

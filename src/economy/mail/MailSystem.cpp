@@ -153,7 +153,6 @@ void MailSystem::OpenMail(const std::string& mailId) {
 }
 
 void MailSystem::OpenMail(const Mails& mail) {
-  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
   if (PrefsMapper::IsAnyHeldBack()) return;
   namespace Parameter = AnalysicDefine::EventParameters;
   const bool isReward = GetPrize(mail);

@@ -63,7 +63,6 @@ bool BattlePassStatus::IsPrizeAvailable() const {
 }
 
 bool BattlePassStatus::GetReward(Vec3 spawnPos) {
-  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
   if (PrefsMapper::IsAnyHeldBack() || !IsPrizeAvailable()) return false;
   if (prize.IsChest()) {
     GrantChest(prize.chestPrize);

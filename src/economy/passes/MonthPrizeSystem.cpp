@@ -30,7 +30,6 @@ void MonthPrizeSystem::EnableMonthyPrize() {
 TimeSpan MonthPrizeSystem::GetLeftTime() const { return endDate - Clock::Today(); }
 
 bool MonthPrizeSystem::CheckPrize() const {
-  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
   return !PrefsMapper::IsAnyHeldBack() && lastPrizeDate < Clock::Today() && IsMonthyAvailable();
 }
 

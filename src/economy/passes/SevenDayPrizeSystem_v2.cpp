@@ -61,7 +61,6 @@ void SevenDayPrizeSystem_v2::StartNewCycle(DateTime startDate) {
 }
 
 bool SevenDayPrizeSystem_v2::ShouldGetPrize(DateTime targetDate) const {
-  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
   if (PrefsMapper::IsAnyHeldBack()) return false;
   if (record.lastPrizeDate > targetDate) {
     Log::Error("[SevenDayPrize] 比上次領獎日期還要早(時空旅人？) {} > {}", record.lastPrizeDate.ToString("yyyy/M/d"),

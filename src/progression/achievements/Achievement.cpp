@@ -87,7 +87,6 @@ void Achievement::ResetProgress() {
 }
 
 std::optional<GrantedPrizes> Achievement::Reward() {
-  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
   if (PrefsMapper::IsAnyHeldBack() || !IsWaiting()) return std::nullopt;
   GrantedPrizes granted = GetPrize();
   if (groupProgress + 1 < std::ssize(achievementGroup->childs)) {

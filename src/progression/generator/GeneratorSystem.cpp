@@ -107,7 +107,6 @@ bool GeneratorSystem::IsLevelUpAvailable() const {
 }
 
 std::vector<PrizeResult> GeneratorSystem::Collect(bool isDouble, Callback<> OnComplete) {
-  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
   if (PrefsMapper::IsAnyHeldBack()) return {};
   const float factor = isDouble ? Setting().adRatio : 1.f;
   std::vector<PrizeResult> prizes;

@@ -79,7 +79,6 @@ bool ChapterPrizeStatus::IsAnyStateCanPrize() const {
 }
 
 void ChapterPrizeStatus::Reward(const std::string& stageId, Callback<> OnComplete) {
-  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
   if (PrefsMapper::IsAnyHeldBack()) return;
   if (!IsStageCanPrize(stageId) || CheckStagePrizeHasGetPrize(stageId)) return;
   const std::optional<GrantedPrizes> granted = GetPrize(stageId);

@@ -107,7 +107,6 @@ bool HeroRoadSystem::IsAnyRewardAvailable() const {
 }
 
 void HeroRoadSystem::Reward(const std::string& chapterId, Vec3 spawnPos, Callback<> OnComplete) {
-  // While a record is held back, a prize could be kept without its mark and taken again, or a mark without its prize.
   if (PrefsMapper::IsAnyHeldBack() || GetRoadStatus(chapterId).isRewarded) return OnComplete();
   LogClaim(chapterId);
 
