@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include <utility>
+
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
 #include "engine/app/Settings.h"
@@ -29,8 +31,7 @@ void Playtest::Start() {
   Clock::Fix(options.startTime);
   for (const auto& [key, json] : settings) Settings::Override(key, json);
   Scenes::Load(options.scene);
-  // As the game does, so that the driver's seconds are the window's.
-  Scenes::ApplyRequests();
+  isFirstSceneDue = true;
 }
 
 void Playtest::Quit() {
@@ -51,6 +52,7 @@ void Playtest::OverrideSetting(std::string key, std::string json) {
 }
 
 void Playtest::RunFrame() {
+  if (std::exchange(isFirstSceneDue, false)) Scenes::ApplyRequests();
   if (beforeFrame) beforeFrame();
   const int writes = LocalPrefs::WriteCount();
   engine->RunFrame(1.f / static_cast<float>(Application::TargetFrameRate()));

@@ -64,6 +64,9 @@ class Playtest : public Tracked {
 
   PlaytestOptions options;
   std::unique_ptr<Engine> engine;
+  // The first scene is built just before the first frame, as the game does, and after the script's first lines, so
+  // that a setting or a tolerated error that they give holds from the scene's creation on.
+  bool isFirstSceneDue = false;
   std::vector<std::pair<std::string, std::string>> settings;
   // The frame-rate sample of a first run and the store's promotions report through the error log.
   std::vector<std::string> tolerated = {"BenchMark ",

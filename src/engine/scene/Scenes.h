@@ -50,7 +50,7 @@ Component* FindComponent(const TypeInfo& type);
 SceneObject* FindObject(std::string_view name);
 SceneObject* FindWithTag(std::string_view tag);
 
-// The engine calls this at the frame's end.
+// The engine calls this at the frame's end; the game and the test driver also before the first frame.
 void ApplyRequests();
 
 }  // namespace Scenes

@@ -246,7 +246,7 @@ TEST(SpritePart, APoseWritesEachMemberAsItsSetterDoes) {
     const SpritePart::Writer write = SpritePart::WriterOf(member.name);
     if (!write) continue;
     ++written;
-    for (const Vec4 numbers : {Vec4(0.3f, -1.7f, 2.5f, 0.6f), Vec4(200.f, 0.f, -0.f, 1.f), Vec4(-725.5f)}) {
+    for (const Vec4& numbers : {Vec4(0.3f, -1.7f, 2.5f, 0.6f), Vec4(200.f, 0.f, -0.f, 1.f), Vec4(-725.5f)}) {
       SpritePart byWriter, bySetter;
       write(&byWriter, numbers);
       const TweenNumbers value{numbers};
