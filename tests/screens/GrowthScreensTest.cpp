@@ -81,7 +81,7 @@ TEST_F(GrowthScreensTest, AtTheLastLevelTheBarRefusesAndLeavesCostsAndLimitAsThe
   const Button& action = *bar.actionButton;
   struct Moment {
     const char* card;
-    bool costs, action;
+    bool costs, isOffered;
   };
   // A locked character for sale hides the costs and offers itself; back at the last level they stay hidden.
   const Moment moments[] = {
