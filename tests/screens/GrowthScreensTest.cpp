@@ -1,10 +1,12 @@
 #include "economy/currency/CurrencyManager.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/MeshEffects.h"
 #include "persistence/GameDataManager.h"
 #include "progression/stones/StoneSystem.h"
 #include "progression/trophies/TrophyManager.h"
 #include "screens/run_and_progress/characters/UI_CharacterInfoValueList.h"
+#include "screens/run_and_progress/characters/UI_CharacterLevelUpBar.h"
 #include "screens/run_and_progress/stones/ShardExchange.h"
 #include "screens/run_and_progress/stones/StoneRankScreens.h"
 #include "screens/run_and_progress/stones/UI_StoneInfo.h"
@@ -65,6 +67,32 @@ TEST_F(GrowthScreensTest, ATalentRowsArrowPointsUpOnlyWhileItsDescriptionIsOut) 
     Settle();
     EXPECT_EQ(Scenes::FindObject("talent")->Find("DesContainer")->IsActiveSelf(), isOut);
     EXPECT_EQ(arrow.IsVertical(), isOut);
+  }
+}
+
+TEST_F(GrowthScreensTest, AtTheLastLevelTheBarRefusesAndLeavesCostsAndLimitAsTheyWere) {
+  Pay(Coin, 10'000'000);
+  Pay(HeroMedal, 10'000);
+  GameDataManager::ForceSetCharacterLevel("C00", 150);
+  Tap("NavCharacter");
+  ASSERT_TRUE(Reaches("CharacterInfoPower"));
+  UI_CharacterLevelUpBar& bar = *Ref(Scenes::FindComponent<UI_CharacterLevelUpBar>());
+  const auto isShown = [&](const char* name) { return bar.Object().Find(name)->IsActiveSelf(); };
+  const Button& action = *bar.actionButton;
+  struct Moment {
+    const char* card;
+    bool costs, isOffered;
+  };
+  // A locked character for sale hides the costs and offers itself; back at the last level they stay hidden.
+  const Moment moments[] = {
+      {nullptr, true, false}, {"C02/Pose/Button", false, true}, {"C00/Pose/Button", false, false}};
+  for (const auto [card, costs, isOffered] : moments) {
+    if (card) Tap(card);
+    Settle();
+    SCOPED_TRACE(card ? card : "first show");
+    EXPECT_EQ(isShown("CurrencyContainer"), costs);
+    EXPECT_FALSE(isShown("LevellimitTip"));
+    EXPECT_EQ(action.IsInteractable(), isOffered);
   }
 }
 

@@ -89,7 +89,7 @@ bool CharacterManager::SwitchCharacterDataFromID(std::string id) {
 
 void CharacterManager::CheckCurrentCharacterIsAvaliable() {
   if (IsCurrentCharacterUnlock()) return;
-  Log::Warning("Change back to avaliableCharacter");
+  Log::Error("Change back to avaliableCharacter");
   if (!IsCharacterUnlock(lastAvaliableCharacterId)) lastAvaliableCharacterId = DefaultCharacterId();
   SwitchCharacterDataFromID(lastAvaliableCharacterId);
 }

@@ -135,10 +135,15 @@ void Leaderboard_Tower_EventChapter::Describe(Type<Leaderboard_Tower_EventChapte
 
 void Leaderboard_Tower_EventChapter::OnLeaveChapterFactory(ChapterDataBase& chapter) {
   Tower_EventChapter::OnLeaveChapterFactory(chapter);
-  const int score = std::min(GetCurrentLevelIndex(), MaxIndex()) + 1;
-  EventLeaderboard::ReportScore(score, LeaderboardId());
-  if (PrefsProvider::GetInt(towerKey, 0) < score) RoutineManager::Run(EventLeaderboard::ShowLeaderboardUI());
-  PrefsProvider::SetInt(towerKey, score);
+  // The board is a courtesy: whatever goes wrong with it, the run still ends, pays and is saved.
+  try {
+    const int score = std::min(GetCurrentLevelIndex(), MaxIndex()) + 1;
+    EventLeaderboard::ReportScore(score, LeaderboardId());
+    if (PrefsProvider::GetInt(towerKey, 0) < score) RoutineManager::Run(EventLeaderboard::ShowLeaderboardUI());
+    PrefsProvider::SetInt(towerKey, score);
+  } catch (const std::exception& error) {
+    Log::Warning("The leaderboard of {} was passed over: {}", id, error.what());
+  }
 }
 
 std::string Leaderboard_Tower_EventChapter::GetLocalizedName() const {

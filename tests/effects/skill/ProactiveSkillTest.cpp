@@ -19,6 +19,8 @@ class ProactiveSkillTest : public RunTest {
     GameDataManager::ForceSetCharacterLevel(characterId, 2);
     CharacterManager::Instance().currentCharacterID = characterId;
     CharacterManager::Instance().ApplyCharacterData();
+    // One still for sale is played as on trial, and gives way when the game quits.
+    if (!CharacterManager::Instance().IsCurrentCharacterUnlock()) ExpectError("Change back to avaliableCharacter");
     StartRun();
     ASSERT_EQ(TheHero().characterData->id, characterId);
     ASSERT_TRUE(RunUntil([] { return !StageObject::IsAllStageObjectEmpty(); }));

@@ -49,8 +49,8 @@ TEST_F(CharacterManagerTest, ALockedCharacterInTheSaveGivesWayAtStartUp) {
   EXPECT_FALSE(Roster().SwitchCharacterDataFromID("Nobody"));
   LocalPrefs::SetString("__entity.CharacterManager.__single.currentCharacterID", "C01");
   LocalPrefs::Save();
+  ExpectError("Change back to avaliableCharacter");
   Restart();
-  EXPECT_TRUE(WasLogged("Change back to avaliableCharacter"));
   EXPECT_EQ(LocalPrefs::GetString("__entity.CharacterManager.__single.currentCharacterID", ""), "C00");
 }
 
@@ -110,6 +110,7 @@ TEST_F(CharacterInGameTest, AnUnlockedChoiceIsKeptAndAPreviewEndsWithItsPage) {
   Roster().SwitchCharacterDataFromID("C02");
   leaveRosterFor("Play");
   EXPECT_EQ(Roster().currentCharacterID, "C02");
+  ExpectError("Change back to avaliableCharacter");
   leaveRosterFor("Welcome");
   EXPECT_EQ(Roster().currentCharacterID, "C01");
 }

@@ -6,6 +6,7 @@
 #include "progression/events/EventChapterSystemManager.h"
 #include "progression/events/PickOneChapter_EventChapter.h"
 #include "progression/events/Tower_EventChapter.h"
+#include "run/GamePlayController.h"
 #include "stage/NodeStage.h"
 #include "support/SaveTest.h"
 
@@ -104,6 +105,26 @@ TEST_F(EventRulesTest, LevelsRepeatTheirChaptersUnderTheirOwnIdAndDifficulty) {
   EXPECT_EQ(fifth->GetID(), "Spire05");
   EXPECT_GT(fifth->DifficultyDetail().hpBase, second->DifficultyDetail().hpBase);
   EXPECT_EQ(tower.GetLocalizedName(), "Midnight Spire Lv. 5");
+}
+
+TEST_F(EventRulesTest, LeaderboardTowerStoresEachRunsScoreAndABrokenBoardEndsNoRun) {
+  auto& tower = Entry<Leaderboard_Tower_EventChapter>("EVEndlessTower");
+  const auto floor = tower.GetChapterData();
+  GamePlayController& run = GamePlayController::Instance();
+  const auto best = [] { return PrefsProvider::GetInt(Leaderboard_Tower_EventChapter::towerKey, 0); };
+
+  PrefsProvider::SetInt(Leaderboard_Tower_EventChapter::towerKey, 5);  // so that the board does not open
+  tower.OnLeaveChapterFactory(*floor);
+  EXPECT_EQ(best(), 2) << "a win on the first floor reaches the second, and a lower score replaces the stored one";
+  tower.SetCurrentLevelIndex(0);  // as a reset date does
+  run.isFailed = true;
+  tower.OnLeaveChapterFactory(*floor);
+  EXPECT_EQ(best(), 1) << "a lost run reports too";
+
+  // Floors that cannot be counted: the board is passed over, and the run goes on to its end.
+  tower.levelChapterFactory = floor;
+  EXPECT_NO_THROW(tower.OnLeaveChapterFactory(*floor));
+  EXPECT_EQ(best(), 1);
 }
 
 TEST_F(EventRulesTest, PickOneLeavesTheChapterOfAnOverrideEntryAlone) {

@@ -112,6 +112,7 @@ TEST_F(StoneSystemTest, StoredIdsBeyondTheSlotsComeBackWithACharacterWhoHasMore)
   EXPECT_EQ(Slots().currentInstalledStones, (Ids{"S01", "", "S03"}));
   CharacterManager::Instance().SwitchCharacterDataFromID("C02");
   EXPECT_EQ(Slots().currentInstalledStones, (Ids{"S01", "", "S03", "S04"}));
+  ExpectError("Change back to avaliableCharacter");  // C02 is locked, and the quit gives the choice back
 
   for (const char* malformed : {"[\"S01\"", "{}", "[\"S01\", 2]"}) {
     Slots().currentInstalledStonesJson = malformed;

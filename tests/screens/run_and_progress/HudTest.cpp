@@ -84,6 +84,7 @@ TEST_F(HudTest, HitsFlashAndNearDeathEmptiesTheBar) {
   RunSeconds(3.f);
   SetHpShare(0.3f);
   EXPECT_NEAR(hurt.Alpha(), 0.389f * std::pow(0.9f, 60.f * Time::Delta()), 0.002f);
+  EXPECT_LT(hurt.GetColor().r, 0.01f) << "the fading took the shade with it";
   EXPECT_NEAR(bar.barFlashDamage->GetRect().Size().x / bar.targetSlider->GetRect().Size().x, 0.7f, 0.01f);
   RunSeconds(3.f);
   EXPECT_EQ(bar.barFlashDamage->GetRect().Size().x, 0.f);

@@ -102,8 +102,11 @@ void UI_CharacterLevelUpBar::FreshUI(bool isLevelUp) {
 void UI_CharacterLevelUpBar::ShowLevelUp(const CharacterData& character) {
   const bool isLast = IsLevelMax(character);
   const bool isCapped = !isLast && IsAtCap(character);
-  linker->Require("CurrencyContainer").SetActive(!isLast && !isCapped);
-  linker->Require("LevellimitTip").SetActive(isCapped);
+  // At the last level the costs and the limit tip stay as they were shown before.
+  if (!isLast) {
+    linker->Require("CurrencyContainer").SetActive(!isCapped);
+    linker->Require("LevellimitTip").SetActive(isCapped);
+  }
   if (isCapped) {
     linker->Require<Localize>("LevellimitTip")
         .SetParameter("chapter", ChapterManager::Instance().GetLastMainChapter()->GetLocalizedIndexText());

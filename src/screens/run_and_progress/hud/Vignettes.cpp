@@ -33,14 +33,15 @@ void UI_HurtHPWarning::Describe(Type<UI_HurtHPWarning>& t) {
 void UI_HurtHPWarning::OnFrame() {
   const Hero* hero = HeroInPlay();
   if (!hero) return;
-  float alpha = lowHPVignetting->Alpha();
+  Color color = lowHPVignetting->GetColor();
   const float hp = hero->CurrentHp();
   // A new hero has no maximum until its effects are added, and is not hurt.
   if (std::exchange(hpCache, hp) > hp && hero->GetHp() > 0.f) {
     const float ratio = hp / hero->GetHp();
-    alpha = ratio > threshold ? 0.05f : Eased(Ease::InCubic, 0.6f, 0.1f, ratio / threshold);
+    color.a = ratio > threshold ? 0.05f : Eased(Ease::InCubic, 0.6f, 0.1f, ratio / threshold);
   }
-  ShowColor(*lowHPVignetting, lowHPVignetting->GetColor().WithAlpha(alpha * std::pow(0.9f, 60.f * Time::Delta())));
+  // The whole colour fades towards clear, its shade with its alpha; a hit brings back only the alpha.
+  ShowColor(*lowHPVignetting, Lerp(color, Color::Clear(), 1.f - std::pow(0.9f, 60.f * Time::Delta())));
 }
 
 void UI_LowHPWarning::Describe(Type<UI_LowHPWarning>& t) {
