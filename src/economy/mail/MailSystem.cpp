@@ -139,6 +139,8 @@ std::optional<Mails> MailSystem::TryGetDailyChestKeyMail() const {
 }
 
 std::optional<Mails> MailSystem::TryGetConvertCrystalMail() {
+  // Its button takes the crystals before the mail pays, and a game that holds back records pays no mail.
+  if (PrefsMapper::IsAnyHeldBack()) return std::nullopt;
   if (std::ranges::none_of(kCrystals, [](CurrencyType kind) { return Held(kind) > 0; })) return std::nullopt;
   Mails mail;
   mail.id = RemoteRecords::kConvertCrystalMailId;

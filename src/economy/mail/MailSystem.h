@@ -33,7 +33,8 @@ class MailSystem : public SceneSingleton<MailSystem> {
   bool RateMailHasShown() const { return IsOpened(rateMailId); }
 
   std::optional<Mails> TryGetDailyChestKeyMail() const;
-  // While the player holds crystals. Its button's action takes them, and opening it pays for them.
+  // While the player holds crystals, and no record is held back. Its button's action takes them, and opening it pays
+  // for them.
   std::optional<Mails> TryGetConvertCrystalMail();
 
   // A mail pays once for good: one that is opened already pays nothing and is logged. Only the crystal mail pays
