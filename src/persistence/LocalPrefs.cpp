@@ -103,7 +103,7 @@ struct Candidate {
 
   bool WasRead() const { return status == Status::Read; }
   // Whole, every value sound, and a player's progress in it.
-  bool IsTrusted() const { return WasRead() && report.IsSound() && report.hasRecord; }
+  bool IsTrusted() const { return WasRead() && report.IsSound() && report.hasProgress; }
 };
 
 Candidate ReadCandidate(const std::string& path, const SaveData& base) {
@@ -152,6 +152,20 @@ void KeepAside(const std::string& bytes) {
   Log::Warning("[LocalPrefs] The save could not be loaded. A copy is kept as {}", KeptPath(number));
 }
 
+std::string ReplacedPath(int number) { return Format("{}.before-download-{}", LocalPrefs::FilePath(), number); }
+
+// The save that bytes from elsewhere replace stays in the folder for good, so that the player can have it back. It
+// shares the file's storage, as the file is never written in place. A copy like the newest kept one is not kept again.
+void KeepReplacedSave() {
+  const std::optional<std::string> bytes = Files::Read(LocalPrefs::FilePath());
+  if (!bytes) return;
+  int number = 1;
+  while (Files::Exists(ReplacedPath(number))) ++number;
+  if (number > 1 && Files::Read(ReplacedPath(number - 1)) == bytes) return;
+  Files::KeepCopy(LocalPrefs::FilePath(), ReplacedPath(number));
+  Log::Info("[LocalPrefs] The save that a download replaces is kept as {}", ReplacedPath(number));
+}
+
 // What waits for the tables to reach the disk waits in vain once a load has replaced them unwritten: the next write
 // holds the loaded save, not what was granted before it. So a purchase granted into the old tables stays unconfirmed,
 // and the store delivers it again to the save that is now loaded.
@@ -197,13 +211,17 @@ void LocalPrefs::Load() {
     return;
   }
 
+  if (current.WasRead() && current.report.hasRecord && !current.report.hasProgress) {
+    Log::Warning("[LocalPrefs] The save holds no player's progress: it lacks {}, which every player's save has",
+                 current.report.missingRecord);
+  }
   Candidate lastGood = ReadCandidate(LastGoodPath(), state.data);
   Candidate* taken = nullptr;
   const auto isDamaged = [](const Candidate& file) {
     return file.status == Status::Unreadable || (file.WasRead() && !file.report.IsSound());
   };
   // Progress with a bad value in it is worth more than a file that holds none.
-  const bool isLastGoodTheProgress = !current.report.hasRecord && lastGood.WasRead() && lastGood.report.hasRecord;
+  const bool isLastGoodTheProgress = !current.report.hasProgress && lastGood.WasRead() && lastGood.report.hasProgress;
   if (lastGood.IsTrusted()) {
     Log::Warning("[LocalPrefs] The last good save is loaded in place of the current one");
     taken = &lastGood;
@@ -212,7 +230,7 @@ void LocalPrefs::Load() {
     taken = &current;
     if (!current.report.IsSound()) {
       state.recovery = Recovery::Mended;
-    } else if (!current.report.hasRecord &&
+    } else if (!current.report.hasProgress &&
                (!current.report.isWhole || isDamaged(lastGood) || lastGood.status == Status::CannotOpen)) {
       // Whatever progress there was is in neither file.
       Log::Warning("[LocalPrefs] The save holds no progress, and the last good one cannot be read");
@@ -221,9 +239,9 @@ void LocalPrefs::Load() {
   } else if (lastGood.WasRead()) {
     Log::Warning("[LocalPrefs] The last good save, as far as it can be read, is loaded in place of the current one");
     taken = &lastGood;
-    state.recovery = !lastGood.report.IsSound()  ? Recovery::Mended
-                     : lastGood.report.hasRecord ? Recovery::Restored
-                                                 : Recovery::Lost;
+    state.recovery = !lastGood.report.IsSound()    ? Recovery::Mended
+                     : lastGood.report.hasProgress ? Recovery::Restored
+                                                   : Recovery::Lost;
   }
 
   // A file that is not taken as it is, is kept aside before anything replaces it.
@@ -308,6 +326,8 @@ std::optional<std::string> LocalPrefs::GetAllBytes() {
 }
 
 bool LocalPrefs::WriteAllBytes(std::string_view bytes) {
+  // A file that cannot be opened is moved aside by Replace. Without a copy of what it replaces, nothing is replaced.
+  if (!State().mustKeepFile && !TryFiles(KeepReplacedSave)) return false;
   // Bytes from elsewhere are good only once they have been loaded.
   const bool isWritten = Replace(bytes);
   if (isWritten) {
@@ -353,8 +373,11 @@ bool LocalPrefs::IsTrustedSave(std::string_view bytes) {
   if (!report) return false;
   if (!report->isWhole) Log::Error("[LocalPrefs] The save lacks some of its tables");
   if (!report->IsSound()) Log::Error("[LocalPrefs] The save holds {} bad values", report->droppedValues);
-  if (!report->hasRecord) Log::Error("[LocalPrefs] The save holds no player's progress");
-  return report->isWhole && report->IsSound() && report->hasRecord;
+  if (!report->hasProgress) {
+    Log::Error("[LocalPrefs] The save holds no player's progress: it lacks {}, which every player's save has",
+               report->missingRecord);
+  }
+  return report->isWhole && report->IsSound() && report->hasProgress;
 }
 
 std::optional<std::string> LocalPrefs::Encrypt(std::string_view json) {

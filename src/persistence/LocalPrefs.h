@@ -36,8 +36,8 @@ class LocalPrefs {
   static std::string FilePath();
 
   // Takes over the file's tables, or the last good file's when the file is damaged, has a bad value or holds no
-  // progress while the last good one does. Without a readable file the tables stay as they are; a missing one is
-  // made, empty. Each problem is logged.
+  // progress (lacks one of kRecordsOfEveryPlayer) while the last good one does. Without a readable file the tables stay
+  // as they are; a missing one is made, empty. Each problem is logged.
   static void Load();
   // What the player is to be told about the last load. It is told once, so this clears it.
   static Recovery TakeRecovery();
@@ -62,12 +62,13 @@ class LocalPrefs {
 
   // The file as stored. These leave the tables alone, log their failures, and give nothing or false for them.
   static std::optional<std::string> GetAllBytes();
+  // Keeps the file that it replaces as PlayerData_OB.bin.before-download-N, and replaces nothing when it cannot.
   static bool WriteAllBytes(std::string_view bytes);
   static bool DeleteFile();
   // Whether bytes decrypt and parse as a save, bad values aside.
   static bool IsValidSave(std::string_view bytes);
-  // Whether bytes from elsewhere may replace the file: a save with every table, no bad value and some progress. Ask
-  // before WriteAllBytes. The reasons for a refusal are logged.
+  // Whether bytes from elsewhere may replace the file: a save with every table, no bad value and the records that
+  // every player's save holds (kRecordsOfEveryPlayer). Ask before WriteAllBytes. The reasons for a refusal are logged.
   static bool IsTrustedSave(std::string_view bytes);
 
   static std::optional<std::string> Encrypt(std::string_view json);

@@ -89,6 +89,7 @@ bool IsRecordKey(const std::string& key) { return key.starts_with("__entity."); 
 
 struct TableReader {
   ReadReport& report;
+  std::unordered_set<std::string_view> everyPlayersRecordsFound = {};
 
   void Drop(const char* table, const std::string& key, std::string_view problem) {
     if (++report.droppedValues <= kNamedProblems) {
@@ -110,6 +111,9 @@ struct TableReader {
     for (const Json& key : *keys) {
       Require(key.is_string(), "A table's key is not a text");
       ++uses[key.get<std::string>()];
+    }
+    for (const auto& [table, key] : kRecordsOfEveryPlayer) {
+      if (std::string_view(table) == name && uses.contains(key)) everyPlayersRecordsFound.insert(key);
     }
     table.keys.clear();
     table.values.clear();
@@ -135,6 +139,16 @@ struct TableReader {
     }
     table.OnAfterDeserialize();
     report.hasRecord = report.hasRecord || std::ranges::any_of(table.keys, IsRecordKey);
+  }
+
+  void Finish() {
+    for (const auto& [table, key] : kRecordsOfEveryPlayer) {
+      if (!everyPlayersRecordsFound.contains(key)) {
+        report.missingRecord = key;
+        return;
+      }
+    }
+    report.hasProgress = true;
   }
 };
 
@@ -178,6 +192,7 @@ ReadReport Read(std::string_view text, SaveData& data) {
     }
     reader.Read(name, *member, table);
   });
+  reader.Finish();
   data = std::move(read);
   return report;
 }

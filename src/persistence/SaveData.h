@@ -35,6 +35,20 @@ struct SaveData {
   }
 };
 
+// Records that the game writes in the frame in which its managers first start, and keeps from then on: the chapter
+// reached, the version that ran last, and the unlock keys' countdown. A save holds all of them from the first write
+// that holds any record, so one that lacks any of them is no player's progress, whatever else it holds: a copy cut
+// down to a record or two, or one whose texts are gone. The test of a new player's first start checks every write.
+struct EveryPlayersRecord {
+  const char* table;
+  const char* key;
+};
+inline constexpr EveryPlayersRecord kRecordsOfEveryPlayer[] = {
+    {"strings", "__entity.ChapterManager.__single.currentProgressChapterId"},
+    {"strings", "__entity.ApplicationVersion.__single.lastVersion"},
+    {"ints", "__entity.ChestStatus.__single.startUnlockKeyCountDownTimeStamp"},
+};
+
 // What a read found besides the values it took.
 struct ReadReport {
   // Values that could not be read as what their table or their prefix says, and keys that a table holds twice. Each is
@@ -44,6 +58,10 @@ struct ReadReport {
   bool isWhole = true;
   // Whether any table holds a key of a record.
   bool hasRecord = false;
+  // Whether it holds every one of kRecordsOfEveryPlayer, so that it can be a player's progress. The values need not be
+  // sound. Otherwise `missingRecord` names the first that it lacks.
+  bool hasProgress = false;
+  std::string missingRecord;
 
   bool IsSound() const { return droppedValues == 0; }
 };

@@ -178,6 +178,14 @@ TEST_F(ApplicationControllerTest, AManagerThatCannotStartPaysNoPrizeWhoseMarkItW
       {"HeroRoadSystem", [] { HeroRoadSystem::Instance().Reward("CH00_03", {}); }},
       {"ChestSystem", [] { ChestSystem::Instance().OpenChestByUnlockKey("Coin_S", "", -1); }},
       {"GeneratorSystem", [] { EXPECT_FALSE(GeneratorSystem::Instance().LevelUp()); }},
+      // As the mail page does it: the button takes the crystals, then the mail pays for them.
+      {"TalentManager",
+       [] {
+         if (const std::optional<Mails> crystals = MailSystem::Instance().TryGetConvertCrystalMail()) {
+           crystals->OnClickMessageButton();
+           MailSystem::Instance().OpenMail(*crystals);
+         }
+       }},
       {"CrownCollectSystem",
        [] {
          CrownCollectSystem::Instance().AddStar(CrownCollectSystem::maxStar);

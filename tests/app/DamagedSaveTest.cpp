@@ -7,11 +7,13 @@
 
 #include "engine/app/Settings.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/text/Localization.h"
 #include "persistence/LocalPrefs.h"
 #include "persistence/Rijndael.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/stones/StoneSystem.h"
+#include "support/BadSaves.h"
 #include "support/GameTest.h"
 
 namespace lf {
@@ -66,6 +68,13 @@ TEST_F(DamagedSaveTest, HomeIsReachedWithWhatCanBeTrustedAndThePlayerIsTold) {
          });
        },
        true},
+      // A copy cut down to one record, beside a whole last good one.
+      {"SaveRestored",
+       [] {
+         const std::vector<BadSave> saves = BadSaves(Files::Read(LocalPrefs::FilePath()).value());
+         std::ranges::find(saves, "a single record", &BadSave::name)->PutAt(LocalPrefs::FilePath());
+       },
+       true},
       {"SaveLost",
        [] {
          for (const std::string& path : {LocalPrefs::FilePath(), LastGoodPath()})
@@ -97,6 +106,26 @@ TEST_F(DamagedSaveTest, HomeIsReachedWithWhatCanBeTrustedAndThePlayerIsTold) {
       std::filesystem::remove_all(entry);
     }
   }
+}
+
+// What a save must hold to be taken for progress is what the game writes as a new player's managers first start, so
+// no save that the game itself writes with a record in it is ever refused.
+TEST_F(DamagedSaveTest, EveryWriteOfANewPlayerWithARecordInItIsTakenForProgress) {
+  const Rijndael cipher(Settings::GetString("save.iv"));
+  std::vector<std::string> writes;
+  LocalPrefs::OnSaveFinish() = {Owner::Forever(), [&] { writes.push_back(LocalPrefs::GetAllBytes().value()); }};
+  Boot();
+  Restart();
+  Boot(1);
+  LocalPrefs::OnSaveFinish() = nullptr;
+
+  int withRecords = 0;
+  for (const std::string& bytes : writes) {
+    if (!Strings::Contains(cipher.Decrypt(bytes, Settings::GetString("save.key")), "__entity.")) continue;
+    ++withRecords;
+    EXPECT_TRUE(LocalPrefs::IsTrustedSave(bytes)) << "write " << withRecords;
+  }
+  EXPECT_GT(withRecords, 2);
 }
 
 // Values that the file's format allows but the game has no room for.

@@ -173,6 +173,57 @@ TEST_F(GiftsTest, CrystalMailTradesAllCrystalsForCoins) {
   EXPECT_FALSE(Shows("Coins for your crystals"));
 }
 
+// Opened, a key mail dated years ahead would hold back the daily one until that day.
+TEST_F(GiftsTest, OutsideMailCannotTakeTheIdOfOneOfTheGamesOwn) {
+  Give(CrystalRed, 1);
+  const std::string keyMail = MailSystem::Instance().TryGetDailyChestKeyMail().value().id;
+  const std::string crystalMail = MailSystem::Instance().TryGetConvertCrystalMail().value().id;
+  const std::string ahead = "DailyChestKey_2099_12_31";
+  ReceiveMails(Format(R"({{"id": "{}", "prizes": {{"Coin": 1}}}}, {{"id": "{}"}}, {{"id": "{}"}}, {{"id": "gift"}})",
+                      ahead, keyMail, crystalMail),
+               Format(R"(["{}", "{}", "{}", "gift"])", ahead, keyMail, crystalMail));
+  EXPECT_THAT(UnreadIds(), ElementsAre("Mail_SecretCoupon", "gift"));
+  EXPECT_TRUE(WasLogged(Format(R"("{}" is the id of one of the game's own mails)", ahead)));
+
+  for (const Mails& mail : MailSystem::Instance().GetUnReadMail()) MailSystem::Instance().OpenMail(mail);
+  MailSystem::Instance().OpenMail(ahead);
+  EXPECT_TRUE(MailSystem::Instance().TryGetDailyChestKeyMail());
+}
+
+TEST_F(GiftsTest, AMailOpenedAgainPaysNothingMoreButEachCrystalMailPays) {
+  const auto isMailEvent = [](const std::string& line) { return line.starts_with("engineAnalytics: Mail "); };
+  ReceiveMails(R"({"id": "gift", "prizes": {"Coin": 100}})", R"(["gift"])");
+  const Mails gift = MailSystem::Instance().GetUnReadMail().at(1);
+  const int coins = Held(Coin);
+  TakeAnalytics();
+  MailSystem::Instance().OpenMail(gift);
+  LeaveRewardPages();
+  MailSystem::Instance().OpenMail(gift);
+  MailSystem::Instance().OpenMail("gift");
+  RunFrames(2);
+  EXPECT_FALSE(IsUp("GetReward"));
+  EXPECT_EQ(Held(Coin), coins + 100);
+  EXPECT_EQ(std::ranges::count_if(TakeAnalytics(), isMailEvent), 1);
+
+  int worth = 0;
+  for (int round = 0; round < 2; ++round) {
+    Give(CrystalBlue, 3);
+    const Mails crystals = MailSystem::Instance().TryGetConvertCrystalMail().value();
+    worth += CurrencyManager::ConvertAllCrystal();
+    crystals.OnClickMessageButton();
+    MailSystem::Instance().OpenMail(crystals);
+    LeaveRewardPages();
+  }
+  EXPECT_EQ(Held(Coin), coins + 100 + worth);
+  EXPECT_EQ(std::ranges::count_if(TakeAnalytics(), isMailEvent), 2);
+
+  RestartOnDay(0);
+  const std::string opened = PrefsProvider::GetString("__entity.MailSystem.__single.openedMail", "");
+  const std::vector<std::string> ids = Strings::Split(opened.substr(opened.find('.') + 1), ';');
+  EXPECT_EQ(std::ranges::count(ids, "gift"), 1) << opened;
+  EXPECT_EQ(std::ranges::count(ids, "ConvertCrystalMail"), 1) << opened;
+}
+
 TEST_F(GiftsTest, LongMailTextsAreCutToWhatTheirPlacesHold) {
   const std::string huge(200'000, 'T');
   ReceiveMails(Format(R"({{"id": "long", "title": {{"en": "{0}"}}, "des": {{"en": "{0}"}}, "btnText": {{"en": "{0}"}},

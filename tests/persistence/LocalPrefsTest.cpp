@@ -137,6 +137,7 @@ TEST_F(LocalPrefsTest, QuittingSavesEveryTableExactly) {
 TEST_F(LocalPrefsTest, EachKindOfBadFileGivesWayToTheLastGoodOneAndIsKept) {
   const std::string coins = "__entity.Wallet.__single.coins";
   LocalPrefs::SetInt(coins, 40);
+  SetRecordsOfEveryPlayer();
   LocalPrefs::Save();
   const std::string lastGood = FileBytes();
   LocalPrefs::SetInt(coins, 41);
@@ -202,6 +203,7 @@ TEST_F(LocalPrefsTest, WithoutAGoodFileBadValuesAreLeftOutOrANewPlayerStarts) {
 TEST_F(LocalPrefsTest, AFileWithoutProgressGivesWayToADamagedLastGoodOneOrIsReportedLost) {
   ExpectError("Error: ");
   LocalPrefs::SetInt("__entity.Wallet.__single.coins", 40);
+  SetRecordsOfEveryPlayer();
   LocalPrefs::SetString("__entity.Chest.__single.opens", "__dt.xyz");
   LocalPrefs::Save();
   const std::string damaged = FileBytes();
@@ -227,6 +229,7 @@ TEST_F(LocalPrefsTest, AFileWithoutProgressGivesWayToADamagedLastGoodOneOrIsRepo
 // A remote text is kept under a plain key as it came, so it must not make the save look damaged.
 TEST_F(LocalPrefsTest, OnlyARecordsTextCanBeABadValue) {
   LocalPrefs::SetInt("__entity.Wallet.__single.coins", 40);
+  SetRecordsOfEveryPlayer();
   LocalPrefs::SetString("IndexBonus", "__dt.xyz");
   LocalPrefs::Save();
   EXPECT_TRUE(LocalPrefs::IsTrustedSave(FileBytes()));

@@ -99,6 +99,9 @@ TEST_F(CloudSaveTest, CarriesTheProgressToAnotherDevice) {
   BootOnServer();
   EXPECT_TRUE(HasProgress());
   EXPECT_TRUE(Cloud::Instance().signedInUser);
+  // The last good save has moved on since, but the one that the download replaced is kept for good.
+  EXPECT_NE(Files::Read(LocalPrefs::FilePath() + ".last-good"), replaced);
+  EXPECT_EQ(Files::Read(LocalPrefs::FilePath() + ".before-download-1"), replaced);
 }
 
 TEST_F(CloudSaveTest, ABadDownloadLeavesTheSaveAsItWas) {

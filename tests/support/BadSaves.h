@@ -2,7 +2,9 @@
 // player's progress.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -27,6 +29,17 @@ struct BadSave {
     if (hugeSize > 0) std::filesystem::resize_file(path, hugeSize);
   }
 };
+
+// Makes the tables hold what every player's save holds, so that a save of a test's own records counts as progress.
+inline void SetRecordsOfEveryPlayer() {
+  for (const auto& [table, key] : kRecordsOfEveryPlayer) {
+    if (std::string_view(table) == "ints") {
+      LocalPrefs::SetInt(key, 0);
+    } else {
+      LocalPrefs::SetString(key, "CH00_01");
+    }
+  }
+}
 
 // From the bytes of a good save that holds some progress.
 inline std::vector<BadSave> BadSaves(const std::string& good) {
@@ -81,6 +94,30 @@ inline std::vector<BadSave> BadSaves(const std::string& good) {
     saves.push_back(
         {Format("{} holding {}", table, value.dump()), withEntry(table, "__entity.Bad.__single.value", value)});
   }
+  // Sound, but cut down so far that it is nobody's progress.
+  const auto cutDown = [&](const std::function<void(nlohmann::json&)>& cut) {
+    nlohmann::json json = nlohmann::json::parse(plain);
+    cut(json);
+    return encrypt(json.dump());
+  };
+  const auto clear = [](nlohmann::json& table) {
+    table = {{"keys", nlohmann::json::array()}, {"values", nlohmann::json::array()}};
+  };
+  saves.push_back({"a single record", cutDown([&](nlohmann::json& json) {
+                     nlohmann::json& ints = json["ints"];
+                     const auto record = std::ranges::find_if(ints["keys"], [](const nlohmann::json& key) {
+                       return key.get<std::string>().starts_with("__entity.");
+                     });
+                     const nlohmann::json key = *record;
+                     const nlohmann::json value = ints["values"][record - ints["keys"].begin()];
+                     for (const char* table : {"bools", "ints", "floats", "vector2", "vector3", "vector4", "strings"})
+                       clear(json[table]);
+                     ints["keys"].push_back(key);
+                     ints["values"].push_back(value);
+                   })});
+  saves.push_back({"no texts", cutDown([&](nlohmann::json& json) { clear(json["strings"]); })});
+  saves.push_back({"no whole numbers", cutDown([&](nlohmann::json& json) { clear(json["ints"]); })});
+
   const nlohmann::json firstKey = nlohmann::json::parse(plain)["ints"]["keys"].at(0);
   saves.push_back({"an integer key twice", withEntry("ints", firstKey, 1)});
   const nlohmann::json unpaired = nlohmann::json::parse(plain);

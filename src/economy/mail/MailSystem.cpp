@@ -22,7 +22,7 @@ namespace {
 const RegisterTypes<MailSystem> registered;
 
 constexpr int kDailyChestKeys = 5;
-constexpr const char* kDailyChestKeyPrefix = "DailyChestKey_";
+constexpr const char* kDailyChestKeyPrefix = RemoteRecords::kDailyChestKeyMailPrefix;
 constexpr CurrencyType kCrystals[] = {CurrencyType::CrystalRed, CurrencyType::CrystalBlue, CurrencyType::CrystalGreen,
                                       CurrencyType::CrystalYellow, CurrencyType::CrystalPurple};
 
@@ -139,9 +139,11 @@ std::optional<Mails> MailSystem::TryGetDailyChestKeyMail() const {
 }
 
 std::optional<Mails> MailSystem::TryGetConvertCrystalMail() {
+  // Its button takes the crystals before the mail pays, and a game that holds back records pays no mail.
+  if (PrefsMapper::IsAnyHeldBack()) return std::nullopt;
   if (std::ranges::none_of(kCrystals, [](CurrencyType kind) { return Held(kind) > 0; })) return std::nullopt;
   Mails mail;
-  mail.id = "ConvertCrystalMail";
+  mail.id = RemoteRecords::kConvertCrystalMailId;
   mail.normalizePrizes = {{CurrencyType::Coin, CurrencyManager::ConvertAllCrystal()}};
   mail.OnClickMessageButton = {this, ConsumeAllCrystals};
   return mail;
@@ -154,11 +156,15 @@ void MailSystem::OpenMail(const std::string& mailId) {
 
 void MailSystem::OpenMail(const Mails& mail) {
   if (PrefsMapper::IsAnyHeldBack()) return;
+  const bool wasOpened = IsOpened(mail.id);
+  if (wasOpened && mail.id != RemoteRecords::kConvertCrystalMailId) {
+    return Log::Warning("The mail {} was opened before, and pays nothing more", mail.id);
+  }
   namespace Parameter = AnalysicDefine::EventParameters;
   const bool isReward = GetPrize(mail);
   AnalyticsManager::Instance().LogCustomEvent(
       AnalysicDefine::Event::Mail, {{Parameter::MailId, mail.id}, {Parameter::IsReward, isReward ? "True" : "False"}});
-  openedMail.push_back(mail.id);
+  if (!wasOpened) openedMail.push_back(mail.id);
   PrefsMapper::Save(*this);
 }
 

@@ -33,10 +33,12 @@ class MailSystem : public SceneSingleton<MailSystem> {
   bool RateMailHasShown() const { return IsOpened(rateMailId); }
 
   std::optional<Mails> TryGetDailyChestKeyMail() const;
-  // While the player holds crystals. Its button's action takes them, and opening it pays for them.
+  // While the player holds crystals, and no record is held back. Its button's action takes them, and opening it pays
+  // for them.
   std::optional<Mails> TryGetConvertCrystalMail();
 
-  // Both grant the prizes each time, so a screen must not offer a mail twice. An id that is not visible does nothing.
+  // A mail pays once for good: one that is opened already pays nothing and is logged. Only the crystal mail pays
+  // each time, for the crystals that its button has just taken. An id that is not visible does nothing.
   void OpenMail(const std::string& mailId);
   void OpenMail(const Mails& mail);
 

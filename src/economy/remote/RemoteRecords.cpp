@@ -85,6 +85,7 @@ Mails ReadMail(const Json& record) {
   mail.id = MemberOf(record, "id", Json::value_t::string);
   // The save could not remember such a mail as opened, so it would pay again at every start.
   if (mail.id.empty() || Strings::Contains(mail.id, ";")) Throw("\"{}\" cannot be a mail's id", Quoted(mail.id));
+  if (IsGameMailId(mail.id)) Throw("\"{}\" is the id of one of the game's own mails", Quoted(mail.id));
   mail.avaliableDate = ReadDate(record, "avaliableDate");
   mail.title = ReadTexts(record, "title");
   mail.des = ReadTexts(record, "des");
@@ -116,6 +117,12 @@ Json WriteMail(const Mails& mail) {
 }
 
 }  // namespace
+
+// The secret coupon's mail and the rate card's id are not among them: the remote list may give a mail of its own
+// under either, which then stands in for the game's.
+bool IsGameMailId(std::string_view id) {
+  return id.starts_with(kDailyChestKeyMailPrefix) || id == kConvertCrystalMailId;
+}
 
 std::optional<MailObject> ReadMailList(std::string_view json) {
   if (json.empty()) return std::nullopt;

@@ -42,11 +42,18 @@ struct Coupon {
 
 namespace RemoteRecords {
 
+// The ids of the mails that the game makes itself, which an outside mail may not take: the save could not tell its
+// opening from theirs. A key mail dated years ahead would hold back the daily one until that day.
+constexpr const char* kDailyChestKeyMailPrefix = "DailyChestKey_";
+constexpr const char* kConvertCrystalMailId = "ConvertCrystalMail";
+bool IsGameMailId(std::string_view id);
+
 // Larger texts are refused unread, as are the texts of coupons and id lists beyond 64 KiB, and any nested more than
 // 32 levels deep.
 constexpr size_t kMaxMailListBytes = 1024 * 1024;
 
-// A malformed mail costs only itself. An empty text is no list, and no fault either.
+// A malformed mail, or one that takes an id of the game's own, costs only itself. An empty text is no list, and no
+// fault either.
 std::optional<MailObject> ReadMailList(std::string_view json);
 std::string WriteMailList(const MailObject& list);
 
