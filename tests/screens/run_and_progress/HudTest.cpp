@@ -84,12 +84,18 @@ TEST_F(HudTest, HitsFlashAndNearDeathEmptiesTheBar) {
   RunSeconds(3.f);
   SetHpShare(0.3f);
   EXPECT_NEAR(hurt.Alpha(), 0.389f * std::pow(0.9f, 60.f * Time::Delta()), 0.002f);
-  EXPECT_LT(hurt.GetColor().r, 0.01f) << "the fading took the shade with it";
+  // Seconds of fading before the hit have taken the image's colour to black; the flash is still the page's red.
+  EXPECT_GT(hurt.GetColor().r, 0.8f);
+  EXPECT_LT(hurt.GetColor().g, 0.2f);
   EXPECT_NEAR(bar.barFlashDamage->GetRect().Size().x / bar.targetSlider->GetRect().Size().x, 0.7f, 0.01f);
   RunSeconds(3.f);
   EXPECT_EQ(bar.barFlashDamage->GetRect().Size().x, 0.f);
   SetHpShare(0.35f);
   EXPECT_FALSE(hurt.IsEnabled()) << "a heal is no hit";
+  SetHpShare(0.9f);
+  SetHpShare(0.6f);
+  EXPECT_NEAR(hurt.Alpha(), 0.05f * std::pow(0.9f, 60.f * Time::Delta()), 0.002f) << "a light hit is faint";
+  EXPECT_GT(hurt.GetColor().r, 0.8f) << "and red again, after the fade";
 
   Game().hero->SetCurrentHp(1.f);
   RunSeconds(1.f);

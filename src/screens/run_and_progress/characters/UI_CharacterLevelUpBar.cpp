@@ -94,6 +94,7 @@ void UI_CharacterLevelUpBar::FreshUI(bool isLevelUp) {
   } else {
     ShowUnlock(*character);
   }
+  // A locked character's level is shown too, or its stats would stand under the level of the one seen before.
   ReferenceLinker& stats = ScrollGroup().Require<ReferenceLinker>("CharacterLevel");
   stats.Require<Text>("Text").SetText(Format("<size=36>LV</size>{}", LevelOf(*character)));
   stats.Require<UI_CharacterInfoValueList>("InfoValueList").FreshInfoAndUI(isLevelUp);

@@ -30,6 +30,8 @@ void UI_HurtHPWarning::Describe(Type<UI_HurtHPWarning>& t) {
   t.Field("threshold", &UI_HurtHPWarning::threshold).Field("lowHPVignetting", &UI_HurtHPWarning::lowHPVignetting);
 }
 
+void UI_HurtHPWarning::OnCreated() { shade = lowHPVignetting->GetColor(); }
+
 void UI_HurtHPWarning::OnFrame() {
   const Hero* hero = HeroInPlay();
   if (!hero) return;
@@ -38,9 +40,10 @@ void UI_HurtHPWarning::OnFrame() {
   // A new hero has no maximum until its effects are added, and is not hurt.
   if (std::exchange(hpCache, hp) > hp && hero->GetHp() > 0.f) {
     const float ratio = hp / hero->GetHp();
-    color.a = ratio > threshold ? 0.05f : Eased(Ease::InCubic, 0.6f, 0.1f, ratio / threshold);
+    color = shade.WithAlpha(ratio > threshold ? 0.05f : Eased(Ease::InCubic, 0.6f, 0.1f, ratio / threshold));
   }
-  // The whole colour fades towards clear, its shade with its alpha; a hit brings back only the alpha.
+  // The whole colour fades towards clear, its shade with its alpha. Within a second the shade is black, so a hit takes
+  // the page's shade again: a flash in the faded one would never be red.
   ShowColor(*lowHPVignetting, Lerp(color, Color::Clear(), 1.f - std::pow(0.9f, 60.f * Time::Delta())));
 }
 

@@ -16,9 +16,11 @@ class UI_HurtHPWarning : public Component {
   static void Describe(Type<UI_HurtHPWarning>& t);
 
  private:
+  void OnCreated() override;
   void OnFrame() override;
 
   float hpCache = -1.f;
+  Color shade;  // the image's own colour from the page, which each hit brings back
 };
 
 // Stays while the hero is near death.
