@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localize.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
@@ -26,6 +27,7 @@
 #include "screens/store_and_rewards/navigation/UI_CurrencyGroupBar.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "stage/stations/OwnedItems.h"
+#include "stage/stations/PowerUpController.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
 #include "view/kit/UIManager.h"
@@ -237,6 +239,18 @@ TEST_F(HudTest, TheBalancesShownInARunLieClearOfItsCountersAndButtons) {
   ASSERT_TRUE(Reaches("CurrencyBar"));
   EXPECT_EQ(balances.GetRect().AnchoredPosition(), Vec2(0.f)) << "at home the bars stand over the home's own";
   EXPECT_TRUE(balances.Object().Find("BtnCurrencyList")->IsActive());
+}
+
+TEST_F(HudTest, TheHpBarStepsAsideWhileBlessingCardsRiseThroughIt) {
+  StartRun();
+  const CanvasGroup& bar = *Find<UI_PlayerHpSliderBinder>().barCanvasGroup;
+  PowerUpController& station = PowerUpController::Instance();
+  station.SetInStation(true);
+  RunSeconds(0.5f);
+  EXPECT_EQ(bar.alpha, 0.f);
+  station.SetInStation(false);
+  RunSeconds(1.f);
+  EXPECT_EQ(bar.alpha, 1.f);
 }
 
 TEST_F(HudTest, AnUnansweredOfferRunsOut) {
