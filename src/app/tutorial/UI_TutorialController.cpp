@@ -187,7 +187,7 @@ Routine UI_TutorialController::TeachSwoop(Ref<Step> step) {
   // The column is drawn by particles: they are held once it glows fully, so that it stays while the bubble speaks of
   // it. The bubble's button takes no press before then.
   const Ref<ParticleSystem> column = run->warnPar;
-  const float columnSpeed = column->simulationSpeed;
+  const float columnSpeed = column ? column->simulationSpeed : 1.f;
   co_await Seconds(kColumnGlowSeconds);
   if (column) column->simulationSpeed = 0.f;
   co_await While([step, isRunGoing] { return step->Object().IsActive() && isRunGoing(); });
