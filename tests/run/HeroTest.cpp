@@ -145,6 +145,33 @@ TEST_F(HeroTest, StrikeBonusesAreAddedBeforeTheCriticalFactor) {
   EXPECT_GE(Ram(monster), 190.f);
 }
 
+// The pages round a stat and the run takes its ceiling: a product that is whole must not lose that to float noise,
+// or the run shows one more than the pages.
+TEST_F(HeroTest, AWholeStatIsNotRaisedByTheNoiseOfItsRatios) {
+  struct Case {
+    int extraConstant;
+    std::vector<int> ratioLevels;  // hundredths
+    int expected;
+  };
+  for (const auto& [extra, ratios, expected] : std::vector<Case>{{0, {10, 10}, 120},
+                                                                 {0, {10, 5, 5}, 120},
+                                                                 {40, {5, 5, 5, 5}, 168},
+                                                                 {16, {3}, 120},  // 119.48: a true fraction
+                                                                 {0, {}, 100}}) {
+    for (const EffectType ratio : {Hp_Ratio, Atk_Ratio})
+      EffectManager::Instance().RemoveEffectsByType(TheHero(), ratio);
+    EffectManager::Instance().RemoveEffectsByType(TheHero(), Hp_Constant);
+    EffectManager::Instance().RemoveEffectsByType(TheHero(), Atk_Constant);
+    for (const EffectType constant : {Hp_Constant, Atk_Constant}) Give(constant, 100 + extra);
+    for (const int level : ratios) {
+      Give(Hp_Ratio, level);
+      Give(Atk_Ratio, level);
+    }
+    EXPECT_EQ(TheHero().GetHp(), expected) << extra << " more with " << ratios.size() << " ratios";
+    EXPECT_EQ(TheHero().GetAtk(), expected) << extra << " more with " << ratios.size() << " ratios";
+  }
+}
+
 TEST_F(HeroTest, DefenceBlockMissAndInvincibilityEachSoftenAnAttack) {
   Give(Defend, 50);
   EXPECT_EQ(Attack(10.f).resultDamage, 5.f);

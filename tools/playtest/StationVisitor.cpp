@@ -6,6 +6,7 @@
 #include "engine/app/Input.h"
 #include "engine/core/Time.h"
 #include "playtest/Sight.h"
+#include "run/GamePlayController.h"
 #include "view/ViewController.h"
 
 namespace lf {
@@ -14,6 +15,9 @@ namespace {
 constexpr float kSecondsToArrive = 1.3f;
 constexpr float kSecondsBetweenTaps = 0.25f;
 constexpr Vec2 kEmptySpot{0.5f, 0.8f};
+// A tutorial bubble that holds a dive is read and then tapped away, as any other page of the run.
+constexpr const char* kTutorialInRun = "tutorial in a run";
+constexpr const char* kTutorialStep = "Guide/Next";
 
 // Tried in turn, round and round. A control that cannot be tapped is passed over.
 const std::map<std::string, std::vector<std::string>> kTapsByPage = {
@@ -21,7 +25,19 @@ const std::map<std::string, std::vector<std::string>> kTapsByPage = {
     {ViewPages::GameShop, {"Ware00", "Ware00/Buy", "Ware01", "Ware01/Buy", "Ware02", "Ware02/Buy", "Exit"}},
     {ViewPages::MaditationEX, {"RefreshNormal", "Exit"}},
     {ViewPages::ChooseChest, {"BtnConfirm", "LeaveBtn"}},
+    {kTutorialInRun, {kTutorialStep}},
 };
+
+bool IsTutorialHoldingTheRun() {
+  const GamePlayController* run = GamePlayController::Existing();
+  return run && run->isGaming && !TappableControls(kTutorialStep).empty();
+}
+
+std::string PageToAnswer() {
+  if (IsTutorialHoldingTheRun()) return kTutorialInRun;
+  const ViewController* pages = ViewController::Existing();
+  return pages ? pages->currentViewPage->name : std::string();
+}
 
 std::optional<Vec2> PointFor(const std::string& control) {
   if (ViewController::Instance().IsOverPageLive(ViewPages::GetReward)) return kEmptySpot;
@@ -38,9 +54,10 @@ bool StationVisitor::IsStationPageUp() {
 
 void StationVisitor::Step() {
   if (std::exchange(isHeld, false)) return Input::PostPointerButton(false);
-  if (!IsStationPageUp()) return page.clear();
+  const std::string current = PageToAnswer();
+  if (!kTapsByPage.contains(current)) return page.clear();
 
-  if (const std::string& current = ViewController::Instance().currentViewPage->name; current != page) {
+  if (current != page) {
     page = current;
     nextTap = 0;
     wait = kSecondsToArrive;

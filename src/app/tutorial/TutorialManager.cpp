@@ -107,6 +107,10 @@ void TutorialManager::OnEnterChapter(const std::string& chapterId) {
   if (chapterId == kCoinElfChapter) TriggerTutorialByTriggerTime(TriggerTime::TryCoinElf);
 }
 
+void TutorialManager::OnSwoopWarning() {
+  if (_activeTutorial && controller && !controller->IsGuiding()) TriggerTutorialByTriggerTime(TriggerTime::Swoop);
+}
+
 void TutorialManager::OnUIPageChange(const std::string& page) {
   for (const auto& [name, moment] : kPageMoments) {
     if (name == page) TriggerTutorialByTriggerTime(moment);

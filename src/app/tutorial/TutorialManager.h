@@ -27,8 +27,9 @@ class TutorialManager : public SceneSingleton<TutorialManager> {
  public:
   using TutorialFlag = lf::TutorialFlag;
 
+  // Swoop: a monster that got past the hero marks where it will come down.
   LF_NESTED_ENUM(TriggerTime, UI_Welcome = 1, UI_Shop = 2, UI_Event = 3, UI_Mission = 6, UI_EmptyWelcome = 7,
-                 TryCoinElf = 8, UI_ExitRewardOrWelcome = 10);
+                 TryCoinElf = 8, UI_ExitRewardOrWelcome = 10, Swoop = 11);
 
   struct TutorialTriggerCondition {
     bool active = true;
@@ -69,6 +70,9 @@ class TutorialManager : public SceneSingleton<TutorialManager> {
   void TriggerTutorialByTriggerTime(TriggerTime triggerTime);
   // A run of that chapter starts.
   void OnEnterChapter(const std::string& chapterId);
+  // A monster that got past the hero marks where it will come down. The lesson waits while another step shows, so
+  // that it takes no other tutorial's place.
+  void OnSwoopWarning();
 
  private:
   void OnUIPageChange(const std::string& page);

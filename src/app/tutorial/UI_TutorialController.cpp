@@ -32,6 +32,9 @@ const RegisterTypes<UI_TutorialController> registered;
 // How far the goddess page scrolls to bring the first stones of its list into view.
 constexpr float kStoneListOffset = 320.f;
 constexpr float kScrollSeconds = 0.3f;
+// Explains the swoop where the first one comes down.
+constexpr const char* kSwoopStep = "T104S01";
+constexpr float kColumnGlowSeconds = 0.3f;
 
 bool IsOnGoddessPage() { return IsCurrentPage(ViewPages::Goddess); }
 
@@ -69,6 +72,8 @@ void UI_TutorialController::TriggerTutorialStep(Step& step) {
     StartRoutine(FirstRun(&step));
   } else if (id == "T501S01") {
     StartRoutine(IntroduceCoinElf(&step));
+  } else if (id == kSwoopStep) {
+    StartRoutine(TeachSwoop(&step));
   } else if (id == "T103S02" || id == "T203S02") {
     StartRoutine(ShowStoneList(&step));
   } else if (id == "T103S04") {
@@ -115,10 +120,13 @@ bool UI_TutorialController::OnClickStepNext(Step& step) {
   return true;
 }
 
+bool UI_TutorialController::IsGuiding() const {
+  return std::ranges::any_of(stepControllers, [](const Ref<Step>& step) { return step->Object().IsActive(); });
+}
+
 // The last press of one chain may have begun another.
 void UI_TutorialController::AllowSwipingUnlessGuiding() const {
-  UI_NavItemSlide::Instance().isNavItemSlideActive =
-      std::ranges::none_of(stepControllers, [](const Ref<Step>& step) { return step->Object().IsActive(); });
+  UI_NavItemSlide::Instance().isNavItemSlideActive = !IsGuiding();
 }
 
 void UI_TutorialController::ClickBtn(Button* button) {
@@ -167,6 +175,26 @@ Routine UI_TutorialController::IntroduceCoinElf(Ref<Step> step) {
     co_await Seconds(0.8f);
   }
   StagePatternMonster::SetIsWaiting(false);
+}
+
+// The world stands still while the bubble explains the red column, and the dive lands only once it is read.
+Routine UI_TutorialController::TeachSwoop(Ref<Step> step) {
+  const Ref<GamePlayController> run = &GamePlayController::Instance();
+  const Ref<Hero> hero = run->hero;
+  const auto isRunGoing = [run, hero] { return hero && run->isGaming; };
+  run->OnEnterPause();
+  Begin(*step);
+  // The column is drawn by particles: they are held once it glows fully, so that it stays while the bubble speaks of
+  // it. The bubble's button takes no press before then.
+  const Ref<ParticleSystem> column = run->warnPar;
+  const float columnSpeed = column ? column->simulationSpeed : 1.f;
+  co_await Seconds(kColumnGlowSeconds);
+  if (column) column->simulationSpeed = 0.f;
+  co_await While([step, isRunGoing] { return step->Object().IsActive() && isRunGoing(); });
+  if (step->Object().IsActive()) step->Close();
+  AllowSwipingUnlessGuiding();
+  if (column) column->simulationSpeed = columnSpeed;
+  if (isRunGoing()) run->OnEndPause();
 }
 
 Routine UI_TutorialController::ShowStoneList(Ref<Step> step) {

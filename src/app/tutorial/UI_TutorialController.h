@@ -25,6 +25,8 @@ class UI_TutorialController : public Component {
   Step& Item(const std::string& stepId) const;
   // Opens the step, at once or in the course of its little scene.
   void TriggerTutorialStep(Step& step);
+  // Whether a step is open.
+  bool IsGuiding() const;
 
  private:
   // Closes any other step: one that stood aside may have been left behind by the player.
@@ -37,6 +39,7 @@ class UI_TutorialController : public Component {
 
   Routine FirstRun(Ref<Step> step);
   Routine IntroduceCoinElf(Ref<Step> step);
+  Routine TeachSwoop(Ref<Step> step);
   Routine ShowStoneList(Ref<Step> step);
   Routine ShowStoneSlots(Ref<Step> step);
 };

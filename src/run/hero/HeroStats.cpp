@@ -17,6 +17,11 @@ constexpr int kHpBelowCode = 1200;
 // Keeps the recovery from ticking while HP is full.
 constexpr float kRecoverOff = -99999.f;
 constexpr float kNearDeathMusic = 1.f;
+// The share of a stat that float noise may add to it: 100 with +10 % and +10 % comes to 120.0000076, which is 120.
+constexpr float kSumNoise = 1e-6f;
+
+// The ceiling of a stat that was meant to be whole stays that whole number, as the pages show it.
+float CeilingOfStat(float value) { return std::ceil(value - std::abs(value) * kSumNoise); }
 
 std::shared_ptr<FormulaParameterData> Formulas() {
   return AssetManager::GetAsset<FormulaParameterData>(AssetManager::Address::FormulaParameterData);
@@ -41,9 +46,9 @@ void Hero::Raise(ActiveCondition condition, IEffectableObject* target) {
   EffectManager::Instance().EffectTriggerCondition(*this, condition, target);
 }
 
-float Hero::GetHp() const { return std::ceil(Scaled(Hp_Constant, Hp_Ratio)); }
-int Hero::GetAtk() const { return CeilToInt(Scaled(Atk_Constant, Atk_Ratio)); }
-int Hero::GetRecover() const { return CeilToInt(Scaled(Recover_Constant, Recover_Ratio)); }
+float Hero::GetHp() const { return CeilingOfStat(Scaled(Hp_Constant, Hp_Ratio)); }
+int Hero::GetAtk() const { return static_cast<int>(CeilingOfStat(Scaled(Atk_Constant, Atk_Ratio))); }
+int Hero::GetRecover() const { return static_cast<int>(CeilingOfStat(Scaled(Recover_Constant, Recover_Ratio))); }
 float Hero::GetDamage() const { return static_cast<float>(GetAtk()) * (1.f - GetWeakAtk()); }
 float Hero::GetMissRate() const { return Formulas()->MissFormula(std::floor(Scaled(Miss_Constant, Miss_Ratio))); }
 float Hero::GetBlockRate() const { return Sum(BlockRate_Constant); }

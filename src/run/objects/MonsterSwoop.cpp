@@ -1,5 +1,6 @@
 // A monster that gets past the hero arcs up, turns head down, dives at the hero and falls back below.
 #include "app/audio/AudioController.h"
+#include "app/tutorial/TutorialManager.h"
 #include "data/GlobalGameSetting.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -138,6 +139,7 @@ void MonsterBase::EndSwoop(bool isBarOnlyForHurt) {
 Routine MonsterBase::DelayEmitLineWarn(Vec3 position, float delay, float widthScale) {
   co_await Seconds(delay);
   GamePlayController::Instance().EmitLineWarn(position, AttackWidth(widthScale), 0.f, kWarningSeconds);
+  TutorialManager::Instance().OnSwoopWarning();
 }
 
 }  // namespace lf

@@ -1,23 +1,33 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "app/ApplicationController.h"
 #include "economy/currency/CurrencyManager.h"
+#include "economy/prizes/PrizeManager.h"
 #include "engine/core/Time.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localize.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
 #include "screens/run_and_progress/hud/HeroGauges.h"
+#include "screens/run_and_progress/hud/RunCounters.h"
 #include "screens/run_and_progress/hud/UI_ContinueDialog.h"
 #include "screens/run_and_progress/hud/UI_FightingTimer.h"
 #include "screens/run_and_progress/hud/UI_GamePlayInfoOwnedItemList.h"
+#include "screens/run_and_progress/hud/UI_StageProgressViewBar.h"
 #include "screens/run_and_progress/hud/UI_TipsDialog.h"
 #include "screens/run_and_progress/hud/Vignettes.h"
+#include "screens/store_and_rewards/navigation/UI_CurrencyGroupBar.h"
+#include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "stage/stations/OwnedItems.h"
+#include "stage/stations/PowerUpController.h"
 #include "support/GameTest.h"
 #include "view/ViewController.h"
 #include "view/kit/UIManager.h"
@@ -200,6 +210,54 @@ TEST_F(HudTest, BlessingsFillRowsOfFourAndThreeAndTellWhatTheyDo) {
   EXPECT_THAT(shownRows(items), ElementsAre(0)) << "the first row stays, empty";
   EXPECT_THAT(shownRows({}), ElementsAre(0)) << "no blessing changes no row";
   EXPECT_THAT(shownRows(std::vector<OwnedItem>(7, {Sprite::Load("icons/sword"), "Hits harder"})), ElementsAre(4, 3));
+}
+
+// A chest opened in a run shows the account's balances for a while: they must not hide the run's own coins or its
+// buttons, nor pass for the run's figure.
+TEST_F(HudTest, TheBalancesShownInARunLieClearOfItsCountersAndButtons) {
+  StartRun(3);
+  SceneObject& stageBar = Find<UI_StageProgressViewBar>().Object();
+  const std::map<std::string, const SceneObject*> hud = {{"pause", Scenes::FindObject("BtnPause")},
+                                                         {"coins", Find<UI_InGameTextViewBar>().Object().Find("Pill")},
+                                                         {"road", stageBar.Find("BtnMap")},
+                                                         {"stage", stageBar.Find("StageName")},
+                                                         {"time", &Find<UI_FightingTimer>().text->Object()}};
+  const auto& balances = *ViewController::Instance().GetInjectionInstance<UI_CurrencyGroupBar>();
+  Game().UpdateGamePlayFightingTime(75.f);
+  RewardViewManager::Instance().ShowSimpleGetReward(PrizeResult(CurrencyType::Coin, 300), Vec3(0.f));
+  ASSERT_TRUE(Reaches("CurrencyBar"));
+  RunFrames(10);
+  for (const char* mine : {"Coins/Pill", "Gems/Pill"}) {
+    const Rect shown = Ref(balances.Object().Find(mine))->GetRect().WorldBounds();
+    for (const auto& [name, part] : hud) {
+      EXPECT_FALSE(shown.Overlaps(Ref(part)->GetRect().WorldBounds())) << mine << " covers the run's " << name;
+    }
+  }
+  EXPECT_FALSE(balances.Object().Find("BtnCurrencyList")->IsActive());
+
+  RunSeconds(4.f);
+  ASSERT_FALSE(IsUp("CurrencyBar"));
+  Tap("BtnPause");
+  Tap("BtnGiveUp");
+  TapText("Confirm");
+  AwaitHome();
+  Settle();
+  UIManager::ShowOverlay(ViewPages::CurrencyBar);
+  ASSERT_TRUE(Reaches("CurrencyBar"));
+  EXPECT_EQ(balances.GetRect().AnchoredPosition(), Vec2(0.f)) << "at home the bars stand over the home's own";
+  EXPECT_TRUE(balances.Object().Find("BtnCurrencyList")->IsActive());
+}
+
+TEST_F(HudTest, TheHpBarStepsAsideWhileBlessingCardsRiseThroughIt) {
+  StartRun();
+  const CanvasGroup& bar = *Find<UI_PlayerHpSliderBinder>().barCanvasGroup;
+  PowerUpController& station = PowerUpController::Instance();
+  station.SetInStation(true);
+  RunSeconds(0.5f);
+  EXPECT_EQ(bar.alpha, 0.f);
+  station.SetInStation(false);
+  RunSeconds(1.f);
+  EXPECT_EQ(bar.alpha, 1.f);
 }
 
 TEST_F(HudTest, AnUnansweredOfferRunsOut) {

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
+#include "stage/stations/PowerUpController.h"
 
 namespace lf {
 namespace {
@@ -88,6 +89,14 @@ void UI_PlayerHpSliderBinder::Refresh() {
   for (GaugeFlash* flash : {&seen.heal, &seen.hurt}) flash->Shrink(healBarAddSpeed, healBarMaxFollowSpeed, max);
   DrawFlashes();
   BeatHeart(hero->IsNearDeath());
+}
+
+void UI_PlayerHpSliderBinder::GiveWayToBlessingCards() {
+  const PowerUpController* station = PowerUpController::Existing();
+  const bool isCardsPassing = station && station->isInStation;
+  if (isCardsPassing == isAsideForCards) return;
+  isAsideForCards = isCardsPassing;
+  FadeSwitch(isCardsPassing);
 }
 
 void UI_PlayerHpSliderBinder::NoticeChange(float current, float max) {

@@ -43,13 +43,21 @@ class UI_PlayerHpSliderBinder : public Component {
 
  private:
   void OnEnabled() override;
-  void OnFrame() override { Refresh(); }
+  void OnFrame() override {
+    Refresh();
+    GiveWayToBlessingCards();
+  }
 
   void Refresh();
   void NoticeChange(float current, float max);
   void DrawFlashes();
   void FlashWarning(float hpRatio);
   void BeatHeart(bool isNearDeath);
+  // The power-up station's cards rise through the bottom of the screen: the bar fades while they pass, so that it
+  // hides none of their words.
+  void GiveWayToBlessingCards();
+
+  bool isAsideForCards = false;
 };
 
 class UI_PlayerEnergySliderBinder : public Component {

@@ -6,6 +6,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/JuicyText.h"
+#include "run/GamePlayController.h"
 #include "screens/store_and_rewards/store/UI_StoreScrollRect.h"
 #include "view/ViewController.h"
 #include "view/kit/UIManager.h"
@@ -34,6 +35,8 @@ void UI_CurrencyGroupBar::Describe(Type<UI_CurrencyGroupBar>& t) {
   using Self = UI_CurrencyGroupBar;
   t.Base<ViewElementLifeCycle>()
       .Field("showWhich", &Self::showWhich)
+      .Field("runOffset", &Self::runOffset)
+      .Field("notInRun", &Self::notInRun)
       .Field("iapBar", &Self::iapBar)
       .Field("starDustBar", &Self::starDustBar)
       .Field("coinBar", &Self::coinBar)
@@ -75,6 +78,14 @@ void UI_CurrencyGroupBar::OnStartShow() {
   showIf(*iapBar, CurrencyShow::IAP);
   showIf(*starDustBar, CurrencyShow::STARDUST);
   showIf(*coinBar, CurrencyShow::COIN);
+  PlaceForRunOrHome();
+}
+
+void UI_CurrencyGroupBar::PlaceForRunOrHome() {
+  const GamePlayController* run = GamePlayController::Existing();
+  const bool isInRun = run && run->isGaming;
+  GetRect().SetAnchoredPosition(isInRun ? runOffset : Vec2(0.f));
+  for (const Ref<SceneObject>& part : notInRun) part->SetActive(!isInRun);
 }
 
 void UI_CurrencyGroupBar::OnStartLeave() {

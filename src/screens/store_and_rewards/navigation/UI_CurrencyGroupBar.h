@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "economy/currency/CurrencyType.h"
 #include "view/elements/ViewElementLifeCycle.h"
@@ -21,6 +22,10 @@ class UI_CurrencyGroupBar : public ViewElementLifeCycle, public IViewElementInje
 
   // The bars of the next show. Store tokens have none.
   CurrencyShow showWhich = CurrencyShow::None;
+  // Where the bars stand while a run is going, from where they stand at home, so that they lie clear of the run's own
+  // counters and buttons; and what a run does without.
+  Vec2 runOffset{0.f};
+  std::vector<Ref<SceneObject>> notInRun;
 
   static void Describe(Type<UI_CurrencyGroupBar>& t);
 
@@ -38,6 +43,7 @@ class UI_CurrencyGroupBar : public ViewElementLifeCycle, public IViewElementInje
   static constexpr int kNothingShown = -1;
 
   void OnFixedStep() override;
+  void PlaceForRunOrHome();
   void OpenGemPacks();
   void NameStarDust();
 
