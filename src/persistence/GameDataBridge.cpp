@@ -124,7 +124,8 @@ GameDataBridge::ReturnResult GameDataBridge::verifySnapShot(const std::string& b
 std::optional<GameDataBridge::SnapShotData> GameDataBridge::ConvertBaseToSnapshot(const std::string& base64Snapshot) {
   try {
     // A snapshot comes from the cloud: four maps of plain values, as large as a save can be.
-    return BoundedJson::Parse(Utility::Base64Decode(base64Snapshot), {.maxBytes = LocalPrefs::kMaxFileSize, .maxDepth = 2})
+    return BoundedJson::Parse(Utility::Base64Decode(base64Snapshot),
+                              {.maxBytes = LocalPrefs::kMaxFileSize, .maxDepth = 2})
         .get<SnapShotData>();
   } catch (const std::exception& failure) {
     Log::Error("Save Data Verify faild: {}", failure.what());

@@ -160,7 +160,10 @@ TEST_F(ServiceAPITest, FailedFetchIsLoggedAndKeepsTheEarlierValues) {
            Case{R"({"IndexBonus": )" + brackets + "}", reachable, "true"},
            Case{huge, reachable, "true"},
            // A line comment ends at a carriage return or a zero byte too, and the nesting after it counts.
-           Case{R"({"YControl": //)" "\r" + brackets + "\n}", reachable, "true"},
+           Case{R"({"YControl": //)"
+                "\r" +
+                    brackets + "\n}",
+                reachable, "true"},
            Case{R"({"YControl": //)" + std::string(1, '\0') + brackets + "\n}", reachable, "true"},
            Case{"{\r// carriage returns alone end these lines\r\"YControl\": " + brackets + "\r}", reachable, "true"},
        }) {

@@ -20,9 +20,10 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
   descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (descriptor < 0) {
     // Without the file no copy can tell another that it is there, so none may start on this folder.
-    Throw("cannot open {} to keep a second copy of the game off the folder ({}): choose another folder with "
-          "--data-dir",
-          path, std::generic_category().message(errno));
+    Throw(
+        "cannot open {} to keep a second copy of the game off the folder ({}): choose another folder with "
+        "--data-dir",
+        path, std::generic_category().message(errno));
   }
   int error = 0;
   while (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && (error = errno) == EINTR) continue;
@@ -32,8 +33,8 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     Throw("the game is already running on {}: close it, or choose another folder with --data-dir", folder);
   }
   if (error != 0) {
-    Log::Error("A second copy of the game could run on {} unnoticed: its file system cannot lock {} ({})", folder,
-               path, std::generic_category().message(error));
+    Log::Error("A second copy of the game could run on {} unnoticed: its file system cannot lock {} ({})", folder, path,
+               std::generic_category().message(error));
   }
 }
 

@@ -16,7 +16,7 @@ namespace lf::BoundedJson {
 
 struct Limits {
   size_t maxBytes = 1024 * 1024;
-  int maxDepth = 32;  // an array or object at the top is at depth 1
+  int maxDepth = 32;            // an array or object at the top is at depth 1
   bool allowsComments = false;  // `/* */`, and `//` up to a line feed, carriage return, zero byte or the end
 };
 

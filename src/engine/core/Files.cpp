@@ -46,8 +46,8 @@ void LockFolder(const OpenFile& folder, const std::string& path) {
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return;
     if (std::chrono::steady_clock::now() >= deadline) {
-      throw FileError(Format("Cannot write {}: another program has held its folder for more than {} ms", path,
-                             lockLimit.count()));
+      throw FileError(
+          Format("Cannot write {}: another program has held its folder for more than {} ms", path, lockLimit.count()));
     }
     std::this_thread::sleep_for(kLockRetry);
   }

@@ -5,8 +5,8 @@
 
 #include "app/audio/AudioController.h"
 #include "app/audio/AudioDefine.h"
-#include "engine/core/BoundedJson.h"
 #include "app/tutorial/TutorialManager.h"
+#include "engine/core/BoundedJson.h"
 #include "persistence/PrefsMapper.h"
 #include "progression/characters/CharacterManager.h"
 #include "progression/stones/StoneSystem.h"

@@ -41,7 +41,10 @@ TEST_F(SettingsTest, APlayersFileTooDeepOrNoObjectIsIgnoredWithItsReason) {
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
   const std::pair<std::string, const char*> files[] = {
       {R"({"standIns": {"zz": )" + deep + "}}", "it is nested more than 32 levels deep"},
-      {R"({"ads": {"delay": //)" "\r" + deep + "}}", "it is nested more than 32 levels deep"},
+      {R"({"ads": {"delay": //)"
+       "\r" +
+           deep + "}}",
+       "it is nested more than 32 levels deep"},
       {"[1]", "it is not a JSON object"},
   };
   const auto ignored = [this](const char* reason) {

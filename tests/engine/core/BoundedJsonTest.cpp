@@ -59,7 +59,9 @@ TEST(BoundedJson, CountsOnlyTheBracketsOfTheStructure) {
 TEST(BoundedJson, CommentsEndWhereTheParserEndsThem) {
   const std::string deep = Nested(100'000);
   const std::string tooDeep[] = {
-      R"({"YControl": //)" "\r" + deep + "\n}",
+      R"({"YControl": //)"
+      "\r" +
+          deep + "\n}",
       R"({"YControl": //)" + std::string(1, '\0') + deep + "\n}",
       "// a file with carriage returns alone\r[1,\r" + deep + "]\r",
       "/* a closed comment */ " + deep,
