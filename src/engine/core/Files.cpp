@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace lf::Files {
 namespace {
 
 void (*beforeRename)(const std::string& path) = nullptr;
-std::chrono::milliseconds lockLimit = kLockLimit;
+std::atomic<std::chrono::milliseconds> lockLimit = kLockLimit;  // writers on other threads read it
 constexpr std::chrono::milliseconds kLockRetry{5};
 
 [[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
@@ -41,13 +42,14 @@ class OpenFile {
 // write and tries again later, and the game never hangs on a folder that another program keeps locked. Where the
 // file system offers no locks, the writer goes on without.
 void LockFolder(const OpenFile& folder, const std::string& path) {
-  const auto deadline = std::chrono::steady_clock::now() + lockLimit;
+  const std::chrono::milliseconds limit = lockLimit;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   while (flock(folder.descriptor, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return;
     if (std::chrono::steady_clock::now() >= deadline) {
       throw FileError(
-          Format("Cannot write {}: another program has held its folder for more than {} ms", path, lockLimit.count()));
+          Format("Cannot write {}: another program has held its folder for more than {} ms", path, limit.count()));
     }
     std::this_thread::sleep_for(kLockRetry);
   }
