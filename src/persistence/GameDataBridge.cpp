@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BoundedJson.h"
 #include "engine/core/PerGame.h"
 #include "engine/core/Strings.h"
 #include "foundation/Utility.h"
+#include "persistence/LocalPrefs.h"
 #include "persistence/PlatformPrefsProvider.h"
 
 namespace lf {
@@ -121,7 +123,10 @@ GameDataBridge::ReturnResult GameDataBridge::verifySnapShot(const std::string& b
 
 std::optional<GameDataBridge::SnapShotData> GameDataBridge::ConvertBaseToSnapshot(const std::string& base64Snapshot) {
   try {
-    return nlohmann::json::parse(Utility::Base64Decode(base64Snapshot)).get<SnapShotData>();
+    // A snapshot comes from the cloud: four maps of plain values, as large as a save can be.
+    return BoundedJson::Parse(Utility::Base64Decode(base64Snapshot),
+                              {.maxBytes = LocalPrefs::kMaxFileSize, .maxDepth = 2})
+        .get<SnapShotData>();
   } catch (const std::exception& failure) {
     Log::Error("Save Data Verify faild: {}", failure.what());
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "engine/core/BoundedJsonAs.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "persistence/PrefsFieldHandlers.h"
@@ -165,11 +166,14 @@ void Write(SaveData& data, std::string& out) {
 }
 
 ReadReport Read(std::string_view text, SaveData& data) {
-  const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    Require(depth <= kMaxDepth, "The save is nested deeper than a save can be");
-    return true;
-  };
-  const Json root = Json::parse(text, limitDepth);
+  // The callers bound the size; the reason for a refusal never quotes the text.
+  const Json root = [&] {
+    try {
+      return BoundedJson::ParseAs<Json>(text, {.maxBytes = std::numeric_limits<size_t>::max(), .maxDepth = kMaxDepth});
+    } catch (const BoundedJson::Refused& refusal) {
+      throw std::runtime_error(Format("The save cannot be read: {}", refusal.what()));
+    }
+  }();
   Require(root.is_object(), "The save is not a JSON object");
 
   ReadReport report;

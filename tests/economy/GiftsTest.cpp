@@ -266,10 +266,19 @@ TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
                                      {"EXPIRED", 8}}) {
     EXPECT_THAT(Redeem(code), testing::EndsWith(Format("Ref. {}", number))) << code;
   }
+  // Deep in plain sight, or behind a line comment that ends where the parser ends it and nowhere else.
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-  Files::WriteAtomic(StandIn::FilePath("coupons.json"), R"({"DEEPER": {"prize": )" + deep + "}}");
-  EXPECT_THAT(Redeem("DEEPER"), testing::EndsWith("Ref. 1"));
-  EXPECT_TRUE(WasLogged("Cannot read coupons.json: it is nested more than 32 levels deep"));
+  const auto refusals = [&] {
+    return std::ranges::count_if(log, [](const LogLine& line) {
+      return Strings::Contains(line.text, "Cannot read coupons.json: it is nested more than 32 levels deep");
+    });
+  };
+  for (const std::string& hiding : {std::string(), std::string("//\r"), std::string("//\0", 3)}) {
+    const auto refusedBefore = refusals();
+    Files::WriteAtomic(StandIn::FilePath("coupons.json"), R"({"DEEPER": {"prize": )" + hiding + deep + "\n}}");
+    EXPECT_THAT(Redeem("DEEPER"), testing::EndsWith("Ref. 1"));
+    EXPECT_EQ(refusals(), refusedBefore + 1);
+  }
   Settings::Override("standIns.coupons.fail", "true");
   EXPECT_THAT(Redeem("ABCDEF", false), testing::EndsWith("Ref. 1"));
   EXPECT_THAT(Redeem("ABCDEF"), testing::EndsWith("Ref. 4"));

@@ -1,6 +1,8 @@
 #include "persistence/LocalPrefs.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -366,6 +368,27 @@ TEST_F(LocalPrefsTest, FailedWriteOrEncryptionKeepsTheLastSave) {
   EXPECT_TRUE(SaveGeneration(4));
   EXPECT_EQ(finishedSaves, 1);
   LocalPrefs::OnSaveFinish() = nullptr;
+}
+
+TEST_F(LocalPrefsTest, AFolderHeldElsewhereFailsTheSaveAsAFullDiskDoesAndLosesNothing) {
+  SaveGeneration(1);
+  std::vector<bool> writable;
+  LocalPrefs::OnWritableChanged().Add(Owner::Forever(), [&](bool canWrite) { writable.push_back(canWrite); });
+  Files::SetLockLimit(std::chrono::milliseconds(0));
+  const std::string folder = std::filesystem::path(LocalPrefs::FilePath()).parent_path();
+  const int holder = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+
+  ExpectError("another program has held its folder");
+  EXPECT_FALSE(SaveGeneration(2));
+  EXPECT_FALSE(SaveGeneration(3));
+  EXPECT_EQ(LocalPrefs::GetInt("generation", 0), 3);
+
+  close(holder);
+  EXPECT_TRUE(LocalPrefs::Save());
+  Files::SetLockLimit(Files::kLockLimit);
+  EXPECT_EQ(writable, (std::vector<bool>{false, true}));
+  EXPECT_EQ(LoadGeneration(), 3);
 }
 
 TEST_F(LocalPrefsTest, KillWhileSavingLeavesAWholeSave) {

@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/EnginePrefs.h"
 #include "engine/core/Files.h"
+#include "foundation/Utility.h"
 #include "persistence/FileBasedPrefsProvider.h"
 #include "persistence/GameDataBridge.h"
 #include "persistence/GameDataManager.h"
@@ -81,6 +82,9 @@ TEST_F(PrefsProviderTest, BridgeSnapshotCarriesTheTouchedKeys) {
   EXPECT_EQ(GameDataBridge::verifySnapShot("?!").ReturnCode, -1);
   ExpectError("Save Data Verify faild");
   EXPECT_FALSE(GameDataBridge::ConvertBaseToSnapshot("?!"));
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  EXPECT_FALSE(GameDataBridge::ConvertBaseToSnapshot(Utility::Base64Encode(R"({"intData": {"a": )" + deep + "}}")));
+  EXPECT_TRUE(WasLogged("Save Data Verify faild: it is nested more than 2 levels deep"));
 }
 
 TEST_F(PrefsProviderTest, FileBasedStoreIsSavedByItsOneListener) {

@@ -1,10 +1,15 @@
 #include "services/ServiceAPI.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
+#include "engine/core/Files.h"
 #include "engine/text/Localization.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/LocalPrefs.h"
@@ -63,6 +68,27 @@ TEST_F(ServiceAPITest, ASaveThatCannotBeWrittenIsSaidOnceAndPlayGoesOn) {
   EXPECT_EQ(LocalPrefs::WriteCount(), writes + 1);
 }
 
+// Another program that keeps the data folder locked is waited for only so long; then it is told as a full disk is.
+TEST_F(ServiceAPITest, AFolderHeldByAnotherProgramIsSaidAsAFullDiskIs) {
+  Start();
+  Files::SetLockLimit(std::chrono::milliseconds(0));
+  const std::string folder = std::filesystem::path(LocalPrefs::FilePath()).parent_path();
+  const int holder = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  ExpectError("another program has held its folder");
+  LocalPrefs::SetInt("value", 1);
+  LocalPrefs::RequestSave();
+  RunFrames();
+  EXPECT_TRUE(StandInShows("Your progress cannot be saved"));
+
+  close(holder);
+  const int writes = LocalPrefs::WriteCount();
+  LocalPrefs::RequestSave();
+  RunFrames();
+  Files::SetLockLimit(Files::kLockLimit);
+  EXPECT_EQ(LocalPrefs::WriteCount(), writes + 1);
+}
+
 TEST_F(ServiceAPITest, StartsTheServicesInOrderAndOnlyOnce) {
   Application::SetTargetFrameRate(60);
   Start();
@@ -117,20 +143,31 @@ TEST_F(ServiceAPITest, CopiesRemoteValuesAndOnlyTrueSetsAFlag) {
 
 TEST_F(ServiceAPITest, FailedFetchIsLoggedAndKeepsTheEarlierValues) {
   struct Case {
-    const char* served;
+    std::string served;
     const char* setting;
     const char* value;
   };
-  const std::string deep = R"({"IndexBonus": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  const std::string brackets = std::string(100'000, '[') + std::string(100'000, ']');
   const std::string huge = R"({"IndexBonus": ")" + std::string(2 << 20, 'x') + R"("})";
+  const char* const reachable = "device.networkReachable";
   LaunchOnceWithRemoteValues();
-  for (const Case& trouble :
-       {Case{"{}", "standIns.remoteConfig.file", R"("missing.json")"}, Case{"{}", "standIns.remoteConfig.fail", "true"},
-        Case{"{}", "device.networkReachable", "false"},
-        Case{R"({"IndexBonus": "new")", "device.networkReachable", "true"},
-        Case{"[1]", "device.networkReachable", "true"}, Case{deep.c_str(), "device.networkReachable", "true"},
-        Case{huge.c_str(), "device.networkReachable", "true"}}) {
-    SCOPED_TRACE(Format("{} {}", trouble.served, trouble.setting));
+  for (const Case& trouble : {
+           Case{"{}", "standIns.remoteConfig.file", R"("missing.json")"},
+           Case{"{}", "standIns.remoteConfig.fail", "true"},
+           Case{"{}", reachable, "false"},
+           Case{R"({"IndexBonus": "new")", reachable, "true"},
+           Case{"[1]", reachable, "true"},
+           Case{R"({"IndexBonus": )" + brackets + "}", reachable, "true"},
+           Case{huge, reachable, "true"},
+           // A line comment ends at a carriage return or a zero byte too, and the nesting after it counts.
+           Case{R"({"YControl": //)"
+                "\r" +
+                    brackets + "\n}",
+                reachable, "true"},
+           Case{R"({"YControl": //)" + std::string(1, '\0') + brackets + "\n}", reachable, "true"},
+           Case{"{\r// carriage returns alone end these lines\r\"YControl\": " + brackets + "\r}", reachable, "true"},
+       }) {
+    SCOPED_TRACE(Format("{} {}", Strings::Cut(trouble.served, 60), trouble.setting));
     Restart();
     Serve(trouble.served);
     Settings::Override(trouble.setting, trouble.value);

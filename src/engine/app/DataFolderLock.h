@@ -8,7 +8,8 @@ namespace lf {
 
 class DataFolderLock {
  public:
-  // Throws while another copy has the folder. Where the file system offers no locks, the game runs without one.
+  // Throws while another copy has the folder, and when the lock file cannot be opened at all. Where the file system
+  // offers no locks, the game runs without one and logs an error that says so.
   explicit DataFolderLock(const std::string& folder);
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;

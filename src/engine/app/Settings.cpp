@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Engine.h"
+#include "engine/core/BoundedJson.h"
 #include "engine/core/Files.h"
 #include "engine/core/PerGame.h"
 #include "engine/core/Strings.h"
@@ -18,13 +19,13 @@ struct Tree {
     Merge(Engine::Options().dataFolder + "/settings.json");
   }
 
+  // The data folder's file may have been written by anyone, and merging recurses as deep as it nests: it is read
+  // bounded like any other outside text, and one that is refused costs only itself.
   void Merge(const std::string& path) {
     try {
-      root.update(Json::parse(Files::Read(path).value_or("{}"), nullptr, true, /*ignore_comments=*/true),
-                  /*merge_objects=*/true);
-    } catch (const Json::parse_error& error) {
-      // The parser's own message quotes the text, which may be a key.
-      Log::Error("{} is ignored: it is not valid JSON at byte {}", path, error.byte);
+      Json file = BoundedJson::Parse(Files::Read(path).value_or("{}"), {.allowsComments = true});
+      if (!file.is_object()) throw BoundedJson::Refused("it is not a JSON object");
+      root.update(file, /*merge_objects=*/true);
     } catch (const std::exception& error) {
       Log::Error("{} is ignored: {}", path, error.what());
     }
@@ -66,7 +67,7 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 }
 
 void Override(std::string_view key, std::string_view json) {
-  Json value = Json::parse(json);
+  Json value = BoundedJson::Parse(json);
   Json* node = &PerGame<Tree>().root;
   for (const std::string& name : Strings::Split(key, '.')) node = &(*node)[name];
   *node = std::move(value);

@@ -1,6 +1,8 @@
 // JSON that comes from outside the game: a service's answer, or a file in the data folder that another program may
-// have written. Its size and depth are checked before it is parsed, because copying, printing and comparing a value
-// recurse, so a text nested deeply enough would overflow the stack wherever the value went next.
+// have written. Copying, printing, comparing and merging a value recurse, so a text nested deeply enough would overflow
+// the stack wherever the value went next. The size is checked before reading and the depth while reading: the parser
+// itself is stopped at the first level too deep, so comments, strings and escapes mean here exactly what they mean to
+// the parser, and whatever is printed back from a value that was read is as bounded as the value.
 #pragma once
 
 #include <cstddef>
@@ -14,8 +16,8 @@ namespace lf::BoundedJson {
 
 struct Limits {
   size_t maxBytes = 1024 * 1024;
-  int maxDepth = 32;  // an array or object at the top is at depth 1
-  bool allowsComments = false;
+  int maxDepth = 32;            // an array or object at the top is at depth 1
+  bool allowsComments = false;  // `/* */`, and `//` up to a line feed, carriage return, zero byte or the end
 };
 
 // Why a text is no JSON that fits the limits. Its message never quotes the text.

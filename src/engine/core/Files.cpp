@@ -4,15 +4,21 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+
+#include "engine/core/Format.h"
 
 namespace lf::Files {
 namespace {
 
 void (*beforeRename)(const std::string& path) = nullptr;
+std::atomic<std::chrono::milliseconds> lockLimit = kLockLimit;  // writers on other threads read it
+constexpr std::chrono::milliseconds kLockRetry{5};
 
 [[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
   throw FileError(std::string("Cannot ") + action + " " + path + ": " + std::generic_category().message(error));
@@ -30,6 +36,24 @@ class OpenFile {
 
   const int descriptor;
 };
+
+// Writers take turns by locking the folder. They can then share one temporary name, and crashes leave no growing pile
+// of half-written files. One that has waited its limit gives up as on a full disk: the caller keeps what it meant to
+// write and tries again later, and the game never hangs on a folder that another program keeps locked. Where the
+// file system offers no locks, the writer goes on without.
+void LockFolder(const OpenFile& folder, const std::string& path) {
+  const std::chrono::milliseconds limit = lockLimit;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (flock(folder.descriptor, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      throw FileError(
+          Format("Cannot write {}: another program has held its folder for more than {} ms", path, limit.count()));
+    }
+    std::this_thread::sleep_for(kLockRetry);
+  }
+}
 
 std::string MakeFolderOf(const std::string& path) {
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -71,12 +95,12 @@ std::optional<std::string> Read(const std::string& path) {
 
 void SetBeforeRename(void (*hook)(const std::string& path)) { beforeRename = hook; }
 
+void SetLockLimit(std::chrono::milliseconds limit) { lockLimit = limit; }
+
 void WriteAtomic(const std::string& path, std::string_view bytes) {
-  // Writers take turns by locking the folder. They can then share one temporary name, and crashes leave no growing
-  // pile of half-written files.
   const OpenFile folder(MakeFolderOf(path), O_RDONLY | O_DIRECTORY);
   if (!folder.IsOpen()) Fail("write", path);
-  while (flock(folder.descriptor, LOCK_EX) != 0 && errno == EINTR) continue;
+  LockFolder(folder, path);
 
   const std::string temporary = path + ".tmp";
   try {
@@ -94,7 +118,7 @@ void WriteAtomic(const std::string& path, std::string_view bytes) {
 void KeepCopy(const std::string& path, const std::string& copy) {
   const OpenFile folder(MakeFolderOf(copy), O_RDONLY | O_DIRECTORY);
   if (!folder.IsOpen()) Fail("write", copy);
-  while (flock(folder.descriptor, LOCK_EX) != 0 && errno == EINTR) continue;
+  LockFolder(folder, copy);
 
   // A second name of the same file can be renamed over another one, which a link cannot.
   const std::string temporary = copy + ".tmp";

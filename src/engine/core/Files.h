@@ -1,6 +1,7 @@
 // Whole files, read and written as bytes. Every failure throws a FileError that names the file and the reason.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,7 +20,8 @@ bool Exists(const std::string& path);
 // Nothing if there is no such file. One that is there but cannot be read is a failure.
 std::optional<std::string> Read(const std::string& path);
 // Whatever happens meanwhile (a crash, a full disk, another process writing too), the file holds either all of its old
-// bytes or all of the new ones. Missing folders are made. The bytes pass through `path` + ".tmp".
+// bytes or all of the new ones. Missing folders are made. The bytes pass through `path` + ".tmp". Writers in one
+// folder take turns; one that cannot have its turn within the lock limit fails as on a full disk.
 void WriteAtomic(const std::string& path, std::string_view bytes);
 // Makes `copy` hold what `path` holds, in one step, and nothing if there is no file at `path`. It shares the file's
 // storage where it can, and so costs no writing.
@@ -28,6 +30,10 @@ void KeepCopy(const std::string& path, const std::string& copy);
 void Rename(const std::string& from, const std::string& to);
 // A file that is not there is no failure.
 void Remove(const std::string& path);
+
+// How long WriteAtomic and KeepCopy wait for another writer to be done with the folder.
+inline constexpr std::chrono::milliseconds kLockLimit{3000};
+void SetLockLimit(std::chrono::milliseconds limit);
 
 // Called with the final path just before WriteAtomic renames its temporary file over it, when the new bytes are on
 // disk. For tests that stop the process at that moment; null removes it.

@@ -6,6 +6,7 @@
 #include "app/audio/AudioController.h"
 #include "app/audio/AudioDefine.h"
 #include "app/tutorial/TutorialManager.h"
+#include "engine/core/BoundedJson.h"
 #include "persistence/PrefsMapper.h"
 #include "progression/characters/CharacterManager.h"
 #include "progression/stones/StoneSystem.h"
@@ -16,10 +17,18 @@ namespace lf {
 namespace {
 
 constexpr int kSlotsWithoutCharacter = 3;
+// Far more than a few slots of short ids need.
+constexpr size_t kMaxIdsBytes = 64 * 1024;
 
 // Null stands for an empty slot. Anything but a list of texts gives no ids.
 std::vector<std::string> ParseIds(const std::string& text) {
-  const auto list = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json list;
+  try {
+    list = BoundedJson::Parse(text, {.maxBytes = kMaxIdsBytes, .maxDepth = 1});
+  } catch (const BoundedJson::Refused& refusal) {
+    if (!text.empty()) Log::Warning("The installed stones are not read: {}", refusal.what());
+    return {};
+  }
   if (!list.is_array()) return {};
   std::vector<std::string> ids;
   for (const auto& id : list) {

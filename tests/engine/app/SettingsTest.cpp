@@ -1,6 +1,9 @@
 #include "engine/app/Settings.h"
 
+#include <algorithm>
+
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "support/EngineTest.h"
 
 namespace lf {
@@ -31,6 +34,32 @@ TEST_F(SettingsTest, MistakesAreReportedAndChangeNothingElse) {
   EXPECT_EQ(Settings::GetInt("ads.delay"), 2);
   ExpectError("The setting \"ads.name\" must be a whole number");
   EXPECT_EQ(Settings::GetInt("ads.name", 5), 5);
+}
+
+// The data folder's file is anyone's to write, and merging it recurses as deep as it nests.
+TEST_F(SettingsTest, APlayersFileTooDeepOrNoObjectIsIgnoredWithItsReason) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::pair<std::string, const char*> files[] = {
+      {R"({"standIns": {"zz": )" + deep + "}}", "it is nested more than 32 levels deep"},
+      {R"({"ads": {"delay": //)"
+       "\r" +
+           deep + "}}",
+       "it is nested more than 32 levels deep"},
+      {"[1]", "it is not a JSON object"},
+  };
+  const auto ignored = [this](const char* reason) {
+    return std::ranges::count_if(log, [&](const LogLine& line) {
+      return line.IsError() && Strings::Contains(line.text, Format("settings.json is ignored: {}", reason));
+    });
+  };
+  for (const auto& [file, reason] : files) {
+    ExpectError(Format("settings.json is ignored: {}", reason));
+    const auto ignoredBefore = ignored(reason);
+    StartWith(file);
+    EXPECT_EQ(Settings::GetInt("ads.delay"), 2);
+    EXPECT_FALSE(Settings::Has("standIns.zz"));
+    EXPECT_EQ(ignored(reason), ignoredBefore + 1) << Strings::Cut(file, 30);
+  }
 }
 
 }  // namespace

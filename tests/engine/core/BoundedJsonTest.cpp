@@ -13,7 +13,13 @@ using BoundedJson::Limits;
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
-TEST(BoundedJson, RefusesTextsTooLongOrTooDeepBeforeParsingThem) {
+std::string NestedObjects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"a":)";
+  return text + "1" + std::string(depth, '}');
+}
+
+TEST(BoundedJson, RefusesTextsTooLongOrTooDeep) {
   struct Case {
     std::string text;
     Limits limits;
@@ -22,7 +28,7 @@ TEST(BoundedJson, RefusesTextsTooLongOrTooDeepBeforeParsingThem) {
   const Case refused[] = {
       {Nested(100'000), {}, "nested more than 32 levels deep"},
       {Nested(3), {.maxDepth = 2}, "nested more than 2 levels deep"},
-      {std::string(100'000, '{'), {}, "nested more than 32 levels deep"},
+      {NestedObjects(100'000), {}, "nested more than 32 levels deep"},
       {'"' + std::string(2'000'000, 'x') + '"', {}, "2000002 bytes, more than the 1048576 allowed"},
       {"[1, 2]", {.maxBytes = 5}, "6 bytes, more than the 5 allowed"},
       {"[1, 2", {}, "no JSON"},
@@ -47,6 +53,43 @@ TEST(BoundedJson, CountsOnlyTheBracketsOfTheStructure) {
   EXPECT_EQ(BoundedJson::Parse("// " + brackets + "\n/* " + brackets + " */ [1]", {.allowsComments = true}),
             nlohmann::json::array({1}));
   EXPECT_EQ(BoundedJson::ParseOrdered(R"({"b": 1, "a": 2})").begin().key(), "b");
+}
+
+// A comment ends where the parser ends it, so no line end that the parser takes can hide brackets from the bound.
+TEST(BoundedJson, CommentsEndWhereTheParserEndsThem) {
+  const std::string deep = Nested(100'000);
+  const std::string tooDeep[] = {
+      R"({"YControl": //)"
+      "\r" +
+          deep + "\n}",
+      R"({"YControl": //)" + std::string(1, '\0') + deep + "\n}",
+      "// a file with carriage returns alone\r[1,\r" + deep + "]\r",
+      "/* a closed comment */ " + deep,
+  };
+  for (const std::string& text : tooDeep) {
+    for (const bool isOrdered : {false, true}) {
+      try {
+        isOrdered ? (void)BoundedJson::ParseOrdered(text, {.allowsComments = true})
+                  : (void)BoundedJson::Parse(text, {.allowsComments = true});
+        ADD_FAILURE() << Strings::Cut(text, 20) << " was read";
+      } catch (const BoundedJson::Refused& refusal) {
+        EXPECT_STREQ(refusal.what(), "it is nested more than 32 levels deep");
+      }
+    }
+  }
+
+  const std::string hidden(100, '[');
+  const std::pair<std::string, nlohmann::json> read[] = {
+      {"[1, // " + hidden + "\r2]", nlohmann::json::array({1, 2})},
+      {"[1, // " + hidden + std::string(1, '\0') + "2]", nlohmann::json::array({1, 2})},
+      {"[1] // " + hidden, nlohmann::json::array({1})},
+      {"[1, /* " + hidden + " \n */ 2]", nlohmann::json::array({1, 2})},
+  };
+  for (const auto& [text, value] : read) EXPECT_EQ(BoundedJson::Parse(text, {.allowsComments = true}), value);
+
+  for (const std::string& text : std::vector<std::string>{"[1] /* " + hidden, "[1] /", "[1] /* *"}) {
+    EXPECT_THROW(BoundedJson::Parse(text, {.allowsComments = true}), BoundedJson::Refused) << text;
+  }
 }
 
 TEST(BoundedJson, TryParseLogsWhatItIgnored) {

@@ -1,6 +1,13 @@
 #include "engine/core/Files.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/core/EnginePrefs.h"
@@ -27,6 +34,34 @@ TEST_F(FilesTest, AFullDiskLeavesTheOldBytes) {
   EXPECT_THROW(Files::WriteAtomic(path, "new"), FileError);
   EXPECT_EQ(Files::Read(path), "old");
   EXPECT_FALSE(Files::Exists(path + ".tmp"));
+}
+
+TEST_F(FilesTest, AFolderHeldByAnotherProgramFailsTheWriteInsteadOfWaitingForever) {
+  const std::string path = options.dataFolder + "/file";
+  Files::WriteAtomic(path, "old");
+  Files::SetLockLimit(std::chrono::milliseconds(0));
+  // A lock taken through another open folder stands in for another process: they exclude each other the same way.
+  const int holder = open(options.dataFolder.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+
+  for (const auto& write : std::initializer_list<std::function<void()>>{
+           [&] { Files::WriteAtomic(path, "new"); }, [&] { Files::KeepCopy(path, path + ".copy"); }}) {
+    try {
+      write();
+      ADD_FAILURE() << "wrote into a held folder";
+    } catch (const FileError& failure) {
+      EXPECT_THAT(failure.what(), testing::HasSubstr("Cannot write " + options.dataFolder + "/file"));
+      EXPECT_THAT(failure.what(), testing::HasSubstr("another program has held its folder"));
+    }
+  }
+  EXPECT_EQ(Files::Read(path), "old");
+  EXPECT_FALSE(Files::Exists(path + ".tmp"));
+  EXPECT_FALSE(Files::Exists(path + ".copy"));
+
+  close(holder);
+  Files::WriteAtomic(path, "new");
+  Files::SetLockLimit(Files::kLockLimit);
+  EXPECT_EQ(Files::Read(path), "new");
 }
 
 TEST_F(FilesTest, TwoWritersNeverMixTheirBytes) {
