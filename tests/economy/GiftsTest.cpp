@@ -159,6 +159,15 @@ TEST_F(GiftsTest, KeyMailPaysEachDayOnceHoweverTheClockMoves) {
   EXPECT_FALSE(claimKeys());
 }
 
+// Outside mails could once take ids that begin like the key mail's, and a save may still hold them as opened.
+TEST_F(GiftsTest, AnOpenedIdThatOnlyBeginsLikeAKeyMailsHoldsNoDayBack) {
+  for (const char* id : {"DailyChestKey_gift", "DailyChestKey_3000", "DailyChestKey_2099_12_31_spare"}) {
+    PrefsProvider::SetString("__entity.MailSystem.__single.openedMail", Format("__ls.{}", id));
+    RestartOnDay(1);
+    EXPECT_TRUE(MailSystem::Instance().TryGetDailyChestKeyMail()) << id;
+  }
+}
+
 TEST_F(GiftsTest, CrystalMailTradesAllCrystalsForCoins) {
   EXPECT_FALSE(MailSystem::Instance().TryGetConvertCrystalMail());
   Give(CrystalBlue, 3);

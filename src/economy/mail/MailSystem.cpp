@@ -1,6 +1,7 @@
 #include "economy/mail/MailSystem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "economy/coupons/CouponSystem.h"
@@ -23,6 +24,7 @@ const RegisterTypes<MailSystem> registered;
 
 constexpr int kDailyChestKeys = 5;
 constexpr const char* kDailyChestKeyPrefix = RemoteRecords::kDailyChestKeyMailPrefix;
+constexpr std::string_view kDailyChestKeyDay = "yyyy_MM_dd";
 constexpr CurrencyType kCrystals[] = {CurrencyType::CrystalRed, CurrencyType::CrystalBlue, CurrencyType::CrystalGreen,
                                       CurrencyType::CrystalYellow, CurrencyType::CrystalPurple};
 
@@ -119,14 +121,17 @@ bool MailSystem::IsOpened(const std::string& mailId) const {
   return std::ranges::find(openedMail, mailId) != openedMail.end();
 }
 
-std::string MailSystem::DailyChestKeyMailId() const { return kDailyChestKeyPrefix + today.ToString("yyyy_MM_dd"); }
+std::string MailSystem::DailyChestKeyMailId() const { return kDailyChestKeyPrefix + today.ToString(kDailyChestKeyDay); }
 
-// The ids sort as their days do. A day before the last one paid is not paid either, or setting the clock back and
-// forth would pay every earlier day that the player had skipped.
+// A day before the last one paid is not paid either, or setting the clock back and forth would pay every earlier day
+// that the player had skipped. Only ids of exactly the key mail's form count as days paid: outside mails could once
+// take others that begin alike, such as "DailyChestKey_gift", and an opened one of those stands only for itself.
 bool MailSystem::IsDailyChestKeyMailDue() const {
-  const std::string id = DailyChestKeyMailId();
-  return std::ranges::none_of(openedMail, [&id](const std::string& opened) {
-    return opened.starts_with(kDailyChestKeyPrefix) && opened >= id;
+  return std::ranges::none_of(openedMail, [this](const std::string& opened) {
+    if (!opened.starts_with(kDailyChestKeyPrefix)) return false;
+    const std::optional<DateTime> day =
+        DateTime::ParseExact(std::string_view(opened).substr(std::strlen(kDailyChestKeyPrefix)), kDailyChestKeyDay);
+    return day && *day >= today;
   });
 }
 

@@ -105,8 +105,7 @@ void UI_CloudSaveBox::RefreshView() {
   if (downloaded) downloaded = downloaded->AddHours(-kGameClockHoursAhead);
   lastUploadTimeParams->SetParameter("time", TimeText(uploaded));
   lastDownloadTimeParams->SetParameter("time", TimeText(downloaded));
-  uidText->SetText(cloud.signedInUser ? "UID:" + cloud.signedInUser->id.substr(0, kShownIdLength)
-                                      : Translate("Setting/CloudSave_NoUid"));
+  uidText->SetText("UID:" + (cloud.signedInUser ? cloud.signedInUser->id.substr(0, kShownIdLength) : "none"));
 }
 
 void UI_CloudSaveBox::OnProviderClick(const ProviderButton& entry) {
