@@ -3,10 +3,12 @@
 #include "app/SettingManager.h"
 #include "economy/currency/CurrencyManager.h"
 #include "engine/app/Settings.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Bitmap.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
+#include "foundation/Utility.h"
 #include "persistence/LocalPrefs.h"
 #include "persistence/Rijndael.h"
 #include "progression/chapters/ChapterManager.h"
@@ -99,6 +101,21 @@ TEST_F(CloudSaveTest, CarriesTheProgressToAnotherDevice) {
   BootOnServer();
   EXPECT_TRUE(HasProgress());
   EXPECT_TRUE(Cloud::Instance().signedInUser);
+}
+
+// A download made while the device's clock ran years ahead waits one interval from now, not until that day comes. In
+// the zone of the stamps, where the interval is a day.
+TEST_F(CloudSaveTest, ADownloadStampedYearsAheadWaitsOneIntervalFromNow) {
+  Clock::SetZone("Asia/Taipei");
+  BootOnServer(2);
+  UploadFirstCopy();
+  constexpr int kThreeYears = 3 * 365 * 86400;
+  Cloud::Instance().cachedMetadata->custom["LastDownloadTime"] = std::to_string(Utility::GetTimeStamp() + kThreeYears);
+  EXPECT_FALSE(Cloud::Instance().CheckCanDownload());
+  Clock::Skip(TimeSpan::FromSeconds(Cloud::eachDownloadMinInterval - 60));
+  EXPECT_FALSE(Cloud::Instance().CheckCanDownload());
+  Clock::Skip(TimeSpan::FromSeconds(120));
+  EXPECT_TRUE(Cloud::Instance().CheckCanDownload());
 }
 
 TEST_F(CloudSaveTest, ABadDownloadLeavesTheSaveAsItWas) {

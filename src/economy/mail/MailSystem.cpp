@@ -1,6 +1,7 @@
 #include "economy/mail/MailSystem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "economy/coupons/CouponSystem.h"
@@ -13,6 +14,7 @@
 #include "engine/text/Localization.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsMapper.h"
+#include "persistence/StoredDates.h"
 #include "services/ServiceAPI.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -23,6 +25,7 @@ const RegisterTypes<MailSystem> registered;
 
 constexpr int kDailyChestKeys = 5;
 constexpr const char* kDailyChestKeyPrefix = "DailyChestKey_";
+constexpr std::string_view kDailyChestKeyDay = "yyyy_MM_dd";
 constexpr CurrencyType kCrystals[] = {CurrencyType::CrystalRed, CurrencyType::CrystalBlue, CurrencyType::CrystalGreen,
                                       CurrencyType::CrystalYellow, CurrencyType::CrystalPurple};
 
@@ -65,6 +68,22 @@ bool GetPrize(const Mails& mail) {
   return true;
 }
 
+// A key mail opened while the clock ran ahead counts as today's, so that tomorrow's comes as usual. Whether any did.
+bool KeepKeyMailsUntil(DateTime today, std::vector<std::string>& opened) {
+  bool isChanged = false;
+  for (std::string& id : opened) {
+    if (!id.starts_with(kDailyChestKeyPrefix)) continue;
+    const auto day =
+        DateTime::ParseExact(std::string_view(id).substr(std::strlen(kDailyChestKeyPrefix)), kDailyChestKeyDay);
+    if (!day) continue;
+    const DateTime kept = StoredDates::NoLaterThan(*day, today, "The opened mail " + id);
+    if (kept == *day) continue;
+    id = kDailyChestKeyPrefix + kept.ToString(kDailyChestKeyDay);
+    isChanged = true;
+  }
+  return isChanged;
+}
+
 int Held(CurrencyType kind) { return CurrencyManager::Instance().GetCurrency(kind)->amount; }
 
 void ConsumeAllCrystals() {
@@ -80,6 +99,7 @@ void MailSystem::Describe(Type<MailSystem>& t) { t.Stored("openedMail", &MailSys
 void MailSystem::Init() {
   today = Clock::Today();
   PrefsMapper::Load(*this);
+  if (KeepKeyMailsUntil(today, openedMail)) PrefsMapper::Save(*this);
   isInit = true;
   RefreshMail();
 }
@@ -119,7 +139,7 @@ bool MailSystem::IsOpened(const std::string& mailId) const {
   return std::ranges::find(openedMail, mailId) != openedMail.end();
 }
 
-std::string MailSystem::DailyChestKeyMailId() const { return kDailyChestKeyPrefix + today.ToString("yyyy_MM_dd"); }
+std::string MailSystem::DailyChestKeyMailId() const { return kDailyChestKeyPrefix + today.ToString(kDailyChestKeyDay); }
 
 // The ids sort as their days do. A day before the last one paid is not paid either, or setting the clock back and
 // forth would pay every earlier day that the player had skipped.

@@ -8,6 +8,7 @@
 #include "foundation/time/GlobalTimer.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/LocalPrefs.h"
+#include "persistence/StoredDates.h"
 #include "platform/Platform.h"
 #include "services/cloud/CloudSaveAndAuthManager.h"
 #include "services/native/QV_APIController.h"
@@ -127,10 +128,14 @@ std::optional<DateTime> CloudSaveAndAuthManager::LastDownloadTime() const {
   return stamp ? std::optional(Utility::GetDateTimeFromTimeStamp(*stamp)) : std::nullopt;
 }
 
-// The stamp is in UTC+8 and the clock is local, so the interval is a day only in that zone.
+// The stamp is in UTC+8 and the clock is local, so the interval is a day only in that zone. A download made while the
+// clock ran ahead counts as made now, so that it waits one interval and not years.
 bool CloudSaveAndAuthManager::CheckCanDownload() const {
   const std::optional<DateTime> last = LastDownloadTime();
-  return forceCanDownload || !last || (Clock::Now() - *last).TotalSeconds() >= eachDownloadMinInterval;
+  if (forceCanDownload || !last) return true;
+  const DateTime latest = Utility::GetDateTimeFromTimeStamp(Utility::GetTimeStamp());
+  return (Clock::Now() - StoredDates::NoLaterThan(*last, latest, "The cloud copy's last download")).TotalSeconds() >=
+         eachDownloadMinInterval;
 }
 
 void CloudSaveAndAuthManager::Download(Callback<bool> OnComplete) {
