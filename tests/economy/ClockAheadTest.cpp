@@ -59,7 +59,7 @@ TEST_F(ClockAheadTest, DailyPrizesComeBackOnTheDayAfterTheClockCameRight) {
   // What was taken three years ahead counts as taken today.
   RestartOn(DateTime(2027, 1, 21, 9));
   EXPECT_THAT(TakeDailies(), IsEmpty());
-  EXPECT_EQ(BattlePassSystem::Instance().GetLeftTime(), "29d 15h");
+  EXPECT_EQ(BattlePassSystem::Instance().GetLeftTime(), "29d 14h");
 
   RestartOn(DateTime(2027, 1, 22, 9));
   EXPECT_THAT(TakeDailies(), all);

@@ -11,6 +11,8 @@
 #include "foundation/Utility.h"
 #include "persistence/LocalPrefs.h"
 #include "persistence/Rijndael.h"
+#include "platform/FileStore.h"
+#include "platform/Platform.h"
 #include "progression/chapters/ChapterManager.h"
 #include "screens/store_and_rewards/settings/UI_CloudSaveBox.h"
 #include "services/ServiceAPI.h"
@@ -103,14 +105,27 @@ TEST_F(CloudSaveTest, CarriesTheProgressToAnotherDevice) {
   EXPECT_TRUE(Cloud::Instance().signedInUser);
 }
 
-// A download made while the device's clock ran years ahead waits one interval from now, not until that day comes. In
-// the zone of the stamps, where the interval is a day.
+// A download made while the device's clock ran years ahead waits one interval from the next start, not until that day
+// comes. In the zone of the stamps, where the interval is a day.
 TEST_F(CloudSaveTest, ADownloadStampedYearsAheadWaitsOneIntervalFromNow) {
   Clock::SetZone("Asia/Taipei");
   BootOnServer(2);
   UploadFirstCopy();
   constexpr int kThreeYears = 3 * 365 * 86400;
-  Cloud::Instance().cachedMetadata->custom["LastDownloadTime"] = std::to_string(Utility::GetTimeStamp() + kThreeYears);
+  const std::string path = Format("save_datas/{}/{}", Cloud::Instance().signedInUser->id, LocalPrefs::kFileName);
+  bool isStamped = false;
+  Platform::Get<FileStore>().UpdateMetadata(
+      path, {{"LastDownloadTime", std::to_string(Utility::GetTimeStamp() + kThreeYears)}},
+      {this, [&](const FileStore::Answer&) { isStamped = true; }});
+  ASSERT_TRUE(RunUntil([&] { return isStamped; }));
+
+  Restart();
+  Clock::SetZone("Asia/Taipei");
+  BootOnServer(2);
+  ASSERT_TRUE(RunUntil([] {
+    const std::optional<DateTime> last = Cloud::Instance().LastDownloadTime();
+    return last && *last <= Clock::Now();
+  }));
   EXPECT_FALSE(Cloud::Instance().CheckCanDownload());
   Clock::Skip(TimeSpan::FromSeconds(Cloud::eachDownloadMinInterval - 60));
   EXPECT_FALSE(Cloud::Instance().CheckCanDownload());

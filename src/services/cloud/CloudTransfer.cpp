@@ -62,6 +62,7 @@ void CloudSaveAndAuthManager::GetStorageMetadata(Callback<const FileStore::Metad
   const auto onAnswer = [this, OnComplete, path = SavePath()](const Answer& answer) {
     if (answer.IsOk()) {
       cachedMetadata = answer.metadata;
+      KeepDatesWithinClock(path);
     } else if (answer.status != FileStore::Status::NotFound) {
       Log::Error("{}", answer.error);
     } else if (signedInUser && SavePath() == path) {
@@ -128,14 +129,10 @@ std::optional<DateTime> CloudSaveAndAuthManager::LastDownloadTime() const {
   return stamp ? std::optional(Utility::GetDateTimeFromTimeStamp(*stamp)) : std::nullopt;
 }
 
-// The stamp is in UTC+8 and the clock is local, so the interval is a day only in that zone. A download made while the
-// clock ran ahead counts as made now, so that it waits one interval and not years.
+// The stamp is in UTC+8 and the clock is local, so the interval is a day only in that zone.
 bool CloudSaveAndAuthManager::CheckCanDownload() const {
   const std::optional<DateTime> last = LastDownloadTime();
-  if (forceCanDownload || !last) return true;
-  const DateTime latest = Utility::GetDateTimeFromTimeStamp(Utility::GetTimeStamp());
-  return (Clock::Now() - StoredDates::NoLaterThan(*last, latest, "The cloud copy's last download")).TotalSeconds() >=
-         eachDownloadMinInterval;
+  return forceCanDownload || !last || (Clock::Now() - *last).TotalSeconds() >= eachDownloadMinInterval;
 }
 
 void CloudSaveAndAuthManager::Download(Callback<bool> OnComplete) {
@@ -173,6 +170,18 @@ bool CloudSaveAndAuthManager::DownloadComplete(const std::string& bytes) {
   LocalPrefs::Load();
   ApplicationController::ReloadGame();
   return true;
+}
+
+// What the copy says of a clock that ran ahead when it was written: an upload then counts as made now, and a download
+// as well, which the copy is told, or each start would find it ahead again and no download would come for years.
+void CloudSaveAndAuthManager::KeepDatesWithinClock(const std::string& path) {
+  FileStore::Metadata& metadata = cachedMetadata.value();
+  metadata.updated = StoredDates::NoLaterThan(metadata.updated, Clock::UtcNow(), "The cloud copy's last upload");
+  const std::optional<DateTime> downloaded = LastDownloadTime();
+  const DateTime latest = Utility::GetDateTimeFromTimeStamp(GlobalTimer::CurrentTimeStamp());
+  if (downloaded && StoredDates::NoLaterThan(*downloaded, latest, "The cloud copy's last download") != *downloaded) {
+    StampDownload(path);
+  }
 }
 
 void CloudSaveAndAuthManager::StampDownload(const std::string& path) {
