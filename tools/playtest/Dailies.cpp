@@ -8,6 +8,7 @@
 //   expect-holdings-kept              fails if any of them is below what was noted (the pass's tokens end with a
 //   season)
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "persistence/GameDataManager.h"
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
+#include "playtest/Sight.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/characters/CharacterManager.h"
 
@@ -75,8 +77,14 @@ void ExpectPaid(const char* what, CurrencyType kind, int before, int amount) {
 }
 
 void TakeDailies(Playtest& game, Arguments&) {
+  std::vector<std::string> taken;
+  for (const Daily& daily : kDailies) {
+    if (daily.isDue()) taken.emplace_back(daily.name);
+  }
   if (IsSevenDayPrizeDue()) {
-    RunLines(game, {"tap OfferDaily", "until DailyRewardDialog", "tap BtnClaim", "settle", "home 60"});
+    // Its button is among those that home folds away.
+    if (TappableControls("BtnDaily").empty()) RunLines(game, {"tap BtnFold", "wait 1"});
+    RunLines(game, {"tap BtnDaily", "until DailyRewardDialog", "tap BtnClaim", "settle", "home 60"});
     if (IsSevenDayPrizeDue()) Throw("the seven-day prize was not taken");
   }
   if (IsKeyMailDue()) {
@@ -92,6 +100,8 @@ void TakeDailies(Playtest& game, Arguments&) {
     RunLines(game, {"tap NavStore", "until Store", "tap daily_gems", "settle", "home 60"});
     ExpectPaid("the daily gift", CurrencyType::IAP, before, kDailyGiftGems);
   }
+  std::printf("on %s, took %s\n", Clock::Now().ToString("yyyy-MM-dd").c_str(),
+              taken.empty() ? "nothing" : Strings::Join(taken, ", ").c_str());
 }
 
 // What the player holds, by name.
