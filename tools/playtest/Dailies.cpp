@@ -97,7 +97,7 @@ void TakeDailies(Playtest& game, Arguments&) {
   }
   if (IsDailyGiftDue()) {
     const int before = Held(CurrencyType::IAP);
-    RunLines(game, {"tap NavStore", "until Store", "tap daily_gems", "settle", "home 60"});
+    RunLines(game, {"tap OfferDaily", "until PurchaseDailyPackBox", "tap daily_gems", "settle", "home 60"});
     ExpectPaid("the daily gift", CurrencyType::IAP, before, kDailyGiftGems);
   }
   std::printf("on %s, took %s\n", Clock::Now().ToString("yyyy-MM-dd").c_str(),
