@@ -11,17 +11,18 @@
 
 namespace lf::StoredDates {
 
-DateTime NoLaterThan(DateTime stored, DateTime latest, std::string_view what) {
-  if (stored <= latest) return stored;
+DateTime WithinClock(DateTime stored, DateTime latest, std::string_view what) {
+  if (stored.Ticks() - kSetBackAllowance.Ticks() <= latest.Ticks()) return stored;
   constexpr std::string_view kPattern = "yyyy-MM-dd HH:mm:ss";
-  Log::Warning("{} is {}, later than the clock allows: it is read as {}", what, stored.ToString(kPattern),
-               latest.ToString(kPattern));
+  Log::Warning("{} is {}, more than a week after what the clock allows: it is read as {}", what,
+               stored.ToString(kPattern), latest.ToString(kPattern));
   return latest.WithKind(stored.Kind());
 }
 
-int NoLaterThan(int stamp, int latest, std::string_view what) {
-  if (stamp <= latest) return stamp;
-  Log::Warning("{} is the stamp {}, later than the clock allows: it is read as {}", what, stamp, latest);
+int WithinClock(int stamp, int latest, std::string_view what) {
+  if (int64_t{stamp} - static_cast<int64_t>(kSetBackAllowance.TotalSeconds()) <= latest) return stamp;
+  Log::Warning("{} is the stamp {}, more than a week after what the clock allows: it is read as {}", what, stamp,
+               latest);
   return latest;
 }
 
@@ -43,12 +44,12 @@ bool Limit(const StoredDateRule& rule, std::any& value, std::string_view key) {
   if (rule.unit == StoredDateRule::Unit::Stamp) {
     int* stamp = std::any_cast<int>(&value);
     if (!stamp) return false;
-    const int kept = NoLaterThan(*stamp, LatestStamp(rule), key);
+    const int kept = WithinClock(*stamp, LatestStamp(rule), key);
     return std::exchange(*stamp, kept) != kept;
   }
   DateTime* date = std::any_cast<DateTime>(&value);
   if (!date) return false;
-  const DateTime kept = NoLaterThan(*date, Latest(rule, date->Kind()), key);
+  const DateTime kept = WithinClock(*date, Latest(rule, date->Kind()), key);
   return std::exchange(*date, kept) != kept;
 }
 

@@ -290,13 +290,14 @@ TEST_F(PrefsMapperTest, DatesFromAClockThatRanAheadAreBroughtBackAndStaySo) {
   EXPECT_EQ(nextDay.nextResetDay, today.AddDays(1));
   EXPECT_EQ(nextDay.startStamp, loaded.startStamp);
 
-  // Dates within what the clock allows are left as they are, to the tick.
+  // Dates within a week of what the clock allows are left as they are, to the tick: a clock set back a few days pays
+  // nothing again when it comes forward.
   SampleCalendar usual;
-  usual.claimedDay = Clock::Today();
-  usual.seenAt = Clock::UtcNow().AddSeconds(-1);
-  usual.nextResetDay = Clock::Today().AddDays(1);
+  usual.claimedDay = Clock::Today().AddDays(7);
+  usual.seenAt = Clock::UtcNow().AddDays(6);
+  usual.nextResetDay = Clock::Today().AddDays(8);
   usual.offerEnd = Clock::Now().AddMinutes(119);
-  usual.startStamp = GlobalTimer::CurrentTimeStamp() - 5;
+  usual.startStamp = GlobalTimer::CurrentTimeStamp() + 7 * 86400;
   PrefsMapper::Save(usual);
   const SampleCalendar kept = PrefsMapper::Load<SampleCalendar>();
   EXPECT_EQ(kept.claimedDay, usual.claimedDay);

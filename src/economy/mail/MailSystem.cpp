@@ -76,7 +76,7 @@ bool KeepKeyMailsUntil(DateTime today, std::vector<std::string>& opened) {
     const auto day =
         DateTime::ParseExact(std::string_view(id).substr(std::strlen(kDailyChestKeyPrefix)), kDailyChestKeyDay);
     if (!day) continue;
-    const DateTime kept = StoredDates::NoLaterThan(*day, today, "The opened mail " + id);
+    const DateTime kept = StoredDates::WithinClock(*day, today, "The opened mail " + id);
     if (kept == *day) continue;
     id = kDailyChestKeyPrefix + kept.ToString(kDailyChestKeyDay);
     isChanged = true;

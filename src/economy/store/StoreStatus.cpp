@@ -87,7 +87,7 @@ void TimeBasedStatus::SetNextAvaliableDate(int everyDaysCycle) {
 
 void TimeBasedStatus::KeepWithinCycle(int everyDaysCycle) {
   const DateTime latest = Clock::Today().AddDays(everyDaysCycle);
-  const DateTime kept = StoredDates::NoLaterThan(nextAvaliableDate, latest, "The next day of the store item " + id);
+  const DateTime kept = StoredDates::WithinClock(nextAvaliableDate, latest, "The next day of the store item " + id);
   if (kept == nextAvaliableDate) return;
   nextAvaliableDate = kept;
   Save();

@@ -176,10 +176,10 @@ bool CloudSaveAndAuthManager::DownloadComplete(const std::string& bytes) {
 // as well, which the copy is told, or each start would find it ahead again and no download would come for years.
 void CloudSaveAndAuthManager::KeepDatesWithinClock(const std::string& path) {
   FileStore::Metadata& metadata = cachedMetadata.value();
-  metadata.updated = StoredDates::NoLaterThan(metadata.updated, Clock::UtcNow(), "The cloud copy's last upload");
+  metadata.updated = StoredDates::WithinClock(metadata.updated, Clock::UtcNow(), "The cloud copy's last upload");
   const std::optional<DateTime> downloaded = LastDownloadTime();
   const DateTime latest = Utility::GetDateTimeFromTimeStamp(GlobalTimer::CurrentTimeStamp());
-  if (downloaded && StoredDates::NoLaterThan(*downloaded, latest, "The cloud copy's last download") != *downloaded) {
+  if (downloaded && StoredDates::WithinClock(*downloaded, latest, "The cloud copy's last download") != *downloaded) {
     StampDownload(path);
   }
 }

@@ -119,7 +119,7 @@ void BuyableLimitOfferPackPlugin::CheckProductNeedsToProvide() {
   PrefsMapper::Load(*this);
   // An offer opened while the clock ran ahead lasts at most its own hours from now.
   const DateTime latest = Clock::Now().AddHours(availableHours);
-  if (const DateTime kept = StoredDates::NoLaterThan(endProvideDate, latest, "The end of the offer " + ItemId());
+  if (const DateTime kept = StoredDates::WithinClock(endProvideDate, latest, "The end of the offer " + ItemId());
       kept != endProvideDate) {
     endProvideDate = kept;
     PrefsMapper::Save(*this);
