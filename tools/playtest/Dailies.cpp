@@ -1,12 +1,12 @@
 // The daily prizes and the device's clock, for tools/clocksweep:
 //
 //   restart-at 2030-01-20T09:00:00   quits, sets the device's clock to that moment (ahead or back) and starts again
-//   expect-dailies due|none           fails unless each daily prize is due, or unless none is: the seven-day prize, the
-//                                     store's daily gift and the chest-key mail
+//   expect-dailies due|none           fails unless each daily prize is due, or unless none is: the seven-day prize,
+//                                     the store's daily gift and the chest-key mail
 //   take-dailies                      takes each that is due by taps, and fails unless each paid once
 //   note-holdings                     remembers the currencies, the furthest chapter passed and the heroes' levels
-//   expect-holdings-kept              fails if any of them is below what was noted (the pass's tokens end with a
-//   season)
+//   expect-holdings-kept              fails if any of them is below what was noted; the pass's tokens are left out,
+//                                     as they end with a season
 #include <cstdint>
 #include <cstdio>
 #include <map>
