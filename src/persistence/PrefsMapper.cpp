@@ -8,6 +8,7 @@
 #include "engine/core/PerGame.h"
 #include "persistence/PrefsFieldHandlers.h"
 #include "persistence/PrefsProvider.h"
+#include "persistence/StoredDates.h"
 
 namespace lf {
 namespace {
@@ -120,6 +121,11 @@ void PrefsMapper::LoadMembers(const AnyObject& entity, std::string_view entityId
       continue;
     }
     if (member->isNeverNegative) RaiseToZero(key, value);
+    // Written back at once, or each later day would find the same date ahead of it again.
+    if (StoredDates::Limit(member->dateRule, value, key)) {
+      WriteValue(key, *member->type, value);
+      PrefsProvider::Save();
+    }
     member->Set(entity.address, std::move(value));
   }
 }

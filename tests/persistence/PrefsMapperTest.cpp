@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
+#include "foundation/Utility.h"
+#include "foundation/time/GlobalTimer.h"
 #include "persistence/LocalPrefs.h"
 #include "support/SaveTest.h"
 
@@ -80,6 +82,30 @@ struct SampleTwoIds {
 struct SampleDouble {
   double value = 0;
   static void Describe(Type<SampleDouble>& t) { t.Stored("value", &SampleDouble::value); }
+};
+
+// Dates as the game's systems keep them: when something was last done, and when something comes next.
+struct SampleCalendar {
+  DateTime claimedDay;
+  DateTime seenAt = DateTime().WithKind(DateTimeKind::Utc);
+  DateTime nextResetDay;
+  DateTime offerEnd;
+  int startStamp = 0;
+
+  static void Describe(Type<SampleCalendar>& t) {
+    using Self = SampleCalendar;
+    using Unit = StoredDateRule::Unit;
+    t.Stored("claimedDay", &Self::claimedDay)
+        .Happened(Unit::Day)
+        .Stored("seenAt", &Self::seenAt)
+        .Happened()
+        .Stored("nextResetDay", &Self::nextResetDay)
+        .ComesWithin(TimeSpan::FromDays(1), Unit::Day)
+        .Stored("offerEnd", &Self::offerEnd)
+        .ComesWithin(TimeSpan::FromHours(2))
+        .Stored("startStamp", &Self::startStamp)
+        .Happened(Unit::Stamp);
+  }
 };
 
 class PrefsMapperTest : public SaveTest {
@@ -232,6 +258,53 @@ TEST_F(PrefsMapperTest, TextThatDoesNotParseLeavesItsMemberAtItsDefault) {
 
   PrefsProvider::SetInt(Key("level"), -3);
   EXPECT_EQ(PrefsMapper::Load<SampleRecord>("A").level, 0);
+}
+
+// A device whose clock once ran years ahead wrote these; back on the right day, none of them may lock anything for
+// years.
+TEST_F(PrefsMapperTest, DatesFromAClockThatRanAheadAreBroughtBackAndStaySo) {
+  Clock::SetZone("Asia/Taipei");
+  Clock::Fix(DateTime(2027, 1, 21, 1, 30, 0, DateTimeKind::Utc));  // 9:30 in Taipei
+  const DateTime today = Clock::Today();
+  const int nowStamp = Utility::GetTimeStamp();
+
+  SampleCalendar ahead;
+  ahead.claimedDay = DateTime(2030, 1, 20).WithKind(DateTimeKind::Local);
+  ahead.seenAt = DateTime(2030, 1, 20, 3, 0, 0, DateTimeKind::Utc);
+  ahead.nextResetDay = DateTime(2030, 1, 21).WithKind(DateTimeKind::Local);
+  ahead.offerEnd = Clock::Now().AddDays(900);
+  ahead.startStamp = nowStamp + 3 * 365 * 86400;
+  PrefsMapper::Save(ahead);
+
+  const SampleCalendar loaded = PrefsMapper::Load<SampleCalendar>();
+  EXPECT_EQ(loaded.claimedDay, today);
+  EXPECT_EQ(loaded.seenAt, Clock::UtcNow());
+  EXPECT_EQ(loaded.nextResetDay, today.AddDays(1));
+  EXPECT_EQ(loaded.offerEnd, Clock::Now().AddHours(2));
+  EXPECT_EQ(loaded.startStamp, GlobalTimer::CurrentTimeStamp());
+
+  // What was brought back is in the save, so the next day does not find the same dates ahead of it again.
+  Clock::Fix(DateTime(2027, 1, 22, 1, 30, 0, DateTimeKind::Utc));
+  const SampleCalendar nextDay = PrefsMapper::Load<SampleCalendar>();
+  EXPECT_EQ(nextDay.claimedDay, today);
+  EXPECT_EQ(nextDay.nextResetDay, today.AddDays(1));
+  EXPECT_EQ(nextDay.startStamp, loaded.startStamp);
+
+  // Dates within a week of what the clock allows are left as they are, to the tick: a clock set back a few days pays
+  // nothing again when it comes forward.
+  SampleCalendar usual;
+  usual.claimedDay = Clock::Today().AddDays(7);
+  usual.seenAt = Clock::UtcNow().AddDays(6);
+  usual.nextResetDay = Clock::Today().AddDays(8);
+  usual.offerEnd = Clock::Now().AddMinutes(119);
+  usual.startStamp = GlobalTimer::CurrentTimeStamp() + 7 * 86400;
+  PrefsMapper::Save(usual);
+  const SampleCalendar kept = PrefsMapper::Load<SampleCalendar>();
+  EXPECT_EQ(kept.claimedDay, usual.claimedDay);
+  EXPECT_EQ(kept.seenAt, usual.seenAt);
+  EXPECT_EQ(kept.nextResetDay, usual.nextResetDay);
+  EXPECT_EQ(kept.offerEnd, usual.offerEnd);
+  EXPECT_EQ(kept.startStamp, usual.startStamp);
 }
 
 TEST_F(PrefsMapperTest, BadlyDescribedTypesAreRefused) {

@@ -3,12 +3,16 @@
 #include "app/SettingManager.h"
 #include "economy/currency/CurrencyManager.h"
 #include "engine/app/Settings.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Bitmap.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextField.h"
+#include "foundation/Utility.h"
 #include "persistence/LocalPrefs.h"
 #include "persistence/Rijndael.h"
+#include "platform/FileStore.h"
+#include "platform/Platform.h"
 #include "progression/chapters/ChapterManager.h"
 #include "screens/store_and_rewards/settings/UI_CloudSaveBox.h"
 #include "services/ServiceAPI.h"
@@ -102,6 +106,34 @@ TEST_F(CloudSaveTest, CarriesTheProgressToAnotherDevice) {
   // The last good save has moved on since, but the one that the download replaced is kept for good.
   EXPECT_NE(Files::Read(LocalPrefs::FilePath() + ".last-good"), replaced);
   EXPECT_EQ(Files::Read(LocalPrefs::FilePath() + ".before-download-1"), replaced);
+}
+
+// A download made while the device's clock ran years ahead waits one interval from the next start, not until that day
+// comes. In the zone of the stamps, where the interval is a day.
+TEST_F(CloudSaveTest, ADownloadStampedYearsAheadWaitsOneIntervalFromNow) {
+  Clock::SetZone("Asia/Taipei");
+  BootOnServer(2);
+  UploadFirstCopy();
+  constexpr int kThreeYears = 3 * 365 * 86400;
+  const std::string path = Format("save_datas/{}/{}", Cloud::Instance().signedInUser->id, LocalPrefs::kFileName);
+  bool isStamped = false;
+  Platform::Get<FileStore>().UpdateMetadata(
+      path, {{"LastDownloadTime", std::to_string(Utility::GetTimeStamp() + kThreeYears)}},
+      {this, [&](const FileStore::Answer&) { isStamped = true; }});
+  ASSERT_TRUE(RunUntil([&] { return isStamped; }));
+
+  Restart();
+  Clock::SetZone("Asia/Taipei");
+  BootOnServer(2);
+  ASSERT_TRUE(RunUntil([] {
+    const std::optional<DateTime> last = Cloud::Instance().LastDownloadTime();
+    return last && *last <= Clock::Now();
+  }));
+  EXPECT_FALSE(Cloud::Instance().CheckCanDownload());
+  Clock::Skip(TimeSpan::FromSeconds(Cloud::eachDownloadMinInterval - 60));
+  EXPECT_FALSE(Cloud::Instance().CheckCanDownload());
+  Clock::Skip(TimeSpan::FromSeconds(120));
+  EXPECT_TRUE(Cloud::Instance().CheckCanDownload());
 }
 
 TEST_F(CloudSaveTest, ABadDownloadLeavesTheSaveAsItWas) {

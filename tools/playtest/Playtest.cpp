@@ -39,8 +39,9 @@ void Playtest::Quit() {
   engine.reset();
 }
 
-void Playtest::Restart() {
+void Playtest::Restart(std::optional<DateTime> at) {
   Quit();
+  if (at) options.startTime = *at;
   // Or every start would repeat the draws of the first.
   ++options.engine.seed;
   Start();

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,8 +47,8 @@ class Playtest : public Tracked {
   void Drag(Vec2 from, Vec2 to, float seconds);
   void Back();
 
-  // Quits and starts again on the same data. The clock and the settings carry on.
-  void Restart();
+  // Quits and starts again on the same data. The clock and the settings carry on, or the clock is set to `at`.
+  void Restart(std::optional<DateTime> at = std::nullopt);
   // Ends the game as closing the window does.
   void Quit();
   void OverrideSetting(std::string key, std::string json);

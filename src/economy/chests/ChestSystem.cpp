@@ -65,6 +65,7 @@ void ScheduleKeysFullNotification(const ChestStatus& status) try {
 
 void ChestStatus::Describe(Type<ChestStatus>& t) {
   t.Stored("startUnlockKeyCountDownTimeStamp", &ChestStatus::startUnlockKeyCountDownTimeStamp)
+      .Happened(StoredDateRule::Unit::Stamp)
       .Stored("currentStackingChestId", &ChestStatus::currentStackingChestId);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/text/Localization.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsMapper.h"
+#include "persistence/StoredDates.h"
 #include "services/ServiceAPI.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -67,6 +68,22 @@ bool GetPrize(const Mails& mail) {
   return true;
 }
 
+// A key mail opened while the clock ran ahead counts as today's, so that tomorrow's comes as usual. Whether any did.
+bool KeepKeyMailsUntil(DateTime today, std::vector<std::string>& opened) {
+  bool isChanged = false;
+  for (std::string& id : opened) {
+    if (!id.starts_with(kDailyChestKeyPrefix)) continue;
+    const auto day =
+        DateTime::ParseExact(std::string_view(id).substr(std::strlen(kDailyChestKeyPrefix)), kDailyChestKeyDay);
+    if (!day) continue;
+    const DateTime kept = StoredDates::WithinClock(*day, today, "The opened mail " + id);
+    if (kept == *day) continue;
+    id = kDailyChestKeyPrefix + kept.ToString(kDailyChestKeyDay);
+    isChanged = true;
+  }
+  return isChanged;
+}
+
 int Held(CurrencyType kind) { return CurrencyManager::Instance().GetCurrency(kind)->amount; }
 
 void ConsumeAllCrystals() {
@@ -82,6 +99,7 @@ void MailSystem::Describe(Type<MailSystem>& t) { t.Stored("openedMail", &MailSys
 void MailSystem::Init() {
   today = Clock::Today();
   PrefsMapper::Load(*this);
+  if (KeepKeyMailsUntil(today, openedMail)) PrefsMapper::Save(*this);
   isInit = true;
   RefreshMail();
 }

@@ -79,7 +79,9 @@ bool BattlePassStatus::GetReward(Vec3 spawnPos) {
 void BattlePassStatus::Save() const { PrefsMapper::Save(*this); }
 
 void BattlePassSystem::Describe(Type<BattlePassSystem>& t) {
-  t.Stored("endDate", &BattlePassSystem::endDate).Stored("specialPass", &BattlePassSystem::specialPass);
+  t.Stored("endDate", &BattlePassSystem::endDate)
+      .ComesWithin(TimeSpan::FromDays(battlePassCycleDays), StoredDateRule::Unit::Day)
+      .Stored("specialPass", &BattlePassSystem::specialPass);
 }
 
 const BattlePassSetting& BattlePassSystem::GetSetting() {

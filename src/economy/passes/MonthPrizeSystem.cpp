@@ -14,9 +14,13 @@ const RegisterTypes<MonthPrizeSystem> registered;
 }
 
 void MonthPrizeSystem::Describe(Type<MonthPrizeSystem>& t) {
+  using Unit = StoredDateRule::Unit;
   t.Stored("endDate", &MonthPrizeSystem::endDate)
+      .ComesWithin(TimeSpan::FromDays(availableDays), Unit::Day)
       .Stored("startDate", &MonthPrizeSystem::startDate)
-      .Stored("lastPrizeDate", &MonthPrizeSystem::lastPrizeDate);
+      .Happened(Unit::Day)
+      .Stored("lastPrizeDate", &MonthPrizeSystem::lastPrizeDate)
+      .Happened(Unit::Day);
 }
 
 void MonthPrizeSystem::Init() { PrefsMapper::Load(*this); }

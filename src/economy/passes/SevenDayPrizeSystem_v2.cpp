@@ -34,7 +34,9 @@ void SetReminder(std::optional<DateTime> time) try {
 
 void SevenDayPrizeSystemRecord::Describe(Type<SevenDayPrizeSystemRecord>& t) {
   t.Stored("cycleStartDate", &SevenDayPrizeSystemRecord::cycleStartDate)
+      .Happened(StoredDateRule::Unit::Day)
       .Stored("lastPrizeDate", &SevenDayPrizeSystemRecord::lastPrizeDate)
+      .Happened(StoredDateRule::Unit::Day)
       .Stored("isSystemStart", &SevenDayPrizeSystemRecord::isSystemStart);
 }
 

@@ -45,6 +45,7 @@ bool ChecksTheDate(const std::string& page) {
 void PromotePageManager::Describe(Type<PromotePageManager>& t) {
   t.Stored("IsElfSellPromote", &PromotePageManager::IsElfSellPromote)
       .Stored("lastBuyablePromoteDate", &PromotePageManager::lastBuyablePromoteDate)
+      .Happened(StoredDateRule::Unit::Day)
       .Stored("buyablePromotedToday", &PromotePageManager::buyablePromotedToday)
       .Stored("showRateHintCount", &PromotePageManager::showRateHintCount)
       .Method("TestBuyablePromote", &PromotePageManager::TestBuyablePromote)

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "persistence/PrefsMapper.h"
+#include "persistence/StoredDates.h"
 #include "services/ads/AdFactory.h"
 
 namespace lf {
@@ -32,6 +33,7 @@ const StoreSetting::TokenItem& TokenEntry(const std::string& id) {
 void RefreshStatus::Describe(Type<RefreshStatus>& t) {
   t.EntityId("groupId", &RefreshStatus::groupId)
       .Stored("nextResetDate", &RefreshStatus::nextResetDate)
+      .ComesWithin(TimeSpan::FromDays(1), StoredDateRule::Unit::Day)
       .Stored("alreadyRefreshTime", &RefreshStatus::alreadyRefreshTime)
       .NeverNegative();
 }
@@ -83,9 +85,18 @@ void TimeBasedStatus::SetNextAvaliableDate(int everyDaysCycle) {
   Save();
 }
 
+void TimeBasedStatus::KeepWithinCycle(int everyDaysCycle) {
+  const DateTime latest = Clock::Today().AddDays(everyDaysCycle);
+  const DateTime kept = StoredDates::WithinClock(nextAvaliableDate, latest, "The next day of the store item " + id);
+  if (kept == nextAvaliableDate) return;
+  nextAvaliableDate = kept;
+  Save();
+}
+
 void RefreshableItemStatus::Describe(Type<RefreshableItemStatus>& t) {
   t.Base<TimeBasedStatus>()
       .Stored("lastRefreshDate", &RefreshableItemStatus::lastRefreshDate)
+      .Happened(StoredDateRule::Unit::Day)
       .Stored("cachedCurrencyType", &RefreshableItemStatus::cachedCurrencyType)
       .Stored("cachedCurrencyAmount", &RefreshableItemStatus::cachedCurrencyAmount)
       .NeverNegative();

@@ -54,6 +54,8 @@ class TimeBasedStatus : public StoreItemStatus {
   TimeSpan GetNextAvaliableLeftTime() const;
   // Counts from the start of today.
   void SetNextAvaliableDate(int everyDaysCycle);
+  // Brings a wait that was set while the clock ran ahead back to at most that many days after today.
+  void KeepWithinCycle(int everyDaysCycle);
 };
 
 // Renewed when it is first loaded on a new day, and whenever its group is refreshed.

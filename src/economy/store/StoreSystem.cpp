@@ -1,11 +1,14 @@
 #include "economy/store/StoreSystem.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "economy/store/Buyable.h"
 #include "economy/store/StoreSetting.h"
 #include "economy/store/parts/BuyablePayments.h"
 #include "economy/store/parts/BuyablePlugins.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/SceneObject.h"
 #include "persistence/PrefsMapper.h"
 #include "view/ViewController.h"
 
@@ -23,6 +26,19 @@ Status* Find(std::map<std::string, Status>& cache, const std::string& id) {
 template <class Status>
 Status& LoadInto(std::map<std::string, Status>& cache, const std::string& id) {
   return cache.emplace(id, PrefsMapper::Load<Status>(id)).first->second;
+}
+
+// The days that an item of the store's setting waits once it is taken.
+std::optional<int> CycleDays(const std::string& id) {
+  for (const StoreSetting::StoreGroup& group : StoreSystem::Setting().storeGroups) {
+    for (const Ref<SceneObject>& item : group.ShopItems) {
+      const Buyable* buyable = item ? item->GetComponent<Buyable>() : nullptr;
+      if (!buyable || buyable->id != id) continue;
+      if (const auto* plugin = item->GetComponent<BuyableTimeBasePlugin>()) return plugin->everyDaysCycle;
+      if (const auto* payment = item->GetComponent<BuyableImplCyclic>()) return payment->everyDaysCycle;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -113,8 +129,14 @@ bool StoreSystem::IsAllProductBaught(const std::vector<std::string>& ids) {
 }
 
 TimeBasedStatus& StoreSystem::GetTimeBasedItem(const std::string& id) {
-  TimeBasedStatus* status = Find(timeBasedStatuses, id);
-  return status ? *status : LoadInto(timeBasedStatuses, id);
+  if (TimeBasedStatus* status = Find(timeBasedStatuses, id)) return *status;
+  TimeBasedStatus& status = LoadInto(timeBasedStatuses, id);
+  KeepWaitWithinCycle(status);
+  return status;
+}
+
+void StoreSystem::KeepWaitWithinCycle(TimeBasedStatus& status) {
+  if (const std::optional<int> days = CycleDays(status.id)) status.KeepWithinCycle(*days);
 }
 
 template <class Status>
@@ -123,6 +145,7 @@ Status& StoreSystem::GetRefreshable(Cache<Status>& cache, const std::string& id,
   Status& status = LoadInto(cache, id);
   GetRefreshStatus(groupName, 1).OnRefreshComplete.Add(this, [&status] { status.RefreshItems(); });
   status.Init();
+  KeepWaitWithinCycle(status);
   return status;
 }
 

@@ -69,6 +69,8 @@ class StoreSystem : public SceneSingleton<StoreSystem> {
 
   template <class Status>
   Status& GetRefreshable(Cache<Status>& cache, const std::string& id, const std::string& groupName);
+  // A wait that was set while the clock ran ahead ends at most one cycle of its item after today.
+  static void KeepWaitWithinCycle(TimeBasedStatus& status);
   // The loaded status that holds an item's bought mark, or null.
   StoreItemStatus* FindLoadedStatus(const std::string& id);
 

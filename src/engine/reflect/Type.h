@@ -83,6 +83,21 @@ class Type {
     return *this;
   }
 
+  // Marks the date (or stamp) just named as the moment that something happened, such as a claim or the start of a
+  // cycle: a save that holds one far after the clock, written while the clock ran ahead, is read as now (how far is
+  // in persistence/StoredDates.h).
+  Type& Happened(StoredDateRule::Unit unit = StoredDateRule::Unit::Instant) {
+    last->dateRule = {StoredDateRule::Kind::Happened, unit, {}};
+    return *this;
+  }
+
+  // Marks the date just named as the moment that something comes next, `period` after now (after today, for a day)
+  // at the most: one far further ahead is read as now plus that period.
+  Type& ComesWithin(TimeSpan period, StoredDateRule::Unit unit = StoredDateRule::Unit::Instant) {
+    last->dateRule = {StoredDateRule::Kind::Upcoming, unit, period};
+    return *this;
+  }
+
   // The member that holds an entity's id. It is stored as well if Stored named it before.
   template <class... Access>
   Type& EntityId(std::string_view name, Access... access) {

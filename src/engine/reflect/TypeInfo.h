@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/reflect/ValueType.h"
 
 namespace lf {
@@ -22,6 +23,18 @@ class BasePath {
   std::vector<void* (*)(void*)> steps;
 };
 
+// What a stored date stands for, so that one written while the device's clock ran ahead can be brought back to it.
+struct StoredDateRule {
+  enum class Kind { None, Happened, Upcoming };
+  // A date and time; a local midnight, which goes with today's; a whole-second game stamp, held in an int.
+  enum class Unit { Instant, Day, Stamp };
+
+  Kind kind = Kind::None;
+  Unit unit = Unit::Instant;
+  // How far after now an upcoming one may lie.
+  TimeSpan period;
+};
+
 // `object` is always the address of an object of the type that this member was found in (AnyObject::address).
 class Member {
  public:
@@ -32,6 +45,7 @@ class Member {
   bool isEntityId = false;
   // An amount or a level, which the entity mapper never loads below zero.
   bool isNeverNegative = false;
+  StoredDateRule dateRule;
   // Aliases are other views of what fields and properties hold, so a copy skips them.
   bool isCopied = true;
 

@@ -174,7 +174,9 @@ RecurringAchievementStatus::RecurringAchievementStatus(int daysToReset)
     : lastStartDate(Clock::Today()), daysToReset(daysToReset) {}
 
 void RecurringAchievementStatus::Describe(Type<RecurringAchievementStatus>& t) {
-  t.Base<AchievementStatus>().Stored("lastStartDate", &RecurringAchievementStatus::lastStartDate);
+  t.Base<AchievementStatus>()
+      .Stored("lastStartDate", &RecurringAchievementStatus::lastStartDate)
+      .Happened(StoredDateRule::Unit::Day);
 }
 
 void RecurringAchievementStatus::StartAchievement(const AchievementSetting::Groups& achievementDetail) {

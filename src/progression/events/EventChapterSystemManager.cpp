@@ -11,6 +11,7 @@ namespace lf {
 void EventChapterProccess::Describe(Type<EventChapterProccess>& t) {
   t.EntityId("Id", &EventChapterProccess::Id)
       .Stored("lastDate", &EventChapterProccess::lastDate)
+      .Happened(StoredDateRule::Unit::Day)
       .Stored("isAdReseted", &EventChapterProccess::isAdReseted)
       .Stored("alreadyPlayedTime", &EventChapterProccess::alreadyPlayedTime)
       .NeverNegative();

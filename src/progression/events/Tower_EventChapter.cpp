@@ -18,7 +18,8 @@ void TowerChapterRecord::Describe(Type<TowerChapterRecord>& t) {
   t.EntityId("id", &TowerChapterRecord::id)
       .Stored("levelIndex", &TowerChapterRecord::levelIndex)
       .NeverNegative()
-      .Stored("lastDate", &TowerChapterRecord::lastDate);
+      .Stored("lastDate", &TowerChapterRecord::lastDate)
+      .Happened(StoredDateRule::Unit::Day);
 }
 
 void TowerChapterRecord::ResetLevelAndSave(DateTime day) {

@@ -52,6 +52,7 @@ void ScheduleFullNotification(int secondsAhead) try {
 
 void GeneratorSystem::Describe(Type<GeneratorSystem>& t) {
   t.Stored("StartCountDownTime", &GeneratorSystem::StartCountDownTime)
+      .Happened(StoredDateRule::Unit::Stamp)
       .Stored("level", &GeneratorSystem::level)
       .NeverNegative();
 }

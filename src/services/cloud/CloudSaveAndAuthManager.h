@@ -101,6 +101,7 @@ class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
   void PutSave(Callback<UploadResult, std::string> finish);
   Routine FinishDownload(std::string path, FileStore::Answer answer, Callback<bool> finish);
   void StampDownload(const std::string& path);
+  void KeepDatesWithinClock(const std::string& path);
   template <class... Args>
   Callback<Args...> ThenRefreshView(Callback<Args...> completion);
   // Answers a failure when the file store has not answered in time, and then drops its answer.

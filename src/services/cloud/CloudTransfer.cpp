@@ -8,6 +8,7 @@
 #include "foundation/time/GlobalTimer.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/LocalPrefs.h"
+#include "persistence/StoredDates.h"
 #include "platform/Platform.h"
 #include "services/cloud/CloudSaveAndAuthManager.h"
 #include "services/native/QV_APIController.h"
@@ -61,6 +62,7 @@ void CloudSaveAndAuthManager::GetStorageMetadata(Callback<const FileStore::Metad
   const auto onAnswer = [this, OnComplete, path = SavePath()](const Answer& answer) {
     if (answer.IsOk()) {
       cachedMetadata = answer.metadata;
+      KeepDatesWithinClock(path);
     } else if (answer.status != FileStore::Status::NotFound) {
       Log::Error("{}", answer.error);
     } else if (signedInUser && SavePath() == path) {
@@ -168,6 +170,18 @@ bool CloudSaveAndAuthManager::DownloadComplete(const std::string& bytes) {
   LocalPrefs::Load();
   ApplicationController::ReloadGame();
   return true;
+}
+
+// What the copy says of a clock that ran ahead when it was written: an upload then counts as made now, and a download
+// as well, which the copy is told, or each start would find it ahead again and no download would come for years.
+void CloudSaveAndAuthManager::KeepDatesWithinClock(const std::string& path) {
+  FileStore::Metadata& metadata = cachedMetadata.value();
+  metadata.updated = StoredDates::WithinClock(metadata.updated, Clock::UtcNow(), "The cloud copy's last upload");
+  const std::optional<DateTime> downloaded = LastDownloadTime();
+  const DateTime latest = Utility::GetDateTimeFromTimeStamp(GlobalTimer::CurrentTimeStamp());
+  if (downloaded && StoredDates::WithinClock(*downloaded, latest, "The cloud copy's last download") != *downloaded) {
+    StampDownload(path);
+  }
 }
 
 void CloudSaveAndAuthManager::StampDownload(const std::string& path) {

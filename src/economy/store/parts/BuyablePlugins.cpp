@@ -16,6 +16,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "foundation/ReferenceLinker.h"
 #include "persistence/PrefsMapper.h"
+#include "persistence/StoredDates.h"
 #include "view/kit/LocalizeExtensions.h"
 
 namespace lf {
@@ -116,6 +117,13 @@ void BuyableLimitOfferPackPlugin::CheckProductNeedsToProvide() {
   // A template outlives a reload, which may bring another save.
   endProvideDate = DateTime::MinValue();
   PrefsMapper::Load(*this);
+  // An offer opened while the clock ran ahead lasts at most its own hours from now.
+  const DateTime latest = Clock::Now().AddHours(availableHours);
+  if (const DateTime kept = StoredDates::WithinClock(endProvideDate, latest, "The end of the offer " + ItemId());
+      kept != endProvideDate) {
+    endProvideDate = kept;
+    PrefsMapper::Save(*this);
+  }
   if (!IsStartProvide() && StoreSystem::Instance().IsLimitOfferProvides(ItemId())) StartProvidePack();
 }
 

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# A share of tools/clocksweep: the late save, with the clock three years ahead and then back on the next days, and a few
+# days ahead and back. The logs stay only when it fails.
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/../.."
+work=$(mktemp -d "${TMPDIR:-/tmp}/lanternfall-clock-sweep-XXXXXX")
+tools/clocksweep --build "$1" --share --out "$work"
+rm -rf "$work"
