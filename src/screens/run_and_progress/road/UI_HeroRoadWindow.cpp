@@ -30,8 +30,6 @@ const RegisterTypes<UI_HeroRoadWindow, UI_HeroRoadFogLayer> registered;
 constexpr MaterialKey kFogOffsetY = "GlobalHeroRoadFogOffsetY";
 constexpr float kScrollSeconds = 0.2f;
 constexpr float kFogLift = 1900.f;
-constexpr float kAfterFogSeconds = 0.5f;
-constexpr float kGlideSeconds = 0.6f;
 // The share of the road that may be scrolled before the way back is offered.
 constexpr float kNearFrontier = 0.1f;
 
@@ -164,21 +162,6 @@ Routine UI_HeroRoadWindow::PlayFogMoveAnimation(int groupId) {
   PlaySound(AudioDefine::Events::UI_AdsRefresh);
   reached->Require<ParticleSystem>("par").Play();
   HeroRoadSystem::UpdateChapterAnimationView(groupId);
-
-  // The new area has been seen; the road then brings what can be taken into view, which would otherwise lie below.
-  co_await Seconds(kAfterFogSeconds);
-  ScrollToCurrent(NextRowToTake(), 0.f, kGlideSeconds);
-}
-
-const RectTransform& UI_HeroRoadWindow::NextRowToTake() const {
-  ChapterManager::MainChapters chapters = ChapterManager::Instance().GetMainChapterGroup();
-  std::ranges::reverse(chapters);
-  const HeroRoadSystem& road = HeroRoadSystem::Instance();
-  for (const auto& chapter : chapters) {
-    const std::string id = chapter->GetID();
-    if (HeroRoadSystem::IsChapterPrizeUnlock(id) && !road.IsChapterPrizeRewarded(id)) return *subChapterRow.at(id);
-  }
-  return *currentChapterRow;
 }
 
 Routine UI_HeroRoadWindow::RebuildLayout() {
