@@ -38,6 +38,8 @@ class UI_HeroRoadWindow : public Component, public IViewElementLifeCycle {
   Routine RebuildLayout();
   // Brings `target` to the middle of the view, or `offset` units below it.
   Tween ScrollToCurrent(const RectTransform& target, float offset, float seconds);
+  // The scroller's position that brings `target` to the middle of the view.
+  float PositionOf(const RectTransform& target) const;
   void onScroll(Vec2 position);
 
   Ref<UI_TabControl> tabControl;
