@@ -143,5 +143,32 @@ TEST_F(TutorialStepsTest, GivingUpAtAnyMomentOfTheCoinElfsSceneReleasesTheWaves)
   }
 }
 
+// The pause menu's way back, or a skill's show, ends a pause: the dive must still wait for the bubble that explains it.
+TEST_F(TutorialStepsTest, TheSwoopLessonHoldsTheDiveUntilItsBubbleIsTappedEvenThroughThePauseMenu) {
+  BootGuided(2);
+  Tutorials().FinishedTutorialIdList.push_back("T501");
+  Tap("BtnE");
+  Tap("BtnGo");
+  ASSERT_TRUE(Reaches("Play"));
+  RunSeconds(1.f);
+  const GamePlayController& run = GamePlayController::Instance();
+  Tutorials().OnSwoopWarning();
+  RunSeconds(1.f);
+  ASSERT_TRUE(Step("T104S01").IsShowing());
+  EXPECT_TRUE(run.isPause);
+
+  PressBack();
+  ASSERT_TRUE(Reaches("PauseMenu"));
+  PressBack();
+  RunSeconds(1.5f);
+  EXPECT_TRUE(Step("T104S01").IsShowing());
+  EXPECT_TRUE(run.isPause) << "the dive went on behind the bubble";
+
+  Tap("T104S01/Guide/Next");
+  RunSeconds(0.5f);
+  EXPECT_FALSE(run.isPause);
+  EXPECT_TRUE(Tutorials().IsTutorialFinish("T104"));
+}
+
 }  // namespace
 }  // namespace lf

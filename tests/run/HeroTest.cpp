@@ -172,6 +172,24 @@ TEST_F(HeroTest, AWholeStatIsNotRaisedByTheNoiseOfItsRatios) {
   }
 }
 
+// The floored stats lose a whole one to noise the other way: 5 with +15 % and +45 % is 8, which floats make 7.9999995.
+TEST_F(HeroTest, AWholeStatIsNotLoweredByTheNoiseOfItsRatios) {
+  for (const auto [constant, ratio] : {std::pair{Poison_Constant, Poison_Ratio}, std::pair{Miss_Constant, Miss_Ratio},
+                                       std::pair{CritRate_Constant, CritRate_Ratio}}) {
+    Give(constant, 5);
+    Give(ratio, 15);
+    Give(ratio, 45);
+  }
+  EXPECT_EQ(TheHero().GetPoisonDamage(), 8.f);
+  EXPECT_FLOAT_EQ(TheHero().GetMissRate(), 0.08f);
+  const float noisyCrit = TheHero().GetCritRate();
+  for (const EffectType crit : {CritRate_Constant, CritRate_Ratio}) {
+    EffectManager::Instance().RemoveEffectsByType(TheHero(), crit);
+  }
+  Give(CritRate_Constant, 8);
+  EXPECT_FLOAT_EQ(noisyCrit, TheHero().GetCritRate());
+}
+
 TEST_F(HeroTest, DefenceBlockMissAndInvincibilityEachSoftenAnAttack) {
   Give(Defend, 50);
   EXPECT_EQ(Attack(10.f).resultDamage, 5.f);

@@ -190,7 +190,12 @@ Routine UI_TutorialController::TeachSwoop(Ref<Step> step) {
   const float columnSpeed = column ? column->simulationSpeed : 1.f;
   co_await Seconds(kColumnGlowSeconds);
   if (column) column->simulationSpeed = 0.f;
-  co_await While([step, isRunGoing] { return step->Object().IsActive() && isRunGoing(); });
+  // The pause menu's way back and a skill's show end a pause of their own; the dive still waits for the bubble.
+  co_await While([step, run, isRunGoing] {
+    const bool isHeld = step->Object().IsActive() && isRunGoing();
+    if (isHeld) run->OnEnterPause();
+    return isHeld;
+  });
   if (step->Object().IsActive()) step->Close();
   AllowSwipingUnlessGuiding();
   if (column) column->simulationSpeed = columnSpeed;

@@ -17,11 +17,13 @@ constexpr int kHpBelowCode = 1200;
 // Keeps the recovery from ticking while HP is full.
 constexpr float kRecoverOff = -99999.f;
 constexpr float kNearDeathMusic = 1.f;
-// The share of a stat that float noise may add to it: 100 with +10 % and +10 % comes to 120.0000076, which is 120.
+// The share of a stat that float noise may add to it or take from it: 100 with +10 % and +10 % comes to 120.0000076,
+// and 5 with +15 % and +45 % to 7.9999995.
 constexpr float kSumNoise = 1e-6f;
 
-// The ceiling of a stat that was meant to be whole stays that whole number, as the pages show it.
+// A stat that was meant to be whole stays that whole number, as the pages show it.
 float CeilingOfStat(float value) { return std::ceil(value - std::abs(value) * kSumNoise); }
+float FloorOfStat(float value) { return std::floor(value + std::abs(value) * kSumNoise); }
 
 std::shared_ptr<FormulaParameterData> Formulas() {
   return AssetManager::GetAsset<FormulaParameterData>(AssetManager::Address::FormulaParameterData);
@@ -50,12 +52,12 @@ float Hero::GetHp() const { return CeilingOfStat(Scaled(Hp_Constant, Hp_Ratio));
 int Hero::GetAtk() const { return static_cast<int>(CeilingOfStat(Scaled(Atk_Constant, Atk_Ratio))); }
 int Hero::GetRecover() const { return static_cast<int>(CeilingOfStat(Scaled(Recover_Constant, Recover_Ratio))); }
 float Hero::GetDamage() const { return static_cast<float>(GetAtk()) * (1.f - GetWeakAtk()); }
-float Hero::GetMissRate() const { return Formulas()->MissFormula(std::floor(Scaled(Miss_Constant, Miss_Ratio))); }
+float Hero::GetMissRate() const { return Formulas()->MissFormula(FloorOfStat(Scaled(Miss_Constant, Miss_Ratio))); }
 float Hero::GetBlockRate() const { return Sum(BlockRate_Constant); }
 float Hero::GetDefend() const { return Formulas()->DefendFormula(Sum(Defend)); }
 float Hero::GetVulnerable() const { return Formulas()->VulnerableFormula(Sum(Vulnerable)); }
 float Hero::GetWeakAtk() const { return Formulas()->WeakAtkFormula(Sum(WeakAtk)); }
-float Hero::GetPoisonDamage() const { return std::floor(Scaled(Poison_Constant, Poison_Ratio)); }
+float Hero::GetPoisonDamage() const { return FloorOfStat(Scaled(Poison_Constant, Poison_Ratio)); }
 float Hero::GetShopDiscountRatio() const { return 1.f - Sum(ShopDiscountRatio); }
 float Hero::GetCoinMagnetRange() const { return defaultCoinMagnetRange * (1.f + Sum(CoinMagnetRange)); }
 bool Hero::IsInvincible() const { return Sum(Invincible) > 0.f; }
@@ -66,7 +68,7 @@ float Hero::E_areaAttackDamage() const { return Sum(AreaAttack); }
 float Hero::E_waveAttackDamage() const { return Sum(WaveAttack); }
 
 float Hero::GetCritRate() const {
-  const float level = std::floor(Scaled(CritRate_Constant, CritRate_Ratio));
+  const float level = FloorOfStat(Scaled(CritRate_Constant, CritRate_Ratio));
   return Formulas()->CritRateFormula(level, static_cast<float>(GetAtk()));
 }
 

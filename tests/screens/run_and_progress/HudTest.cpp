@@ -14,6 +14,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
+#include "foundation/ReferenceLinker.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
 #include "screens/run_and_progress/hud/HeroGauges.h"
@@ -22,6 +23,7 @@
 #include "screens/run_and_progress/hud/UI_FightingTimer.h"
 #include "screens/run_and_progress/hud/UI_GamePlayInfoOwnedItemList.h"
 #include "screens/run_and_progress/hud/UI_StageProgressViewBar.h"
+#include "screens/run_and_progress/hud/UI_StepAsideForBlessingCards.h"
 #include "screens/run_and_progress/hud/UI_TipsDialog.h"
 #include "screens/run_and_progress/hud/Vignettes.h"
 #include "screens/store_and_rewards/navigation/UI_CurrencyGroupBar.h"
@@ -248,16 +250,26 @@ TEST_F(HudTest, TheBalancesShownInARunLieClearOfItsCountersAndButtons) {
   EXPECT_TRUE(balances.Object().Find("BtnCurrencyList")->IsActive());
 }
 
-TEST_F(HudTest, TheHpBarStepsAsideWhileBlessingCardsRiseThroughIt) {
+TEST_F(HudTest, TheHpBarAndTheSkillButtonStepAsideWhileBlessingCardsRiseThroughThem) {
   StartRun();
+  // As for a hero with a skill.
+  ViewController::Instance()
+      .GetViewPageElementComponentByName<ReferenceLinker>(ViewPages::Play, "BtnHeroSkill")
+      ->Require("Root")
+      .SetActive(true);
   const CanvasGroup& bar = *Find<UI_PlayerHpSliderBinder>().barCanvasGroup;
+  const CanvasGroup& skill = *Find<UI_StepAsideForBlessingCards>().group;
   PowerUpController& station = PowerUpController::Instance();
   station.SetInStation(true);
   RunSeconds(0.5f);
   EXPECT_EQ(bar.alpha, 0.f);
+  EXPECT_EQ(skill.alpha, 0.f);
+  EXPECT_FALSE(skill.blocksRaycasts) << "a card under the button must still take its tap";
   station.SetInStation(false);
   RunSeconds(1.f);
   EXPECT_EQ(bar.alpha, 1.f);
+  EXPECT_EQ(skill.alpha, 1.f);
+  EXPECT_TRUE(skill.blocksRaycasts);
 }
 
 TEST_F(HudTest, AnUnansweredOfferRunsOut) {

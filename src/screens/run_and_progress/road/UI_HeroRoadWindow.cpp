@@ -30,8 +30,6 @@ const RegisterTypes<UI_HeroRoadWindow, UI_HeroRoadFogLayer> registered;
 constexpr MaterialKey kFogOffsetY = "GlobalHeroRoadFogOffsetY";
 constexpr float kScrollSeconds = 0.2f;
 constexpr float kFogLift = 1900.f;
-constexpr float kAfterFogSeconds = 0.5f;
-constexpr float kGlideSeconds = 0.6f;
 // The share of the road that may be scrolled before the way back is offered.
 constexpr float kNearFrontier = 0.1f;
 
@@ -155,6 +153,9 @@ Routine UI_HeroRoadWindow::PlayFogMoveAnimation(int groupId) {
 
   PlaySound(AudioDefine::Events::Action_MobSwoopDown);
   co_await ScrollToCurrent(reached->GetRect(), offectY, 1.f);
+  // The way back leads to the frontier, below the new area, and not to the area's title.
+  frontierPosition = PositionOf(*currentChapterRow);
+  onScroll(scrollRect->NormalizedPosition());
   co_await Seconds(0.5f);
 
   PlaySound(AudioDefine::Events::UI_HeroRoadSwipeFog);
@@ -164,21 +165,6 @@ Routine UI_HeroRoadWindow::PlayFogMoveAnimation(int groupId) {
   PlaySound(AudioDefine::Events::UI_AdsRefresh);
   reached->Require<ParticleSystem>("par").Play();
   HeroRoadSystem::UpdateChapterAnimationView(groupId);
-
-  // The new area has been seen; the road then brings what can be taken into view, which would otherwise lie below.
-  co_await Seconds(kAfterFogSeconds);
-  ScrollToCurrent(NextRowToTake(), 0.f, kGlideSeconds);
-}
-
-const RectTransform& UI_HeroRoadWindow::NextRowToTake() const {
-  ChapterManager::MainChapters chapters = ChapterManager::Instance().GetMainChapterGroup();
-  std::ranges::reverse(chapters);
-  const HeroRoadSystem& road = HeroRoadSystem::Instance();
-  for (const auto& chapter : chapters) {
-    const std::string id = chapter->GetID();
-    if (HeroRoadSystem::IsChapterPrizeUnlock(id) && !road.IsChapterPrizeRewarded(id)) return *subChapterRow.at(id);
-  }
-  return *currentChapterRow;
 }
 
 Routine UI_HeroRoadWindow::RebuildLayout() {
@@ -187,15 +173,21 @@ Routine UI_HeroRoadWindow::RebuildLayout() {
 }
 
 Tween UI_HeroRoadWindow::ScrollToCurrent(const RectTransform& target, float offset, float seconds) {
-  const RectTransform& scroller = scrollRect->GetRect();
-  const float span = scrollRect->content->Size().y - scroller.Size().y;
+  const float span = scrollRect->content->Size().y - scrollRect->GetRect().Size().y;
   if (span <= 0.f) return {};
 
-  const float distance = CentreYIn(scroller, scrollRect->Viewport()) - CentreYIn(scroller, target);
-  frontierPosition = scrollRect->VerticalPosition() - distance / span;
-  if (scrollRect->movement != ScrollMovement::Unrestricted) frontierPosition = std::clamp(frontierPosition, 0.f, 1.f);
+  frontierPosition = PositionOf(target);
   KillTweens(scrollRect);
   return TweenScrollY(scrollRect, frontierPosition + offset / span, seconds);
+}
+
+float UI_HeroRoadWindow::PositionOf(const RectTransform& target) const {
+  const RectTransform& scroller = scrollRect->GetRect();
+  const float span = scrollRect->content->Size().y - scroller.Size().y;
+  if (span <= 0.f) return frontierPosition;
+  const float distance = CentreYIn(scroller, scrollRect->Viewport()) - CentreYIn(scroller, target);
+  const float position = scrollRect->VerticalPosition() - distance / span;
+  return scrollRect->movement == ScrollMovement::Unrestricted ? position : std::clamp(position, 0.f, 1.f);
 }
 
 void UI_HeroRoadWindow::onScroll(Vec2 position) {

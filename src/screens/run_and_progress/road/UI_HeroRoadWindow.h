@@ -35,11 +35,11 @@ class UI_HeroRoadWindow : public Component, public IViewElementLifeCycle {
   void RefreshTabs();
   Routine RefreshView(int index);
   Routine PlayFogMoveAnimation(int groupId);
-  // The row of the prize nearest the frontier that can be taken, or the frontier's row when none can.
-  const RectTransform& NextRowToTake() const;
   Routine RebuildLayout();
   // Brings `target` to the middle of the view, or `offset` units below it.
   Tween ScrollToCurrent(const RectTransform& target, float offset, float seconds);
+  // The scroller's position that brings `target` to the middle of the view.
+  float PositionOf(const RectTransform& target) const;
   void onScroll(Vec2 position);
 
   Ref<UI_TabControl> tabControl;
