@@ -22,6 +22,8 @@ constexpr int kFirstChapters = 8;
 constexpr int kMostTries = 2;
 constexpr int kLeastTutorialHp = 50;  // percent
 constexpr int kSteepestHpFall = 30;   // percent points from one chapter to the next
+// Days on which such a player may try one chapter before levelling has taken it past.
+constexpr int kMostDaysOfTries = 5;
 // A player whose chest slots are full looks in again this often, and opens what the keys allow.
 constexpr const char* kBlockedGlance = "skip 0.05";  // hours: three minutes
 constexpr double kLongestWait = 24 * 60;             // minutes
@@ -80,6 +82,16 @@ void CheckPlayedLikeAPerson(const Runs& runs) {
   }
 }
 
+void CheckNoChapterHoldsAPersonBack(const Runs& runs) {
+  for (auto first = runs.begin(); first != runs.end();) {
+    const auto end =
+        std::find_if(first, runs.end(), [&](const auto& run) { return run.chapterId != first->chapterId; });
+    const int days = (end - 1)->day - first->day + 1;
+    if (days > kMostDaysOfTries) Throw("{} was tried on {} days", first->chapterId, days);
+    first = end;
+  }
+}
+
 void PlayDays(Playtest& game, PlayerBot& bot, int days, const std::string& goal, bool upgrades) {
   for (bot.GoHome(); !IsPassed(goal);) {
     if (std::ranges::count(bot.runs, bot.day, &PlayerBot::Run::day) < kRunsADay) {
@@ -109,6 +121,7 @@ void Campaign(Playtest& game, Arguments& arguments) {
   // A person kills more slowly, so the length of a run is held only against the bot who plays well.
   if (game.botStyle == "human") {
     CheckPlayedLikeAPerson(bot.runs);
+    CheckNoChapterHoldsAPersonBack(bot.runs);
   } else {
     CheckRuns(bot.runs);
   }
