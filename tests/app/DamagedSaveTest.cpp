@@ -5,13 +5,13 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "app/ApplicationController.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/passes/BattlePassSystem.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
-#include "economy/currency/CurrencyManager.h"
-#include "economy/passes/BattlePassSystem.h"
 #include "engine/text/Localization.h"
-#include "app/ApplicationController.h"
 #include "persistence/LocalPrefs.h"
 #include "persistence/Rijndael.h"
 #include "progression/chapters/ChapterManager.h"
