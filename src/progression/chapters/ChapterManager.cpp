@@ -131,11 +131,12 @@ bool ChapterManager::IsNormalChapterPassed(const NormalChapterData& chapter) {
     const MainChapters chapters = GetMainChapterGroup();
     for (int i = 0; i < static_cast<int>(chapters.size()); ++i) {
       places.placeById.emplace(chapters[i]->GetID(), i);
-      if (IsPassedByOwnRecord(GraphOf(*chapters[i]))) places.furthestPassed = i;
+      const auto* graph = dynamic_cast<const NormalChapterData*>(chapters[i]->GetChapterData().get());
+      if (graph && IsPassedByOwnRecord(*graph)) places.furthestPassed = i;
     }
     mainChapterPlaces = std::move(places);
   }
-  // An event chapter's copy may carry the id of no main chapter; it has only its own record.
+  // An event chapter is none of the main chapters: only its own record tells.
   const auto place = mainChapterPlaces->placeById.find(chapter.GetID());
   return place != mainChapterPlaces->placeById.end() && place->second < mainChapterPlaces->furthestPassed;
 }
