@@ -44,7 +44,7 @@ void ProgressShortcuts::PassMainChapters(int count) {
     for (const std::string& stageId : chapter.stageIdOfPassedChapter) chapter.SetStageIsPassedRecord(stageId);
     chapter.SaveRecordData();
   }
-  manager.normalChapterPassedCache.clear();
+  manager.ForgetPassed("");
   PrefsProvider::SetInt(ApplicationController::Key_LastEnvironmentId, manager.GetTopAreaIndex());
   PassTutorialChapters(count);
 }

@@ -36,6 +36,9 @@ class IPrefsProvider {
 
   // Nothing when the store cannot list itself.
   virtual std::optional<PrefEntries> GetAllKeysAndValues() = 0;
+  // Whether the store's last load found a bad value under the key and left it out, so that the key is missing although
+  // the player had a value there.
+  virtual bool WasLeftOut(const std::string& /*key*/) { return false; }
 };
 
 }  // namespace lf

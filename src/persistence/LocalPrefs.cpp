@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 #include "engine/app/Application.h"
@@ -37,6 +38,7 @@ struct LocalPrefsState {
   bool isFileGood = false;
   bool isFromElsewhere = false;  // written by WriteAllBytes, not yet loaded
   LocalPrefs::Recovery recovery = LocalPrefs::Recovery::None;
+  std::set<std::string, std::less<>> leftOut;  // by the last load
 };
 
 void Initialize(LocalPrefsState& state) {
@@ -198,6 +200,7 @@ void LocalPrefs::Load() {
   if (!state.isStarted) return Initialize(state);
   using Status = Candidate::Status;
   state.recovery = Recovery::None;
+  state.leftOut.clear();
   state.written.clear();
   Candidate current = ReadCandidate(FilePath(), state.data);
   state.mustKeepFile = current.status == Status::CannotOpen;
@@ -254,6 +257,7 @@ void LocalPrefs::Load() {
   if (taken) {
     ForgetWhatWaitedForTheOldTables(state);
     state.data = std::move(taken->data);
+    state.leftOut = std::move(taken->report.droppedKeys);
     return;
   }
   if (current.status == Status::Missing && lastGood.status == Status::Missing) {
@@ -317,6 +321,8 @@ bool LocalPrefs::SaveOnQuit() {
 }
 
 LocalPrefs::Recovery LocalPrefs::TakeRecovery() { return std::exchange(State().recovery, Recovery::None); }
+
+bool LocalPrefs::WasLeftOut(const std::string& key) { return State().leftOut.contains(key) && !HasKey(key); }
 
 std::optional<std::string> LocalPrefs::GetAllBytes() {
   State();

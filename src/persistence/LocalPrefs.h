@@ -41,6 +41,8 @@ class LocalPrefs {
   static void Load();
   // What the player is to be told about the last load. It is told once, so this clears it.
   static Recovery TakeRecovery();
+  // Whether the last load left out a bad value under this key, and nothing has been set there since.
+  static bool WasLeftOut(const std::string& key);
   // Writes the whole file now. False, with an error logged and the old file intact, when the save could not be
   // written. A file that would come out as it is on disk is left alone.
   static bool Save();

@@ -27,5 +27,6 @@ void LocalPrefsProvider::DeleteKey(const std::string& key) { LocalPrefs::RemoveK
 void LocalPrefsProvider::DeleteAll() { LocalPrefs::ClearAll(); }
 void LocalPrefsProvider::Save() { LocalPrefs::RequestSave(); }
 std::optional<PrefEntries> LocalPrefsProvider::GetAllKeysAndValues() { return LocalPrefs::AllKeysAndValues(); }
+bool LocalPrefsProvider::WasLeftOut(const std::string& key) { return LocalPrefs::WasLeftOut(key); }
 
 }  // namespace lf

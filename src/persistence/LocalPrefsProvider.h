@@ -20,6 +20,7 @@ class LocalPrefsProvider : public IPrefsProvider {
   void DeleteAll() override;
   void Save() override;
   std::optional<PrefEntries> GetAllKeysAndValues() override;
+  bool WasLeftOut(const std::string& key) override;
 };
 
 }  // namespace lf

@@ -42,10 +42,16 @@ std::any ReadValue(const std::string& key, const ValueType& type) {
   return type.EnumFromInt(std::any_cast<int>(PrefsFieldFactory::Get(type.enumTable()).GetValue(key)));
 }
 
+// The keys of this game whose stored text did not parse as their member's type.
+struct Unparsed {
+  std::set<std::string, std::less<>> keys;
+};
+
 // A stored text that does not parse as its member's type leaves the member as it was, so that one damaged value
 // cannot stop a manager from starting.
 void KeepDefault(const std::string& key, const std::exception& failure) {
   Log::Warning("[PrefsMapper] {} cannot be read ({}), so it keeps its default", key, failure.what());
+  PerGame<Unparsed>().keys.insert(key);
 }
 
 void RaiseToZero(const std::string& key, std::any& value) {
@@ -98,8 +104,11 @@ void PrefsMapper::SaveMembers(const AnyObject& entity) {
     return Log::Warning("[PrefsMapper] {} is not saved: it could not be read at the start", entity.type->name);
   }
   const std::string entityId = GetEntityId(entity);
+  std::set<std::string, std::less<>>& unparsed = PerGame<Unparsed>().keys;
   for (const Member* member : StoredMembers(*entity.type)) {
-    WriteValue(GetFieldKey(entityId, *entity.type, member->name), *member->type, member->Get(entity.address));
+    const std::string key = GetFieldKey(entityId, *entity.type, member->name);
+    WriteValue(key, *member->type, member->Get(entity.address));
+    if (!unparsed.empty()) unparsed.erase(key);
   }
   PrefsProvider::Save();
 }
@@ -132,6 +141,10 @@ void PrefsMapper::LoadMembers(const AnyObject& entity, std::string_view entityId
 
 bool PrefsMapper::HasAnyKey(const std::vector<std::string>& keys) {
   return std::ranges::any_of(keys, PrefsProvider::HasKey);
+}
+
+bool PrefsMapper::IsUnreadableKey(const std::string& key) {
+  return PerGame<Unparsed>().keys.contains(key) || PrefsProvider::WasLeftOut(key);
 }
 
 void PrefsMapper::DeleteKeys(const std::vector<std::string>& keys) {

@@ -81,6 +81,12 @@ class PrefsMapper {
   static bool HasKey(const T& entity, std::string_view member) {
     return HasAnyKey({GetFieldKey(entity, member)});
   }
+  // Whether the member's stored value was there but could not be read, by the save's load or by its handler, so that
+  // the member holds its default and not what the player had. False again once a value is saved under it.
+  template <class T>
+  static bool IsUnreadable(const T& entity, std::string_view member) {
+    return IsUnreadableKey(GetFieldKey(entity, member));
+  }
 
   // Each of these saves the store too.
   template <detail::IsDescribed T>
@@ -115,6 +121,7 @@ class PrefsMapper {
   static void SaveMembers(const AnyObject& entity);
   static void LoadMembers(const AnyObject& entity, std::string_view entityId);
   static bool HasAnyKey(const std::vector<std::string>& keys);
+  static bool IsUnreadableKey(const std::string& key);
   static void DeleteKeys(const std::vector<std::string>& keys);
 };
 

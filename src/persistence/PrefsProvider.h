@@ -32,6 +32,7 @@ class PrefsProvider {
   static void DeleteAll() { Provider().DeleteAll(); }
   static void Save() { Provider().Save(); }
   static std::optional<PrefEntries> GetAllKeysAndValues() { return Provider().GetAllKeysAndValues(); }
+  static bool WasLeftOut(const std::string& key) { return Provider().WasLeftOut(key); }
 };
 
 }  // namespace lf

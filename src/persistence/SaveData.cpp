@@ -93,6 +93,7 @@ struct TableReader {
   std::unordered_set<std::string_view> everyPlayersRecordsFound = {};
 
   void Drop(const char* table, const std::string& key, std::string_view problem) {
+    report.droppedKeys.insert(key);
     if (++report.droppedValues <= kNamedProblems) {
       Log::Warning("[LocalPrefs] The save's {} value of \"{}\" is left out: {}", table, key, problem);
     }

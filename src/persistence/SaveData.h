@@ -2,6 +2,7 @@
 // {"autoSaveOnQuit":true,"bools":{"keys":[...],"values":[...]},"ints":...}.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,8 @@ struct ReadReport {
   // Values that could not be read as what their table or their prefix says, and keys that a table holds twice. Each is
   // left out, and logged, so that its record reads its default.
   int droppedValues = 0;
+  // Their keys.
+  std::set<std::string, std::less<>> droppedKeys;
   // Whether the text has every member that the game writes.
   bool isWhole = true;
   // Whether any table holds a key of a record.

@@ -5,7 +5,11 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "app/ApplicationController.h"
+#include "economy/currency/CurrencyManager.h"
+#include "economy/passes/BattlePassSystem.h"
 #include "engine/app/Settings.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Localization.h"
@@ -126,6 +130,46 @@ TEST_F(DamagedSaveTest, EveryWriteOfANewPlayerWithARecordInItIsTakenForProgress)
     EXPECT_TRUE(LocalPrefs::IsTrustedSave(bytes)) << "write " << withRecords;
   }
   EXPECT_GT(withRecords, 2);
+}
+
+// A value that cannot be read costs its own record and nothing that other records tell: the chapters after a damaged
+// chapter's record still say that it was passed, and a pass whose end is lost goes on with what was bought for it.
+TEST_F(DamagedSaveTest, AValueThatCannotBeReadCostsOnlyItsOwnRecord) {
+  Boot(5);
+  CurrencyManager& currencies = CurrencyManager::Instance();
+  currencies.AddCurrency(CurrencyType::StoreToken, 170, "Test");
+  BattlePassSystem::Instance().EnableSpecialPass();
+  const std::string frontier = ChapterManager::Instance().GetMinUnPassedMainChapter()->GetID();
+  const int coins = currencies.GetCurrency(CurrencyType::Coin)->amount;
+  Restart();
+  std::filesystem::remove(LastGoodPath());
+  EditSave([](nlohmann::json& json) {
+    // A list that names no stage of its chapter parses; a date that does not parse is left out of the load.
+    SetString(json, "__entity.ChapterRecordData.CH00_01.passedStages", "__ls.NoSuchStage");
+    SetString(json, "__entity.ChapterRecordData.CH00_03.passedStages", "__ls.");
+    SetString(json, "__entity.BattlePassSystem.__single.endDate", "__dt.xyz");
+  });
+
+  for (const char* start : {"mended", "the next"}) {
+    SCOPED_TRACE(start);
+    Boot();
+    if (std::string(start) == "mended") {
+      EXPECT_TRUE(Shows(Translate("SaveMended")));
+      TapText(Translate("Confirm"));
+      AwaitHome();
+    }
+    const ChapterManager& chapters = ChapterManager::Instance();
+    EXPECT_EQ(chapters.GetMinUnPassedMainChapter()->GetID(), frontier);
+    EXPECT_TRUE(chapters.IsChapterPassed("CH00_01"));
+    EXPECT_TRUE(chapters.IsChapterPassed("CH00_03"));
+    EXPECT_FALSE(ApplicationController::ShowOpening());
+    EXPECT_EQ(CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount, coins);
+    EXPECT_EQ(CurrencyManager::Instance().GetCurrency(CurrencyType::StoreToken)->amount, 170);
+    EXPECT_TRUE(BattlePassSystem::Instance().specialPass);
+    // A whole season from today, written anew, so the next start reads a date.
+    EXPECT_EQ(BattlePassSystem::Instance().endDate, Clock::Today().AddDays(BattlePassSystem::battlePassCycleDays));
+    Restart();
+  }
 }
 
 // Values that the file's format allows but the game has no room for.

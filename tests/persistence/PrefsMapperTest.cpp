@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "foundation/Utility.h"
 #include "foundation/time/GlobalTimer.h"
 #include "persistence/LocalPrefs.h"
@@ -305,6 +306,31 @@ TEST_F(PrefsMapperTest, DatesFromAClockThatRanAheadAreBroughtBackAndStaySo) {
   EXPECT_EQ(kept.nextResetDay, usual.nextResetDay);
   EXPECT_EQ(kept.offerEnd, usual.offerEnd);
   EXPECT_EQ(kept.startStamp, usual.startStamp);
+}
+
+// A record may act on a value that the player had and the game could not read, which a value never saved is not.
+TEST_F(PrefsMapperTest, AValueThatCouldNotBeReadIsToldFromOneNeverSaved) {
+  const SampleRecord never = PrefsMapper::Load<SampleRecord>("A");
+  EXPECT_FALSE(PrefsMapper::IsUnreadable(never, "when"));
+
+  SampleRecord parsed = LoadWithText("when", "__dt.soon");
+  EXPECT_TRUE(PrefsMapper::IsUnreadable(parsed, "when"));
+  EXPECT_FALSE(PrefsMapper::IsUnreadable(parsed, "level"));
+  PrefsMapper::Save(parsed);
+  EXPECT_FALSE(PrefsMapper::IsUnreadable(parsed, "when"));
+
+  // The save's own load leaves such a text out, so that the key is missing as if it had never been saved.
+  Restart();
+  Files::WriteAtomic(LocalPrefs::FilePath(),
+                     LocalPrefs::Encrypt(Format(R"({{"strings":{{"keys":["{}","{}"],"values":["__dt.soon","Wick"]}}}})",
+                                                Key("when"), Key("title")))
+                         .value());
+  const SampleRecord leftOut = PrefsMapper::Load<SampleRecord>("A");
+  EXPECT_EQ(leftOut.title, "Wick");
+  EXPECT_TRUE(PrefsMapper::IsUnreadable(leftOut, "when"));
+  EXPECT_FALSE(PrefsMapper::IsUnreadable(leftOut, "title"));
+  PrefsMapper::Save(leftOut);
+  EXPECT_FALSE(PrefsMapper::IsUnreadable(leftOut, "when"));
 }
 
 TEST_F(PrefsMapperTest, BadlyDescribedTypesAreRefused) {

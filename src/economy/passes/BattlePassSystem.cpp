@@ -108,7 +108,15 @@ void BattlePassSystem::LoadStatus(int step, bool isExtra, const MixedPrize& priz
 }
 
 void BattlePassSystem::CheckRequireReset() {
+  if (PrefsMapper::IsUnreadable(*this, "endDate")) return KeepSeasonWithoutItsEnd();
   if (Clock::Today() > endDate) ResetProgress();
+}
+
+void BattlePassSystem::KeepSeasonWithoutItsEnd() {
+  // Nobody can tell when the season was to end, and its tokens and pass were paid for: it goes on for a season more.
+  endDate = Clock::Today().AddDays(battlePassCycleDays);
+  Log::Warning("The battle pass's end could not be read: the season goes on until {}", endDate.ToString("yyyy-MM-dd"));
+  PrefsMapper::Save(*this);
 }
 
 void BattlePassSystem::ResetProgress() {

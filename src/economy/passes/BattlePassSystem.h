@@ -72,11 +72,12 @@ class BattlePassSystem : public SceneSingleton<BattlePassSystem> {
 
   // Until the season ends.
   void EnableSpecialPass();
-  // Only a start asks, so no season ends under the player's hands.
+  // Only a start asks, so no season ends under the player's hands, and only on a date that was read.
   void CheckRequireReset();
   void ResetProgress();
 
  private:
+  void KeepSeasonWithoutItsEnd();
   void LoadStatus(int step, bool isExtra, const MixedPrize& prize);
 
   bool isInit = false;

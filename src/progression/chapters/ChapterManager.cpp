@@ -125,6 +125,23 @@ bool ChapterManager::IsChapterPassed(const std::string& chapterId) const {
 }
 
 bool ChapterManager::IsNormalChapterPassed(const NormalChapterData& chapter) {
+  if (IsPassedByOwnRecord(chapter)) return true;
+  if (!mainChapterPlaces) {
+    MainChapterPlaces places;
+    const MainChapters chapters = GetMainChapterGroup();
+    for (int i = 0; i < static_cast<int>(chapters.size()); ++i) {
+      places.placeById.emplace(chapters[i]->GetID(), i);
+      const auto* graph = dynamic_cast<const NormalChapterData*>(chapters[i]->GetChapterData().get());
+      if (graph && IsPassedByOwnRecord(*graph)) places.furthestPassed = i;
+    }
+    mainChapterPlaces = std::move(places);
+  }
+  // An event chapter is none of the main chapters: only its own record tells.
+  const auto place = mainChapterPlaces->placeById.find(chapter.GetID());
+  return place != mainChapterPlaces->placeById.end() && place->second < mainChapterPlaces->furthestPassed;
+}
+
+bool ChapterManager::IsPassedByOwnRecord(const NormalChapterData& chapter) {
   const std::string id = chapter.GetID();
   if (chapter.stageIdOfPassedChapter.empty()) {
     Throw("章節 {} 沒有填入 stageIdOfPassedChapter ，這不該發生，請填入值，不然我就一直跳Exception給你看。", id);
@@ -132,6 +149,15 @@ bool ChapterManager::IsNormalChapterPassed(const NormalChapterData& chapter) {
   const auto cached = normalChapterPassedCache.find(id);
   if (cached != normalChapterPassedCache.end()) return cached->second;
   return normalChapterPassedCache[id] = IsStagePassed(id, chapter.stageIdOfPassedChapter);
+}
+
+void ChapterManager::ForgetPassed(const std::string& chapterId) {
+  if (chapterId.empty()) {
+    normalChapterPassedCache.clear();
+  } else {
+    normalChapterPassedCache.erase(chapterId);
+  }
+  mainChapterPlaces.reset();
 }
 
 bool ChapterManager::IsStagePassed(const std::string& chapterId, const std::vector<std::string>& stageIds) const {

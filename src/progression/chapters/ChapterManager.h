@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ class ChapterManager : public SceneSingleton<ChapterManager> {
   AchievementType currentAchievementType = AchievementType::ChapterPlay_Main;
   // The main chapter that was last made current. Stored.
   std::string currentProgressChapterId;
-  // By chapter id: the chapters that override entries have built, and the answers of IsNormalChapterPassed.
+  // By chapter id: the chapters that override entries have built, and whether a chapter's own record passes it.
+  // Change the second through ForgetPassed, as other chapters' answers depend on it.
   std::map<std::string, std::shared_ptr<IMainChapterData>> mainChapterCache;
   std::map<std::string, bool> normalChapterPassedCache;
 
@@ -67,7 +69,11 @@ class ChapterManager : public SceneSingleton<ChapterManager> {
   std::shared_ptr<IMainChapterData> GetNextMainChapter(const std::shared_ptr<IMainChapterData>& chapter) const;
 
   bool IsChapterPassed(const std::string& chapterId) const;
+  // By the chapter's own record, or, for a main chapter, by a later main chapter's: one cannot be passed without
+  // those before it, so a record that was damaged or lost costs no progress.
   bool IsNormalChapterPassed(const NormalChapterData& chapter);
+  // For a chapter whose record changed, or every chapter when the id is empty.
+  void ForgetPassed(const std::string& chapterId);
   // Whether the save holds any of the stages.
   bool IsStagePassed(const std::string& chapterId, const std::vector<std::string>& stageIds) const;
   bool IsChapterUnlock(const std::string& chapterId) const;
@@ -114,6 +120,16 @@ class ChapterManager : public SceneSingleton<ChapterManager> {
   void ResetMainChapterToCertainChapter(const std::string& chapterIDToSet);
 
  private:
+  bool IsPassedByOwnRecord(const NormalChapterData& chapter);
+
+  // The main chapters by id, with their places, and the place of the last one that its own record passes (-1 for
+  // none). Known once asked, until ForgetPassed.
+  struct MainChapterPlaces {
+    std::map<std::string, int, std::less<>> placeById;
+    int furthestPassed = -1;
+  };
+  std::optional<MainChapterPlaces> mainChapterPlaces;
+
   std::shared_ptr<IChapterFactory> FindEntry(const std::string& chapterId) const;
 };
 

@@ -28,7 +28,7 @@ Routine NormalChapterData::GetChapterEnumerator() {
 }
 
 void NormalChapterData::ResetWalk() {
-  ChapterManager::Instance().normalChapterPassedCache.erase(id);
+  ChapterManager::Instance().ForgetPassed(id);
   SetViewBarProgressName("");
   isStageOver = false;
   currentStageIndex = -1;

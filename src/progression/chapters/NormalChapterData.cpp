@@ -71,14 +71,14 @@ ChapterRecordData& NormalChapterData::GetChapterRecordData() {
 }
 
 void NormalChapterData::SetStageIsPassedRecord(const std::string& stageId) {
-  if (GetChapterRecordData().Add(stageId)) ChapterManager::Instance().normalChapterPassedCache.erase(id);
+  if (GetChapterRecordData().Add(stageId)) ChapterManager::Instance().ForgetPassed(id);
 }
 
 void NormalChapterData::SaveRecordData() {
   const ChapterRecordData& record = GetChapterRecordData();
   record.Save();
   // Whoever asked between the last stage and this save was told "not passed".
-  ChapterManager::Instance().normalChapterPassedCache.erase(id);
+  ChapterManager::Instance().ForgetPassed(id);
   Log::Info("[{}] chapterRecordData: {}", id, Strings::Join(record.passedStages, ", "));
 }
 
