@@ -14,8 +14,11 @@
 
 namespace lf::BoundedJson {
 
+// The limit of a text that names none, and of the files that hold such texts.
+inline constexpr size_t kMaxBytes = 1024 * 1024;
+
 struct Limits {
-  size_t maxBytes = 1024 * 1024;
+  size_t maxBytes = kMaxBytes;
   int maxDepth = 32;            // an array or object at the top is at depth 1
   bool allowsComments = false;  // `/* */`, and `//` up to a line feed, carriage return, zero byte or the end
 };
