@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/EngineTest.h"
 
 namespace lf {
@@ -30,6 +32,17 @@ TEST_F(RemoteRecordsTest, MalformedMailCostsOnlyItself) {
     EXPECT_EQ(list.mail[0].id, "good");
   }
   EXPECT_TRUE(WasLogged("Skipped a malformed mail"));
+}
+
+// One bad value should not flood the log with a line for each of its parts.
+TEST_F(RemoteRecordsTest, AListOfManyMalformedMailsIsLoggedInAFewLines) {
+  std::string mails;
+  for (int i = 0; i < 10'000; ++i) mails += "{},";
+  const MailObject list = ReadMailList(Format(R"({{"mail": [{} {{"id": "good"}}]}})", mails)).value();
+  ASSERT_EQ(list.mail.size(), 1u);
+  EXPECT_EQ(list.mail[0].id, "good");
+  EXPECT_LE(std::ranges::count_if(log, [](const LogLine& line) { return line.text.starts_with("Skipped"); }), 4);
+  EXPECT_TRUE(WasLogged("Skipped 10000 malformed mails in all"));
 }
 
 TEST_F(RemoteRecordsTest, TextOfTheWrongShapeIsRefused) {

@@ -15,6 +15,8 @@ constexpr BoundedJson::Limits kMailListLimits{.maxBytes = kMaxMailListBytes};
 constexpr BoundedJson::Limits kRecordLimits{.maxBytes = 64 * 1024};
 // What a log line quotes of a bad value.
 constexpr size_t kQuotedCharacters = 40;
+// How many bad mails of one list are logged each with its reason.
+constexpr size_t kReportedMails = 3;
 
 std::string Quoted(std::string_view text) { return Strings::Cut(text, kQuotedCharacters); }
 
@@ -128,10 +130,17 @@ std::optional<MailObject> ReadMailList(std::string_view json) {
   if (json.empty()) return std::nullopt;
   return Attempt("mail list", [&] {
     MailObject list;
+    // A list may hold hundreds of thousands of bad mails: the first few say why, and one line how many there were.
+    size_t skipped = 0;
     for (const Json& record :
          MemberOf(BoundedJson::ParseOrdered(json, kMailListLimits), "mail", Json::value_t::array)) {
-      if (auto mail = Attempt("mail", [&] { return ReadMail(record); })) list.mail.push_back(std::move(*mail));
+      try {
+        list.mail.push_back(ReadMail(record));
+      } catch (const std::exception& error) {
+        if (++skipped <= kReportedMails) Log::Warning("Skipped a malformed mail: {}", error.what());
+      }
     }
+    if (skipped > kReportedMails) Log::Warning("Skipped {} malformed mails in all", skipped);
     return list;
   });
 }
