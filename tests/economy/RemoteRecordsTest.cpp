@@ -45,6 +45,18 @@ TEST_F(RemoteRecordsTest, AListOfManyMalformedMailsIsLoggedInAFewLines) {
   EXPECT_TRUE(WasLogged("Skipped 10000 malformed mails in all"));
 }
 
+// Small enough for the byte limit, but a card each would stall the mailbox.
+TEST_F(RemoteRecordsTest, AListKeepsItsFirstMailsUpToTheLimit) {
+  std::string mails;
+  for (size_t i = 0; i < kMaxMails + 50; ++i) mails += Format(R"({{"id": "m{}"}},)", i);
+  mails.pop_back();
+  const MailObject list = ReadMailList(Format(R"({{"mail": [{{}}, {}]}})", mails)).value();
+  ASSERT_EQ(list.mail.size(), kMaxMails);
+  EXPECT_EQ(list.mail.front().id, "m0");
+  EXPECT_EQ(list.mail.back().id, Format("m{}", kMaxMails - 1));
+  EXPECT_TRUE(WasLogged(Format("Kept the first {} mails of the list and dropped the 50 after them", kMaxMails)));
+}
+
 TEST_F(RemoteRecordsTest, TextOfTheWrongShapeIsRefused) {
   const std::string huge = R"(["a", ")" + std::string(kMaxMailListBytes, 'x') + R"("])";
   for (const std::string& bad : {std::string("null"), std::string("{"), std::string(R"(["a", 1])"),

@@ -132,15 +132,22 @@ std::optional<MailObject> ReadMailList(std::string_view json) {
     MailObject list;
     // A list may hold hundreds of thousands of bad mails: the first few say why, and one line how many there were.
     size_t skipped = 0;
+    size_t dropped = 0;
     for (const Json& record :
          MemberOf(BoundedJson::ParseOrdered(json, kMailListLimits), "mail", Json::value_t::array)) {
       try {
-        list.mail.push_back(ReadMail(record));
+        Mails mail = ReadMail(record);
+        if (list.mail.size() < kMaxMails)
+          list.mail.push_back(std::move(mail));
+        else
+          ++dropped;
       } catch (const std::exception& error) {
         if (++skipped <= kReportedMails) Log::Warning("Skipped a malformed mail: {}", error.what());
       }
     }
     if (skipped > kReportedMails) Log::Warning("Skipped {} malformed mails in all", skipped);
+    if (dropped > 0)
+      Log::Warning("Kept the first {} mails of the list and dropped the {} after them", kMaxMails, dropped);
     return list;
   });
 }
