@@ -57,6 +57,17 @@ TEST_F(RemoteRecordsTest, AListKeepsItsFirstMailsUpToTheLimit) {
   EXPECT_TRUE(WasLogged(Format("Kept the first {} mails of the list and dropped the 50 after them", kMaxMails)));
 }
 
+// Case is ignored in a kind's name, so a record could name one kind thousands of times.
+TEST_F(RemoteRecordsTest, PrizesOfOneKindAddUpAsOne) {
+  const auto coupon =
+      ReadCoupon(R"({"prize": {"coin": 1, "COIN": 2, "IAP": 5, "Coin": 4}, "dueDate": "01/01/2100"})").value();
+  ASSERT_EQ(coupon.normalizePrizes.size(), 2u);
+  EXPECT_EQ(coupon.normalizePrizes[0].type, CurrencyType::Coin);
+  EXPECT_EQ(coupon.normalizePrizes[0].amount, 7);
+  EXPECT_EQ(coupon.normalizePrizes[1].amount, 5);
+  EXPECT_FALSE(ReadCoupon(R"({"prize": {"coin": 2147483647, "COIN": 1}})"));
+}
+
 TEST_F(RemoteRecordsTest, TextOfTheWrongShapeIsRefused) {
   const std::string huge = R"(["a", ")" + std::string(kMaxMailListBytes, 'x') + R"("])";
   for (const std::string& bad : {std::string("null"), std::string("{"), std::string(R"(["a", 1])"),

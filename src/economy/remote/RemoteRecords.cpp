@@ -1,5 +1,6 @@
 #include "economy/remote/RemoteRecords.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -72,8 +73,17 @@ std::optional<CurrencyType> FindKind(std::string_view name) {
 std::vector<CurrencyUsageData> ReadPrizes(const Json& record, const char* byName) {
   std::vector<CurrencyUsageData> prizes;
   const Json named = MemberOf(record, byName, Json::value_t::object);
+  // Names differ in case only would give a prize each: thousands of them in one record, each shown on its own.
   for (const auto& entry : named.items()) {
-    if (const auto kind = FindKind(entry.key())) prizes.push_back({*kind, ReadInt(entry.value())});
+    const auto kind = FindKind(entry.key());
+    if (!kind) continue;
+    const int amount = ReadInt(entry.value());
+    const auto same = std::ranges::find(prizes, *kind, &CurrencyUsageData::type);
+    if (same == prizes.end()) {
+      prizes.push_back({*kind, amount});
+    } else if (__builtin_add_overflow(same->amount, amount, &same->amount)) {
+      Throw("the prizes of {} add up to more than a whole number holds", entry.key());
+    }
   }
   if (!named.empty()) return prizes;
   for (const Json& prize : MemberOf(record, "normalizePrizes", Json::value_t::array)) {
