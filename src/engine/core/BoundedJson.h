@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +22,8 @@ struct Limits {
   size_t maxBytes = kMaxBytes;
   int maxDepth = 32;            // an array or object at the top is at depth 1
   bool allowsComments = false;  // `/* */`, and `//` up to a line feed, carriage return, zero byte or the end
+  // Each value read costs far more memory than its bytes, so a large text of tiny values is bounded by their number.
+  size_t maxValues = SIZE_MAX;
 };
 
 // Why a text is no JSON that fits the limits. Its message never quotes the text.
