@@ -5,6 +5,7 @@
 #include "engine/core/PerGame.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Scenes.h"
+#include "persistence/LocalPrefs.h"
 #include "persistence/SaveData.h"
 
 namespace lf {
@@ -16,7 +17,7 @@ const RegisterTypes<FileBasedPrefsQuitListener> registered;
 struct PlainFileStore {
   PlainFileStore() {
     try {
-      const auto text = Files::Read(path);
+      const auto text = Files::Read(path, LocalPrefs::kMaxFileSize);
       if (text) {
         SaveJson::Read(*text, data);
       } else {

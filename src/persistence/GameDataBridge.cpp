@@ -9,6 +9,7 @@
 #include "foundation/Utility.h"
 #include "persistence/LocalPrefs.h"
 #include "persistence/PlatformPrefsProvider.h"
+#include "persistence/SaveData.h"
 
 namespace lf {
 
@@ -125,7 +126,7 @@ std::optional<GameDataBridge::SnapShotData> GameDataBridge::ConvertBaseToSnapsho
   try {
     // A snapshot comes from the cloud: four maps of plain values, as large as a save can be.
     return BoundedJson::Parse(Utility::Base64Decode(base64Snapshot),
-                              {.maxBytes = LocalPrefs::kMaxFileSize, .maxDepth = 2})
+                              {.maxBytes = LocalPrefs::kMaxFileSize, .maxDepth = 2, .maxValues = SaveJson::kMaxValues})
         .get<SnapShotData>();
   } catch (const std::exception& failure) {
     Log::Error("Save Data Verify faild: {}", failure.what());

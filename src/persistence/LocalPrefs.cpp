@@ -118,7 +118,7 @@ Candidate ReadCandidate(const std::string& path, const SaveData& base) {
     return candidate;
   }
   std::optional<std::string> bytes;
-  if (!TryFiles([&] { bytes = Files::Read(path); })) {
+  if (!TryFiles([&] { bytes = Files::Read(path, LocalPrefs::kMaxFileSize); })) {
     candidate.status = Candidate::Status::CannotOpen;
     return candidate;
   }

@@ -170,7 +170,8 @@ ReadReport Read(std::string_view text, SaveData& data) {
   // The callers bound the size; the reason for a refusal never quotes the text.
   const Json root = [&] {
     try {
-      return BoundedJson::ParseAs<Json>(text, {.maxBytes = std::numeric_limits<size_t>::max(), .maxDepth = kMaxDepth});
+      return BoundedJson::ParseAs<Json>(
+          text, {.maxBytes = std::numeric_limits<size_t>::max(), .maxDepth = kMaxDepth, .maxValues = kMaxValues});
     } catch (const BoundedJson::Refused& refusal) {
       throw std::runtime_error(Format("The save cannot be read: {}", refusal.what()));
     }

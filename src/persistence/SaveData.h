@@ -71,6 +71,10 @@ struct ReadReport {
 
 namespace SaveJson {
 
+// A player's save holds a few thousand values. A save or cloud copy of millions of tiny ones, small enough for the byte
+// limit, would take gigabytes to read, so it is refused as damaged.
+inline constexpr size_t kMaxValues = 200'000;
+
 // Replaces the content of `out`, whose memory a caller can so reuse from save to save.
 void Write(SaveData& data, std::string& out);
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "support/EngineTest.h"
 
 namespace lf {
@@ -30,6 +32,40 @@ TEST_F(RemoteRecordsTest, MalformedMailCostsOnlyItself) {
     EXPECT_EQ(list.mail[0].id, "good");
   }
   EXPECT_TRUE(WasLogged("Skipped a malformed mail"));
+}
+
+// One bad value should not flood the log with a line for each of its parts.
+TEST_F(RemoteRecordsTest, AListOfManyMalformedMailsIsLoggedInAFewLines) {
+  std::string mails;
+  for (int i = 0; i < 10'000; ++i) mails += "{},";
+  const MailObject list = ReadMailList(Format(R"({{"mail": [{} {{"id": "good"}}]}})", mails)).value();
+  ASSERT_EQ(list.mail.size(), 1u);
+  EXPECT_EQ(list.mail[0].id, "good");
+  EXPECT_LE(std::ranges::count_if(log, [](const LogLine& line) { return line.text.starts_with("Skipped"); }), 4);
+  EXPECT_TRUE(WasLogged("Skipped 10000 malformed mails in all"));
+}
+
+// Small enough for the byte limit, but a card each would stall the mailbox.
+TEST_F(RemoteRecordsTest, AListKeepsItsFirstMailsUpToTheLimit) {
+  std::string mails;
+  for (size_t i = 0; i < kMaxMails + 50; ++i) mails += Format(R"({{"id": "m{}"}},)", i);
+  mails.pop_back();
+  const MailObject list = ReadMailList(Format(R"({{"mail": [{{}}, {}]}})", mails)).value();
+  ASSERT_EQ(list.mail.size(), kMaxMails);
+  EXPECT_EQ(list.mail.front().id, "m0");
+  EXPECT_EQ(list.mail.back().id, Format("m{}", kMaxMails - 1));
+  EXPECT_TRUE(WasLogged(Format("Kept the first {} mails of the list and dropped the 50 after them", kMaxMails)));
+}
+
+// Case is ignored in a kind's name, so a record could name one kind thousands of times.
+TEST_F(RemoteRecordsTest, PrizesOfOneKindAddUpAsOne) {
+  const auto coupon =
+      ReadCoupon(R"({"prize": {"coin": 1, "COIN": 2, "IAP": 5, "Coin": 4}, "dueDate": "01/01/2100"})").value();
+  ASSERT_EQ(coupon.normalizePrizes.size(), 2u);
+  EXPECT_EQ(coupon.normalizePrizes[0].type, CurrencyType::Coin);
+  EXPECT_EQ(coupon.normalizePrizes[0].amount, 7);
+  EXPECT_EQ(coupon.normalizePrizes[1].amount, 5);
+  EXPECT_FALSE(ReadCoupon(R"({"prize": {"coin": 2147483647, "COIN": 1}})"));
 }
 
 TEST_F(RemoteRecordsTest, TextOfTheWrongShapeIsRefused) {

@@ -15,6 +15,7 @@
 #include "engine/core/Format.h"
 #include "persistence/LocalPrefs.h"
 #include "persistence/Rijndael.h"
+#include "persistence/SaveData.h"
 
 namespace lf {
 
@@ -126,6 +127,13 @@ inline std::vector<BadSave> BadSaves(const std::string& good) {
                      json["strings"]["keys"].push_back("alone");
                      return encrypt(json.dump());
                    }()});
+  // Sound, and small enough for the byte limit, but with so many values that reading them would take gigabytes.
+  saves.push_back({"too many values", cutDown([](nlohmann::json& json) {
+                     for (size_t i = 0; i < SaveJson::kMaxValues / 2; ++i) {
+                       json["ints"]["keys"].push_back(Format("many.{}", i));
+                       json["ints"]["values"].push_back(1);
+                     }
+                   })});
   return saves;
 }
 

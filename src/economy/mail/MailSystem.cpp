@@ -212,7 +212,8 @@ void MailSystem::Save(const std::string& path, const std::string& json) try {
 }
 
 MailObject MailSystem::Load(const std::string& path) try {
-  return RemoteRecords::ReadMailList(Files::Read(MailFileIn(path)).value_or("")).value_or(MailObject());
+  return RemoteRecords::ReadMailList(Files::Read(MailFileIn(path), RemoteRecords::kMaxMailListBytes).value_or(""))
+      .value_or(MailObject());
 } catch (const FileError& error) {
   Log::Warning("The mails were not read: {}", error.what());
   return {};

@@ -1,5 +1,6 @@
 #include "economy/remote/RemoteRecords.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@ constexpr BoundedJson::Limits kMailListLimits{.maxBytes = kMaxMailListBytes};
 constexpr BoundedJson::Limits kRecordLimits{.maxBytes = 64 * 1024};
 // What a log line quotes of a bad value.
 constexpr size_t kQuotedCharacters = 40;
+// How many bad mails of one list are logged each with its reason.
+constexpr size_t kReportedMails = 3;
 
 std::string Quoted(std::string_view text) { return Strings::Cut(text, kQuotedCharacters); }
 
@@ -70,8 +73,17 @@ std::optional<CurrencyType> FindKind(std::string_view name) {
 std::vector<CurrencyUsageData> ReadPrizes(const Json& record, const char* byName) {
   std::vector<CurrencyUsageData> prizes;
   const Json named = MemberOf(record, byName, Json::value_t::object);
+  // Names differ in case only would give a prize each: thousands of them in one record, each shown on its own.
   for (const auto& entry : named.items()) {
-    if (const auto kind = FindKind(entry.key())) prizes.push_back({*kind, ReadInt(entry.value())});
+    const auto kind = FindKind(entry.key());
+    if (!kind) continue;
+    const int amount = ReadInt(entry.value());
+    const auto same = std::ranges::find(prizes, *kind, &CurrencyUsageData::type);
+    if (same == prizes.end()) {
+      prizes.push_back({*kind, amount});
+    } else if (__builtin_add_overflow(same->amount, amount, &same->amount)) {
+      Throw("the prizes of {} add up to more than a whole number holds", entry.key());
+    }
   }
   if (!named.empty()) return prizes;
   for (const Json& prize : MemberOf(record, "normalizePrizes", Json::value_t::array)) {
@@ -128,10 +140,24 @@ std::optional<MailObject> ReadMailList(std::string_view json) {
   if (json.empty()) return std::nullopt;
   return Attempt("mail list", [&] {
     MailObject list;
+    // A list may hold hundreds of thousands of bad mails: the first few say why, and one line how many there were.
+    size_t skipped = 0;
+    size_t dropped = 0;
     for (const Json& record :
          MemberOf(BoundedJson::ParseOrdered(json, kMailListLimits), "mail", Json::value_t::array)) {
-      if (auto mail = Attempt("mail", [&] { return ReadMail(record); })) list.mail.push_back(std::move(*mail));
+      try {
+        Mails mail = ReadMail(record);
+        if (list.mail.size() < kMaxMails)
+          list.mail.push_back(std::move(mail));
+        else
+          ++dropped;
+      } catch (const std::exception& error) {
+        if (++skipped <= kReportedMails) Log::Warning("Skipped a malformed mail: {}", error.what());
+      }
     }
+    if (skipped > kReportedMails) Log::Warning("Skipped {} malformed mails in all", skipped);
+    if (dropped > 0)
+      Log::Warning("Kept the first {} mails of the list and dropped the {} after them", kMaxMails, dropped);
     return list;
   });
 }

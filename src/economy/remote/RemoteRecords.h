@@ -51,6 +51,9 @@ bool IsGameMailId(std::string_view id);
 // Larger texts are refused unread, as are the texts of coupons and id lists beyond 64 KiB, and any nested more than
 // 32 levels deep.
 constexpr size_t kMaxMailListBytes = 1024 * 1024;
+// Each mail is a card in the mailbox, and thousands of cards would stall it for a minute. A list keeps its first mails
+// that can be read, which is far more than a mailbox holds at once.
+constexpr size_t kMaxMails = 100;
 
 // A malformed mail, or one that takes an id of the game's own, costs only itself. An empty text is no list, and no
 // fault either.

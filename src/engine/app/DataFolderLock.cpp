@@ -25,8 +25,11 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
         "--data-dir",
         path, std::generic_category().message(errno));
   }
+  // A call interrupted and then taken leaves no error behind it.
   int error = 0;
-  while (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && (error = errno) == EINTR) continue;
+  do {
+    error = flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+  } while (error == EINTR);
   if (error == EWOULDBLOCK) {
     close(descriptor);
     descriptor = -1;

@@ -23,7 +23,8 @@ struct Tree {
   // bounded like any other outside text, and one that is refused costs only itself.
   void Merge(const std::string& path) {
     try {
-      Json file = BoundedJson::Parse(Files::Read(path).value_or("{}"), {.allowsComments = true});
+      Json file =
+          BoundedJson::Parse(Files::Read(path, BoundedJson::kMaxBytes).value_or("{}"), {.allowsComments = true});
       if (!file.is_object()) throw BoundedJson::Refused("it is not a JSON object");
       root.update(file, /*merge_objects=*/true);
     } catch (const std::exception& error) {

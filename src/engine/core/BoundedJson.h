@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
@@ -14,10 +15,15 @@
 
 namespace lf::BoundedJson {
 
+// The limit of a text that names none, and of the files that hold such texts.
+inline constexpr size_t kMaxBytes = 1024 * 1024;
+
 struct Limits {
-  size_t maxBytes = 1024 * 1024;
+  size_t maxBytes = kMaxBytes;
   int maxDepth = 32;            // an array or object at the top is at depth 1
   bool allowsComments = false;  // `/* */`, and `//` up to a line feed, carriage return, zero byte or the end
+  // Each value read costs far more memory than its bytes, so a large text of tiny values is bounded by their number.
+  size_t maxValues = SIZE_MAX;
 };
 
 // Why a text is no JSON that fits the limits. Its message never quotes the text.

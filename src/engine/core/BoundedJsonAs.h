@@ -19,7 +19,7 @@ namespace detail {
 template <class Json>
 class Builder {
  public:
-  explicit Builder(int maxDepth) : maxDepth(maxDepth) {}
+  explicit Builder(const Limits& limits) : maxDepth(limits.maxDepth), maxValues(limits.maxValues) {}
 
   bool null() { return Add(nullptr); }
   bool boolean(bool value) { return Add(value); }
@@ -67,11 +67,19 @@ class Builder {
   }
 
   bool Add(Json value) {
+    if (!Count()) return false;
     Place(std::move(value));
     return true;
   }
 
+  bool Count() {
+    if (++values <= maxValues) return true;
+    reason = Format("it holds more than {} values", maxValues);
+    return false;
+  }
+
   bool Open(Json container) {
+    if (!Count()) return false;
     if (static_cast<int>(path.size()) >= maxDepth) {
       reason = Format("it is nested more than {} levels deep", maxDepth);
       return false;
@@ -86,6 +94,8 @@ class Builder {
   }
 
   const int maxDepth;
+  const size_t maxValues;
+  size_t values = 0;
   Json root;
   std::vector<Json*> path;
   typename Json::string_t nextKey;
@@ -100,7 +110,7 @@ Json ParseAs(std::string_view text, const Limits& limits) {
   if (text.size() > limits.maxBytes) {
     throw Refused(Format("it has {} bytes, more than the {} allowed", text.size(), limits.maxBytes));
   }
-  detail::Builder<Json> builder(limits.maxDepth);
+  detail::Builder<Json> builder(limits);
   const bool isRead =
       Json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true, limits.allowsComments);
   if (!isRead) throw Refused(builder.Reason().empty() ? "it is no JSON" : builder.Reason());

@@ -39,7 +39,7 @@ class Store : public Tracked {
 
  private:
   void Load() {
-    std::optional<Json> stored = BoundedJson::TryParse(Files::Read(path).value_or("{}"), path);
+    std::optional<Json> stored = BoundedJson::TryParse(Files::Read(path, BoundedJson::kMaxBytes).value_or("{}"), path);
     if (!stored || !stored->is_object()) Throw("{} is damaged; the device's preferences start afresh", path);
     values = std::move(*stored);
   }

@@ -79,7 +79,7 @@ void WriteAndFlush(const std::string& path, std::string_view bytes) {
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
-std::optional<std::string> Read(const std::string& path) {
+std::optional<std::string> Read(const std::string& path, size_t maxBytes) {
   const OpenFile file(path, O_RDONLY);
   if (!file.IsOpen() && errno == ENOENT) return std::nullopt;
   if (!file.IsOpen()) Fail("read", path);
@@ -89,6 +89,9 @@ std::optional<std::string> Read(const std::string& path) {
   while (const ssize_t count = read(file.descriptor, block, sizeof block)) {
     if (count < 0 && errno != EINTR) Fail("read", path);
     if (count > 0) bytes.append(block, count);
+    if (bytes.size() > maxBytes) {
+      throw FileError(Format("Cannot read {}: it holds more than the {} bytes allowed", path, maxBytes));
+    }
   }
   return bytes;
 }

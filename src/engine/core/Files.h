@@ -2,6 +2,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,8 +19,10 @@ class FileError : public std::runtime_error {
 namespace Files {
 
 bool Exists(const std::string& path);
-// Nothing if there is no such file. One that is there but cannot be read is a failure.
-std::optional<std::string> Read(const std::string& path);
+// Nothing if there is no such file. One that is there but cannot be read is a failure, and so is one that holds more
+// than `maxBytes`: reading stops there, so a file that anyone could have made huge (or a link to an endless device)
+// costs no more than the limit.
+std::optional<std::string> Read(const std::string& path, size_t maxBytes = SIZE_MAX);
 // Whatever happens meanwhile (a crash, a full disk, another process writing too), the file holds either all of its old
 // bytes or all of the new ones. Missing folders are made. The bytes pass through `path` + ".tmp". Writers in one
 // folder take turns; one that cannot have its turn within the lock limit fails as on a full disk.

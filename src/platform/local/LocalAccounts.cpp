@@ -20,7 +20,7 @@ class LocalAccounts : public Accounts, StandIn {
  public:
   LocalAccounts() : StandIn("accounts") {
     try {
-      if (const auto id = Files::Read(SessionPath())) user = FindUser(ReadTable(), *id);
+      if (const auto id = Files::Read(SessionPath(), BoundedJson::kMaxBytes)) user = FindUser(ReadTable(), *id);
     } catch (const std::exception& error) {
       Log::Warning("[Accounts] Cannot restore the sign-in: {}", error.what());
     }
@@ -58,7 +58,9 @@ class LocalAccounts : public Accounts, StandIn {
 
   static std::string SessionPath() { return FilePath("signed_in_user.txt"); }
   static std::string TablePath() { return LocalCloudFolder() + "/accounts.json"; }
-  static Table ReadTable() { return BoundedJson::Parse(Files::Read(TablePath()).value_or("{}")).get<Table>(); }
+  static Table ReadTable() {
+    return BoundedJson::Parse(Files::Read(TablePath(), BoundedJson::kMaxBytes).value_or("{}")).get<Table>();
+  }
 
   static std::optional<AccountUser> FindUser(const Table& table, const std::string& id) {
     AccountUser found{id, "Test player", {}};

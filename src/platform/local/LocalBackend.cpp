@@ -15,9 +15,9 @@ namespace {
 
 // A JSON object from services/ in the data folder or, when it is not there, in the content.
 nlohmann::json ReadServiceFile(const std::string& fileName) {
-  std::optional<std::string> text = Files::Read(StandIn::FilePath(fileName));
+  std::optional<std::string> text = Files::Read(StandIn::FilePath(fileName), BoundedJson::kMaxBytes);
   for (const std::string& folder : Engine::Options().contentFolders) {
-    if (!text) text = Files::Read(Format("{}/services/{}", folder, fileName));
+    if (!text) text = Files::Read(Format("{}/services/{}", folder, fileName), BoundedJson::kMaxBytes);
   }
   if (!text) Throw("there is no such file");
   nlohmann::json json = BoundedJson::Parse(*text, {.allowsComments = true});

@@ -33,7 +33,7 @@ class LocalFileStore : public FileStore, StandIn {
       if (!answer.IsOk()) return answer;
       const auto size = static_cast<int64_t>(std::filesystem::file_size(file));
       if (size > maxSize) Throw("The object has {} bytes, more than the {} allowed", size, maxSize);
-      answer.bytes = Files::Read(file).value();
+      answer.bytes = Files::Read(file, static_cast<size_t>(maxSize)).value();
       onProgress(size, size);
       return answer;
     });
@@ -76,7 +76,7 @@ class LocalFileStore : public FileStore, StandIn {
   // An object that has lost its side file still exists: calling it missing would have it overwritten.
   static Answer ReadMetadata(const std::string& file) {
     if (!Files::Exists(file)) return {Status::NotFound, "The object does not exist"};
-    const nlohmann::json json = BoundedJson::Parse(Files::Read(SideFile(file)).value_or("{}"));
+    const nlohmann::json json = BoundedJson::Parse(Files::Read(SideFile(file), BoundedJson::kMaxBytes).value_or("{}"));
     const int64_t ticks = json.value("updatedTicks", DateTime::UnixEpoch().Ticks());
     return {.status = Status::Ok,
             .metadata = {DateTime::FromTicks(ticks, DateTimeKind::Utc), json.value("custom", CustomMetadata())}};

@@ -67,7 +67,7 @@ class LocalGameService : public GameService, StandIn {
   // Nothing if the file is damaged, which is then left as it is.
   static std::optional<Scores> ReadScores() {
     try {
-      return BoundedJson::Parse(Files::Read(ScoresPath()).value_or("{}")).get<Scores>();
+      return BoundedJson::Parse(Files::Read(ScoresPath(), BoundedJson::kMaxBytes).value_or("{}")).get<Scores>();
     } catch (const std::exception& error) {
       Log::Warning("[GameService] Cannot read {}: {}", ScoresPath(), error.what());
       return std::nullopt;

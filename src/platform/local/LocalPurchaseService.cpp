@@ -79,13 +79,16 @@ class LocalPurchaseService : public PurchaseService, StandIn {
     std::string transaction;  // empty in a list from before transactions had marks
   };
 
+  // Far more than the few lines that these files hold; the data folder is anyone's to write.
+  static constexpr size_t kMaxFileBytes = 64 * 1024;
+
   static std::string PendingPath() { return FilePath("pending_purchases.txt"); }
   static std::string CountPath() { return FilePath("purchase_count.txt"); }
 
   // An unreadable list delivers nothing, and is left as it is.
   static std::vector<Pending> ReadPending() try {
     std::vector<Pending> pending;
-    for (const std::string& line : Strings::Split(Files::Read(PendingPath()).value_or(""), '\n')) {
+    for (const std::string& line : Strings::Split(Files::Read(PendingPath(), kMaxFileBytes).value_or(""), '\n')) {
       if (line.empty()) continue;
       const size_t space = line.find(' ');
       pending.push_back(space == std::string::npos ? Pending{line, ""}
@@ -111,7 +114,7 @@ class LocalPurchaseService : public PurchaseService, StandIn {
 
   // Counted before the purchase is kept, so that a crash in between wastes a number and never reuses one.
   static std::optional<std::string> NewTransaction() try {
-    const int number = Strings::ParseInt(Files::Read(CountPath()).value_or("0")).value_or(0) + 1;
+    const int number = Strings::ParseInt(Files::Read(CountPath(), kMaxFileBytes).value_or("0")).value_or(0) + 1;
     Files::WriteAtomic(CountPath(), std::to_string(number));
     return "test-" + std::to_string(number);
   } catch (const FileError& error) {

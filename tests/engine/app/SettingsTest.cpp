@@ -1,6 +1,7 @@
 #include "engine/app/Settings.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -60,6 +61,18 @@ TEST_F(SettingsTest, APlayersFileTooDeepOrNoObjectIsIgnoredWithItsReason) {
     EXPECT_FALSE(Settings::Has("standIns.zz"));
     EXPECT_EQ(ignored(reason), ignoredBefore + 1) << Strings::Cut(file, 30);
   }
+}
+
+TEST_F(SettingsTest, APlayersFileWithoutEndIsIgnoredOnceItPassesTheLimit) {
+  ExpectError("settings.json is ignored: Cannot read");
+  options.settingsFile = options.dataFolder + "/shipped.json";
+  Files::WriteAtomic(options.settingsFile, R"({ "ads": { "delay": 2 } })");
+  std::filesystem::create_symlink("/dev/zero", options.dataFolder + "/settings.json");
+  Restart();
+  EXPECT_EQ(Settings::GetInt("ads.delay"), 2);
+  EXPECT_TRUE(std::ranges::any_of(log, [](const LogLine& line) {
+    return line.IsError() && Strings::Contains(line.text, "more than the 1048576 bytes allowed");
+  }));
 }
 
 }  // namespace

@@ -46,6 +46,24 @@ TEST(BoundedJson, RefusesTextsTooLongOrTooDeep) {
   }
 }
 
+// Every list, object and value counts, as each costs memory of its own.
+TEST(BoundedJson, RefusesTextsOfTooManyValues) {
+  EXPECT_EQ(BoundedJson::Parse(R"({"a": [1, 2]})", {.maxValues = 4}), nlohmann::json::parse(R"({"a": [1, 2]})"));
+  for (const char* text : {R"({"a": [1, 2, 3]})", R"({"a": [1, 2], "b": {}})"}) {
+    EXPECT_THROW(
+        {
+          try {
+            BoundedJson::Parse(text, {.maxValues = 4});
+          } catch (const BoundedJson::Refused& refusal) {
+            EXPECT_STREQ(refusal.what(), "it holds more than 4 values");
+            throw;
+          }
+        },
+        BoundedJson::Refused)
+        << text;
+  }
+}
+
 TEST(BoundedJson, CountsOnlyTheBracketsOfTheStructure) {
   const std::string brackets(100, '[');
   EXPECT_EQ(BoundedJson::Parse(Nested(32)).dump(), Nested(32));

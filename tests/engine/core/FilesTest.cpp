@@ -27,6 +27,19 @@ TEST_F(FilesTest, TellsAMissingFileFromOneThatCannotBeRead) {
   EXPECT_THROW(Files::Read(options.dataFolder + "/new"), FileError);
 }
 
+// A file in the data folder may be as large as anyone made it, or a link to a device without end.
+TEST_F(FilesTest, AReadWithALimitStopsThereAndFails) {
+  const std::string path = options.dataFolder + "/file";
+  Files::WriteAtomic(path, std::string(100'000, 'x'));
+  EXPECT_EQ(Files::Read(path, 100'000)->size(), 100'000u);
+  EXPECT_THAT([&] { Files::Read(path, 99'999); },
+              testing::ThrowsMessage<FileError>(testing::HasSubstr("more than the 99999 bytes allowed")));
+  const std::string endless = options.dataFolder + "/endless";
+  std::filesystem::create_symlink("/dev/zero", endless);
+  EXPECT_THROW(Files::Read(endless, 1'000'000), FileError);
+  EXPECT_EQ(Files::Read(options.dataFolder + "/none", 0), std::nullopt);
+}
+
 TEST_F(FilesTest, AFullDiskLeavesTheOldBytes) {
   const std::string path = options.dataFolder + "/file";
   Files::WriteAtomic(path, "old");
