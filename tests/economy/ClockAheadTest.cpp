@@ -3,9 +3,11 @@
 
 #include "economy/mail/MailSystem.h"
 #include "economy/passes/BattlePassSystem.h"
+#include "economy/passes/MonthPrizeSystem.h"
 #include "economy/passes/SevenDayPrizeSystem_v2.h"
 #include "economy/store/StoreSystem.h"
 #include "engine/core/Clock.h"
+#include "progression/generator/GeneratorSystem.h"
 #include "support/GameTest.h"
 
 namespace lf {
@@ -65,6 +67,26 @@ TEST_F(ClockAheadTest, DailyPrizesComeBackOnTheDayAfterTheClockCameRight) {
   EXPECT_THAT(TakeDailies(), all);
   RestartOn(DateTime(2027, 1, 22, 21));
   EXPECT_THAT(TakeDailies(), IsEmpty());
+}
+
+// A monthly pass bought and a generator emptied while the clock ran years ahead: neither may wait years once it is
+// right, nor pay the day ahead a second time.
+TEST_F(ClockAheadTest, TheMonthlyPassAndTheGeneratorCountFromTheDayTheClockCameRight) {
+  RestartOn(DateTime(2030, 1, 20, 9));
+  MonthPrizeSystem::Instance().EnableMonthyPrize();
+  MonthPrizeSystem::Instance().GetPrize();
+  ASSERT_FALSE(MonthPrizeSystem::Instance().CheckPrize());
+  GeneratorSystem::Instance().ResetProgress();
+
+  RestartOn(DateTime(2027, 1, 21, 9));
+  EXPECT_FALSE(MonthPrizeSystem::Instance().CheckPrize());
+  EXPECT_EQ(MonthPrizeSystem::Instance().GetLeftTime(), TimeSpan::FromDays(MonthPrizeSystem::availableDays));
+  EXPECT_EQ(GeneratorSystem::Instance().PassedTime(), 0);
+
+  RestartOn(DateTime(2027, 1, 21, 10));
+  EXPECT_EQ(GeneratorSystem::Instance().PassedTime(), std::min(3600, GeneratorSystem::Instance().CurrentMaxDuration()));
+  RestartOn(DateTime(2027, 1, 22, 9));
+  EXPECT_TRUE(MonthPrizeSystem::Instance().CheckPrize());
 }
 
 }  // namespace
