@@ -89,5 +89,19 @@ TEST_F(ClockAheadTest, TheMonthlyPassAndTheGeneratorCountFromTheDayTheClockCameR
   EXPECT_TRUE(MonthPrizeSystem::Instance().CheckPrize());
 }
 
+// Items that the store's own columns do not show wait by the same cycle: home's free gems and a once-a-day pack.
+TEST_F(ClockAheadTest, ItemsOutsideTheStoreColumnsComeBackOnTheDayAfterTheClockCameRight) {
+  const std::vector<std::string> ids = {"daily_gems", "welcome_ad", "pack_limittest_00"};
+  RestartOn(DateTime(2030, 1, 20, 9));
+  for (const std::string& id : ids) StoreSystem::Instance().GetTimeBasedItem(id).SetNextAvaliableDate(1);
+
+  for (const auto& [day, due] : {std::pair(21, false), std::pair(22, true)}) {
+    RestartOn(DateTime(2027, 1, day, 9));
+    for (const std::string& id : ids) {
+      EXPECT_EQ(StoreSystem::Instance().GetTimeBasedItem(id).VerifyItemCanBaught(), due) << id << " on day " << day;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lf
