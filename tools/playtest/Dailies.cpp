@@ -2,7 +2,7 @@
 //
 //   restart-at 2030-01-20T09:00:00   quits, sets the device's clock to that moment (ahead or back) and starts again
 //   expect-dailies due|none           fails unless each daily prize is due, or unless none is: the seven-day prize,
-//                                     the store's daily gift and the chest-key mail
+//                                     the store's daily gift, home's free gems and the chest-key mail
 //   take-dailies                      takes each that is due by taps, and fails unless each paid once
 //   note-holdings                     remembers the currencies, the furthest chapter passed and the heroes' levels
 //   expect-holdings-kept              fails if any of them is below what was noted; the pass's tokens are left out,
@@ -34,6 +34,9 @@ namespace {
 
 constexpr const char* kDailyGift = "daily_gems";
 constexpr int kDailyGiftGems = 10;
+// Home's offer of gems for an advertisement, once a day; the store's columns do not show it.
+constexpr const char* kAdGift = "welcome_ad";
+constexpr int kAdGiftGems = 15;
 constexpr int kKeyMailKeys = 5;
 
 bool IsSevenDayPrizeDue() {
@@ -43,14 +46,18 @@ bool IsSevenDayPrizeDue() {
 
 bool IsDailyGiftDue() { return StoreSystem::Instance().GetTimeBasedItem(kDailyGift).VerifyItemCanBaught(); }
 
+bool IsAdGiftDue() { return StoreSystem::Instance().GetTimeBasedItem(kAdGift).VerifyItemCanBaught(); }
+
 bool IsKeyMailDue() { return MailSystem::Instance().TryGetDailyChestKeyMail().has_value(); }
 
 struct Daily {
   const char* name;
   bool (*isDue)();
 };
-constexpr Daily kDailies[] = {
-    {"the seven-day prize", IsSevenDayPrizeDue}, {"the daily gift", IsDailyGiftDue}, {"the key mail", IsKeyMailDue}};
+constexpr Daily kDailies[] = {{"the seven-day prize", IsSevenDayPrizeDue},
+                              {"the daily gift", IsDailyGiftDue},
+                              {"the free gems", IsAdGiftDue},
+                              {"the key mail", IsKeyMailDue}};
 
 int Held(CurrencyType kind) { return CurrencyManager::Instance().GetCurrency(kind)->amount; }
 
@@ -99,6 +106,12 @@ void TakeDailies(Playtest& game, Arguments&) {
     const int before = Held(CurrencyType::IAP);
     RunLines(game, {"tap OfferDaily", "until PurchaseDailyPackBox", "tap daily_gems", "settle", "home 60"});
     ExpectPaid("the daily gift", CurrencyType::IAP, before, kDailyGiftGems);
+  }
+  if (IsAdGiftDue()) {
+    const int before = Held(CurrencyType::IAP);
+    RunLines(game, {"tap OfferAd", "until PurchaseConfirm", "tap BtnBuy", "until-control TestAd/Body/Finish",
+                    "tap TestAd/Body/Finish", "settle", "home 60"});
+    ExpectPaid("the free gems", CurrencyType::IAP, before, kAdGiftGems);
   }
   std::printf("on %s, took %s\n", Clock::Now().ToString("yyyy-MM-dd").c_str(),
               taken.empty() ? "nothing" : Strings::Join(taken, ", ").c_str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "economy/store/Buyable.h"
 #include "economy/store/StoreSetting.h"
@@ -28,15 +29,28 @@ Status& LoadInto(std::map<std::string, Status>& cache, const std::string& id) {
   return cache.emplace(id, PrefsMapper::Load<Status>(id)).first->second;
 }
 
+// Every item that the store's setting names: its columns, home's hidden group, the packs, the finds and the tokens.
+std::vector<const SceneObject*> SettingItems() {
+  const StoreSetting& setting = StoreSystem::Setting();
+  std::vector<const SceneObject*> items;
+  const auto add = [&items](const Ref<SceneObject>& item) {
+    if (item) items.push_back(&*item);
+  };
+  for (const StoreSetting::StoreGroup& group : setting.storeGroups) std::ranges::for_each(group.ShopItems, add);
+  std::ranges::for_each(setting.invisableStoreGroup.ShopItems, add);
+  for (const auto& pack : setting.packItemGroup.packItems) add(pack.itemTemplate);
+  for (const auto& find : setting.limitItemGroup.limitItems) add(find.itemTemplate);
+  for (const auto& token : setting.tokenItemGroup.tokenItems) add(token.itemTemplate);
+  return items;
+}
+
 // The days that an item of the store's setting waits once it is taken.
 std::optional<int> CycleDays(const std::string& id) {
-  for (const StoreSetting::StoreGroup& group : StoreSystem::Setting().storeGroups) {
-    for (const Ref<SceneObject>& item : group.ShopItems) {
-      const Buyable* buyable = item ? item->GetComponent<Buyable>() : nullptr;
-      if (!buyable || buyable->id != id) continue;
-      if (const auto* plugin = item->GetComponent<BuyableTimeBasePlugin>()) return plugin->everyDaysCycle;
-      if (const auto* payment = item->GetComponent<BuyableImplCyclic>()) return payment->everyDaysCycle;
-    }
+  for (const SceneObject* item : SettingItems()) {
+    const Buyable* buyable = item->GetComponent<Buyable>();
+    if (!buyable || buyable->id != id) continue;
+    if (const auto* plugin = item->GetComponent<BuyableTimeBasePlugin>()) return plugin->everyDaysCycle;
+    if (const auto* payment = item->GetComponent<BuyableImplCyclic>()) return payment->everyDaysCycle;
   }
   return std::nullopt;
 }
