@@ -81,7 +81,11 @@ TEST(Slabs, BlocksKeptApartLieInTheOrderTheyWereMadeWhateverIsMadeBetween) {
     between.push_back(Slabs::Take(sizeof(Small)));
   }
 #ifndef LF_TEST_ADDRESS_CHECKED
-  for (size_t i = 1; i < kept.size(); ++i) EXPECT_EQ(kept[i] - kept[i - 1], 1) << i;
+  for (size_t i = 1; i < kept.size(); ++i) {
+    EXPECT_EQ(reinterpret_cast<std::byte*>(kept[i]) - reinterpret_cast<std::byte*>(kept[i - 1]),
+              static_cast<std::ptrdiff_t>(sizeof(Small)))
+        << i;
+  }
   EXPECT_EQ(Slabs::BlockSize(kept[0]), sizeof(Small));
   // A freed block is the next taken.
   apart.deallocate(kept[3], 1);
