@@ -30,6 +30,8 @@ class AnimationRunner : public Tracked {
   void Add(AnimationComponent& component) {
     if (std::exchange(component.isInRunner, true)) return;
     Entry& entry = entries.emplace_back(Entry{&component, {}});
+    // The block that tells whether the component lives is the first read of its step.
+    entry.memory.Add(entry.component.Identity(), sizeof(void*));
     entry.memory.Add(&component, 2 * 64);
     entry.memory.Add(&component.Object(), 64);
     component.NoteFrameMemory(entry.memory);

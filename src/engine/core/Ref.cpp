@@ -8,8 +8,8 @@
 namespace lf {
 
 std::shared_ptr<Tracked::Life> Tracked::NewLife(const Tracked* target) {
-  // Side by side with the others, as a frame reads them object after object.
-  return std::allocate_shared<Life>(Slabs::Allocator<Life>(), Life{target});
+  // Side by side with the others and with nothing else between them, as a frame reads them object after object.
+  return std::allocate_shared<Life>(Slabs::ApartAllocator<Life>(), Life{target});
 }
 
 std::string Tracked::DebugName() const { return TypeName(typeid(*this)); }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <mutex>
 #include <new>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -64,10 +66,17 @@ class Slab {
   size_t left = 0;
 };
 
+struct ApartSlab {
+  size_t stride;
+  Slab slab;
+};
+
 // The slabs are never given back: an object may be freed by a static's end after every other static has gone.
 struct AllSlabs {
   std::mutex mutex;
   std::array<Slab, kLargest / kGrain> bySize;
+  // Never shrinks, so that an index into it stays good.
+  std::deque<ApartSlab> apart;
 };
 
 AllSlabs& Get() {
@@ -101,7 +110,36 @@ size_t BlockSize(const void* block) {
   for (size_t index = 0; index < slabs.bySize.size(); ++index) {
     if (slabs.bySize[index].Holds(block)) return (index + 1) * kGrain;
   }
+  for (const ApartSlab& apart : slabs.apart) {
+    if (apart.slab.Holds(block)) return apart.stride;
+  }
   return 0;
+}
+
+Apart::Apart(size_t size, size_t alignment) {
+  // Slabs come from the ordinary heap, aligned as it aligns.
+  if (alignment > alignof(std::max_align_t)) throw std::invalid_argument("A block apart cannot be aligned so far");
+  const size_t stride = (std::max(size, sizeof(Free)) + alignment - 1) / alignment * alignment;
+  AllSlabs& slabs = Get();
+  const std::scoped_lock lock(slabs.mutex);
+  index = slabs.apart.size();
+  slabs.apart.push_back({stride, Slab()});
+}
+
+void* Apart::Take() {
+  AllSlabs& slabs = Get();
+  const std::scoped_lock lock(slabs.mutex);
+  ApartSlab& apart = slabs.apart[index];
+  if (kIsAddressChecked) return ::operator new(apart.stride);
+  return apart.slab.Take(apart.stride);
+}
+
+void Apart::Give(void* block) noexcept {
+  if (!block) return;
+  if (kIsAddressChecked) return ::operator delete(block);
+  AllSlabs& slabs = Get();
+  const std::scoped_lock lock(slabs.mutex);
+  slabs.apart[index].slab.Give(block);
 }
 
 }  // namespace lf::Slabs

@@ -70,7 +70,18 @@ void World::RunSteps(Component::Step step, void (Component::*hook)()) {
   RunStartHooks();
   std::vector<Ref<Component>>& list = stepped[step];
   bool isGivenUp = false;
+  // With thousands of components, neither the block that says whether one lives, nor the component, nor its object is
+  // still in a cache from the last frame: each is asked for a few components before it is read, once what leads to it
+  // has come.
+  constexpr size_t kLifeAhead = 9;
+  constexpr size_t kComponentAhead = 6;
+  constexpr size_t kObjectAhead = 3;
   for (size_t i = 0, count = list.size(); i < count; ++i) {
+    if (i + kLifeAhead < count) __builtin_prefetch(list[i + kLifeAhead].Identity());
+    if (i + kComponentAhead < count) __builtin_prefetch(list[i + kComponentAhead].Get());
+    if (i + kObjectAhead < count) {
+      if (const Component* ahead = list[i + kObjectAhead].Get()) __builtin_prefetch(&ahead->Object());
+    }
     Component* component = list[i].Get();
     if (component && component->isStarted && component->IsActiveAndEnabled()) {
       component->Call(hook);

@@ -21,6 +21,10 @@ class RoutineState {
   void Stop();
   bool IsDone() const { return isDone || !owner.IsAlive(); }
   bool IsDueIn(WaitPhase passing) const;
+  void FetchWhatItReads() const {
+    __builtin_prefetch(owner.Identity());
+    if (stepTarget) __builtin_prefetch(stepTarget);
+  }
 
  private:
   friend class Routine;

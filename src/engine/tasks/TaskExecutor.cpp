@@ -18,6 +18,10 @@ void ResumableTask::Resume(float delta) const {
   if (const std::shared_ptr<RoutineState> held = state) held->Resume(delta);
 }
 
+void ResumableTask::FetchWhatItReads() const {
+  if (state) state->FetchWhatItReads();
+}
+
 void ResumableTask::Dispose() const { RoutineHandle(state).Stop(); }
 
 bool ResumableTask::IsFinished() const { return !state || state->IsDone(); }
@@ -43,7 +47,14 @@ bool TaskExecutor::IsFinished() const { return std::ranges::all_of(tasks, &Resum
 
 void TaskExecutor::Resume(float delta) {
   ++resumeDepth;
-  for (size_t i = 0, count = tasks.size(); i < count && i < tasks.size(); ++i) tasks[i].Resume(delta);
+  // With hundreds of tasks, what each reads has left the caches since the last frame.
+  constexpr size_t kStateAhead = 8;
+  constexpr size_t kReadsAhead = 4;
+  for (size_t i = 0, count = tasks.size(); i < count && i < tasks.size(); ++i) {
+    if (i + kStateAhead < tasks.size()) tasks[i + kStateAhead].FetchState();
+    if (i + kReadsAhead < tasks.size()) tasks[i + kReadsAhead].FetchWhatItReads();
+    tasks[i].Resume(delta);
+  }
   if (--resumeDepth == 0) std::erase_if(tasks, [](const ResumableTask& task) { return task.IsFinished(); });
 }
 

@@ -29,6 +29,11 @@ class ResumableTask {
   // Awaiting a task waits for its end and does not resume it.
   bool IsDone() const { return IsFinished(); }
 
+  // Asks the processor for what Resume reads first, a few tasks before it comes: the task's state, and once that is
+  // at hand, its owner's liveness and its step's target.
+  void FetchState() const { __builtin_prefetch(state.get()); }
+  void FetchWhatItReads() const;
+
   explicit operator bool() const { return state != nullptr; }
   bool operator==(const ResumableTask&) const = default;
 

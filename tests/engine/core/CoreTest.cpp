@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
+#include <vector>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
@@ -61,6 +63,45 @@ TEST(Slabs, BlocksOfASizeLieSideBySideAndAFreedOneIsTakenAgain) {
   Slabs::Give(first, 3990);
   Slabs::Give(second, 4000);
   Slabs::Give(large, 5000);
+}
+
+// Handles' liveness blocks are read one per object in a frame's walks: made one after another, they must lie one
+// after another, at their own size, and not among the other blocks of their size made between them.
+TEST(Slabs, BlocksKeptApartLieInTheOrderTheyWereMadeWhateverIsMadeBetween) {
+  struct Small {
+    void* a;
+    void* b;
+    void* c;
+  };
+  Slabs::ApartAllocator<Small> apart;
+  std::vector<Small*> kept;
+  std::vector<void*> between;
+  for (int i = 0; i < 8; ++i) {
+    kept.push_back(apart.allocate(1));
+    // Of the same size class among the shared slabs.
+    between.push_back(Slabs::Take(sizeof(Small)));
+  }
+#ifndef LF_TEST_ADDRESS_CHECKED
+  for (size_t i = 1; i < kept.size(); ++i) {
+    EXPECT_EQ(reinterpret_cast<std::byte*>(kept[i]) - reinterpret_cast<std::byte*>(kept[i - 1]),
+              static_cast<std::ptrdiff_t>(sizeof(Small)))
+        << i;
+  }
+  EXPECT_EQ(Slabs::BlockSize(kept[0]), sizeof(Small));
+  // A freed block is the next taken.
+  apart.deallocate(kept[3], 1);
+  EXPECT_EQ(apart.allocate(1), kept[3]);
+#endif
+  for (Small* block : kept) apart.deallocate(block, 1);
+  for (void* block : between) Slabs::Give(block, sizeof(Small));
+  // Handles still tell life from death with their blocks there.
+  Ref<Thing> ref;
+  {
+    Thing thing;
+    ref = &thing;
+    EXPECT_TRUE(ref);
+  }
+  EXPECT_TRUE(ref.IsDestroyed());
 }
 
 TEST(Events, CallASnapshotAndSkipDeadOwners) {
