@@ -68,13 +68,17 @@ bool GetPrize(const Mails& mail) {
   return true;
 }
 
+// The day of a key mail's id, for an id of exactly that form with a real date.
+std::optional<DateTime> KeyMailDay(std::string_view id) {
+  if (!id.starts_with(kDailyChestKeyPrefix)) return std::nullopt;
+  return DateTime::ParseExact(id.substr(std::strlen(kDailyChestKeyPrefix)), kDailyChestKeyDay);
+}
+
 // A key mail opened while the clock ran ahead counts as today's, so that tomorrow's comes as usual. Whether any did.
 bool KeepKeyMailsUntil(DateTime today, std::vector<std::string>& opened) {
   bool isChanged = false;
   for (std::string& id : opened) {
-    if (!id.starts_with(kDailyChestKeyPrefix)) continue;
-    const auto day =
-        DateTime::ParseExact(std::string_view(id).substr(std::strlen(kDailyChestKeyPrefix)), kDailyChestKeyDay);
+    const std::optional<DateTime> day = KeyMailDay(id);
     if (!day) continue;
     const DateTime kept = StoredDates::WithinClock(*day, today, "The opened mail " + id);
     if (kept == *day) continue;
@@ -146,9 +150,7 @@ std::string MailSystem::DailyChestKeyMailId() const { return kDailyChestKeyPrefi
 // take others that begin alike, such as "DailyChestKey_gift", and an opened one of those stands only for itself.
 bool MailSystem::IsDailyChestKeyMailDue() const {
   return std::ranges::none_of(openedMail, [this](const std::string& opened) {
-    if (!opened.starts_with(kDailyChestKeyPrefix)) return false;
-    const std::optional<DateTime> day =
-        DateTime::ParseExact(std::string_view(opened).substr(std::strlen(kDailyChestKeyPrefix)), kDailyChestKeyDay);
+    const std::optional<DateTime> day = KeyMailDay(opened);
     return day && *day >= today;
   });
 }
