@@ -10,6 +10,7 @@
 #include "data/GlobalGameSetting.h"
 #include "engine/app/Engine.h"
 #include "engine/core/Slabs.h"
+#include "engine/core/SlabsHeld.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Component.h"
 #include "progression/chapters/ChapterManager.h"
@@ -102,12 +103,12 @@ Weight WeighAMonster() {
   StageObject* first = run.SpawnStageObject(StageObjectEnum::E000, SpawnPlace(0));
   engine.RunFrame(kFrame);
   constexpr int kMore = 100;
-  const size_t before = mallinfo2().uordblks;
+  const size_t before = mallinfo2().uordblks + Slabs::SlabBytes();
   for (int i = 1; i <= kMore; ++i) {
     run.SpawnStageObject(StageObjectEnum::E000, SpawnPlace(i));
     if (i % 10 == 0) engine.RunFrame(kFrame);
   }
-  const size_t after = mallinfo2().uordblks;
+  const size_t after = mallinfo2().uordblks + Slabs::SlabBytes();
   Weight weight;
   Count(first->Object(), weight.parts);
   weight.heapBytes = static_cast<double>(after - before) / kMore;

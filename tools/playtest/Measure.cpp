@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "app/ApplicationController.h"
+#include "engine/core/SlabsHeld.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
 #include "playtest/Command.h"
@@ -103,8 +104,8 @@ void Memory(Playtest&, Arguments&) {
   const struct mallinfo2 heap = mallinfo2();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::puts(Format("heap {:.1f} MB, peak resident {:.0f} MB", (heap.uordblks + heap.hblkhd) / kMegabyte,
-                   usage.ru_maxrss * 1024.0 / kMegabyte)
+  std::puts(Format("heap {:.1f} MB, peak resident {:.0f} MB",
+                   (heap.uordblks + heap.hblkhd + Slabs::SlabBytes()) / kMegabyte, usage.ru_maxrss * 1024.0 / kMegabyte)
                 .c_str());
 }
 

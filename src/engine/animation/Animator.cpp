@@ -44,8 +44,8 @@ void Animator::BindAlways(ClipPlayer& bound) const { bound.Add(controller->alway
 void Animator::OnEnabled() {
   if (!controller) return;
   if (!player) {
-    // Both in one block, which a frame reads from end to end.
-    const auto both = std::make_shared<std::array<ClipPlayer, 2>>();
+    // Both in one block, which a frame reads from end to end, from a slab as the animator's component is.
+    const auto both = std::allocate_shared<std::array<ClipPlayer, 2>>(Slabs::Allocator<std::array<ClipPlayer, 2>>());
     BindAlways((*both)[0]);
     BindStates((*both)[1]);
     alwaysPlayer = std::shared_ptr<ClipPlayer>(both, &(*both)[0]);

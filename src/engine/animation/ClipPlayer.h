@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/animation/Clip.h"
+#include "engine/core/Slabs.h"
 #include "engine/scene/ObjectPaths.h"
 #include "engine/tween/Tween.h"
 
@@ -116,6 +117,10 @@ class ClipPlayer {
   static void ShowKey(Channel& channel, const Key& key, bool isForced);
   void MakeDueCalls();
 
+  // What a frame reads lies in slabs, the lists of one monster's players beside those of the next.
+  template <class T>
+  using List = std::vector<T, Slabs::Allocator<T>>;
+
   // What a frame reads first.
   unsigned take = 0;  // changes whenever playback is redirected
   uint32_t current = 0;
@@ -126,12 +131,12 @@ class ClipPlayer {
   float fadeLeft = 0.f;
   bool isLooping = false;
   bool isAtEnd = false;
-  std::vector<BoundClip> clips;
-  std::vector<Track> tracks;
-  std::vector<Shown> shown;          // by channel
-  std::vector<size_t> leaving;       // channels on their way to rest
-  std::vector<Ref<Tracked>> owners;  // of the channels' targets, each once
-  std::vector<Channel> channels;
+  List<BoundClip> clips;
+  List<Track> tracks;
+  List<Shown> shown;          // by channel
+  List<size_t> leaving;       // channels on their way to rest
+  List<Ref<Tracked>> owners;  // of the channels' targets, each once
+  List<Channel> channels;
 };
 
 }  // namespace lf

@@ -1,8 +1,12 @@
 #include "engine/core/Slabs.h"
+#include "engine/core/SlabsHeld.h"
+
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <new>
@@ -32,20 +36,63 @@ constexpr size_t kLargest = 4096;
 constexpr size_t kSlabBytes = 16384;
 constexpr size_t kLeastBlocksPerSlab = 4;
 
+// Slabs are cut from regions of this size, each aligned to it and asked to be held in one large page. With 500
+// monsters in play their parts span some 6 MB, more than the processor's table of small pages reaches, so that in
+// small pages nearly every part that a frame reads first costs a walk of the page tables; a few large pages cover them
+// all. A region is the size of the large page, so that a game that makes few parts takes no more than one of them.
+constexpr size_t kRegionBytes = size_t{2} << 20;
+
+class Regions {
+ public:
+  // Aligned as the ordinary heap aligns.
+  std::byte* Take(size_t bytes) {
+    bytes = (bytes + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+    if (bytes > left) {
+      next = NewRegion();
+      left = kRegionBytes;
+    }
+    left -= bytes;
+    taken += bytes;
+    return std::exchange(next, next + bytes);
+  }
+
+  size_t Taken() const { return taken; }
+
+ private:
+  static std::byte* NewRegion() {
+    // Twice the size, so that an aligned region lies within; the ends are given back at once.
+    void* const mapped = mmap(nullptr, 2 * kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kRegionBytes - 1) & ~(kRegionBytes - 1);
+    if (aligned > start) munmap(mapped, aligned - start);
+    if (const size_t after = start + 2 * kRegionBytes - (aligned + kRegionBytes))
+      munmap(reinterpret_cast<void*>(aligned + kRegionBytes), after);
+    auto* const region = reinterpret_cast<std::byte*>(aligned);
+    // Only advice: where the system keeps no large page free, the region is held in small ones as before.
+    madvise(region, kRegionBytes, MADV_HUGEPAGE);
+    return region;
+  }
+
+  std::byte* next = nullptr;
+  size_t left = 0;
+  size_t taken = 0;
+};
+
 struct Free {
   Free* next;
 };
 
 class Slab {
  public:
-  void* Take(size_t stride) {
+  void* Take(size_t stride, Regions& regions) {
     if (Free* const block = freed) {
       freed = block->next;
       return block;
     }
     if (left == 0) {
       const size_t blocks = std::max(kSlabBytes / stride, kLeastBlocksPerSlab);
-      next = static_cast<std::byte*>(::operator new(blocks* stride));
+      next = regions.Take(blocks * stride);
       left = blocks;
       slabs.emplace_back(next, next + blocks * stride);
     }
@@ -74,6 +121,7 @@ struct ApartSlab {
 // The slabs are never given back: an object may be freed by a static's end after every other static has gone.
 struct AllSlabs {
   std::mutex mutex;
+  Regions regions;
   std::array<Slab, kLargest / kGrain> bySize;
   // Never shrinks, so that an index into it stays good.
   std::deque<ApartSlab> apart;
@@ -93,7 +141,7 @@ void* Take(size_t size) {
   AllSlabs& slabs = Get();
   const std::scoped_lock lock(slabs.mutex);
   const size_t index = Index(size);
-  return slabs.bySize[index].Take((index + 1) * kGrain);
+  return slabs.bySize[index].Take((index + 1) * kGrain, slabs.regions);
 }
 
 void Give(void* block, size_t size) noexcept {
@@ -116,8 +164,14 @@ size_t BlockSize(const void* block) {
   return 0;
 }
 
+size_t SlabBytes() {
+  AllSlabs& slabs = Get();
+  const std::scoped_lock lock(slabs.mutex);
+  return slabs.regions.Taken();
+}
+
 Apart::Apart(size_t size, size_t alignment) {
-  // Slabs come from the ordinary heap, aligned as it aligns.
+  // Slabs are aligned as the ordinary heap aligns.
   if (alignment > alignof(std::max_align_t)) throw std::invalid_argument("A block apart cannot be aligned so far");
   const size_t stride = (std::max(size, sizeof(Free)) + alignment - 1) / alignment * alignment;
   AllSlabs& slabs = Get();
@@ -131,7 +185,7 @@ void* Apart::Take() {
   const std::scoped_lock lock(slabs.mutex);
   ApartSlab& apart = slabs.apart[index];
   if (kIsAddressChecked) return ::operator new(apart.stride);
-  return apart.slab.Take(apart.stride);
+  return apart.slab.Take(apart.stride, slabs.regions);
 }
 
 void Apart::Give(void* block) noexcept {

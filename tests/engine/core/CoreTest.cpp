@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Slabs.h"
+#include "engine/core/SlabsHeld.h"
 
 namespace lf {
 namespace {
@@ -102,6 +104,34 @@ TEST(Slabs, BlocksKeptApartLieInTheOrderTheyWereMadeWhateverIsMadeBetween) {
     EXPECT_TRUE(ref);
   }
   EXPECT_TRUE(ref.IsDestroyed());
+}
+
+// Slabs are cut one after another from large regions: one whose size is no multiple of the heap's alignment must not
+// leave the next slab misaligned, and the heap's count sees each slab as it is made.
+TEST(Slabs, EachSlabIsAlignedAndCounted) {
+  // Forty bytes at an alignment of eight: a slab of them ends eight bytes past the heap's grain.
+  struct Odd {
+    void* parts[5];
+  };
+  static_assert(sizeof(Odd) % alignof(std::max_align_t) != 0);
+  Slabs::ApartAllocator<Odd> odd;
+  const size_t before = Slabs::SlabBytes();
+  Odd* first = odd.allocate(1);
+  // Sizes that nothing else takes, so that each starts a slab of its own right after the last.
+  void* next = Slabs::Take(3950);
+  void* after = Slabs::Take(3930);
+#ifndef LF_TEST_ADDRESS_CHECKED
+  for (const void* block : {static_cast<void*>(first), next, after}) {
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0u);
+  }
+  // The slab of Odd, and two of four blocks of 3952 and 3936 bytes.
+  EXPECT_GE(Slabs::SlabBytes() - before, 16000u + 4 * 3952 + 4 * 3936);
+#else
+  EXPECT_EQ(Slabs::SlabBytes(), 0u);
+#endif
+  odd.deallocate(first, 1);
+  Slabs::Give(next, 3950);
+  Slabs::Give(after, 3930);
 }
 
 TEST(Events, CallASnapshotAndSkipDeadOwners) {
