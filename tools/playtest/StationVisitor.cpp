@@ -3,6 +3,8 @@
 #include <map>
 #include <utility>
 
+#include "app/tutorial/TutorialManager.h"
+#include "app/tutorial/UI_TutorialController.h"
 #include "engine/app/Input.h"
 #include "engine/core/Time.h"
 #include "playtest/Sight.h"
@@ -30,7 +32,12 @@ const std::map<std::string, std::vector<std::string>> kTapsByPage = {
 
 bool IsTutorialHoldingTheRun() {
   const GamePlayController* run = GamePlayController::Existing();
-  return run && run->isGaming && !TappableControls(kTutorialStep).empty();
+  if (!run || !run->isGaming) return false;
+  // Only a step that shows has the button; the search through every control waits for one, as it is the dearest
+  // thing a frame of the bot does.
+  const TutorialManager* tutorial = TutorialManager::Existing();
+  if (tutorial && tutorial->controller && !tutorial->controller->IsGuiding()) return false;
+  return !TappableControls(kTutorialStep).empty();
 }
 
 std::string PageToAnswer() {
