@@ -142,6 +142,8 @@ Routine ApplicationController::GoHome() {
   environment.UpdateEnvironmentSet();
   environment.SetState(EnvironmentPageSate::Welcome);
 
+  // Read while the splash's sweep comes over the screen, rather than in the frame that starts the way home.
+  AudioController::Instance().PrepareMusic(AudioController::MusicState::Main);
   co_await Until(MayMusicStart);
   AudioController::Instance().RefreshMusic(AudioController::MusicState::Main);
   co_await PlayWayHome();

@@ -123,9 +123,10 @@ Routine ApplicationController::InitRunner() {
   // After a reload the assets are ready at once, but the scene's other components have not started yet.
   co_await NextFrame();
   co_await Until(AssetManager::AssetManagerReady);
-  // The scene's first frame starts its components, and the page controller makes the pages' unique parts then; the
-  // managers start in a frame of their own.
+  // The scene's first frame starts its components, and the page controller begins to make the pages' unique parts
+  // then, a few a frame. The managers ask for them, so they start once the last is made.
   co_await NextFrame();
+  co_await Until([] { return ViewController::Instance().AreUniquePartsMade(); });
 
   Init();
   // The store builds all of its items a group a frame, so that no frame stutters.

@@ -12,6 +12,10 @@ namespace {
 
 const RegisterTypes<ViewController> registered;
 
+// So many of the pages' unique parts are made in a frame; each of the forty or so takes about half a millisecond, a few
+// of them several.
+constexpr int kUniquePartsPerFrame = 28;
+
 void DisableNavigation(const View* view) {
   if (!view) return;
   for (const ViewPageItem& item : view->viewPageItems) {
@@ -55,15 +59,34 @@ void ViewController::OnCreated() {
 }
 
 void ViewController::OnStarted() {
-  for (const auto& state : viewStates) PrewarmInjection(*state);
-  for (const auto& page : viewPages) PrewarmInjection(*page);
+  viewsToPrewarm.clear();
+  nextViewToPrewarm = 0;
+  for (const auto& state : viewStates) viewsToPrewarm.push_back(state.get());
+  for (const auto& page : viewPages) viewsToPrewarm.push_back(page.get());
+  StartRoutine(MakeUniqueParts());
 }
 
-void ViewController::PrewarmInjection(const View& view) {
+Routine ViewController::MakeUniqueParts() {
+  while (true) {
+    for (int made = 0; made < kUniquePartsPerFrame && !AreUniquePartsMade();) {
+      made += PrewarmInjection(*viewsToPrewarm[nextViewToPrewarm++]);
+    }
+    if (AreUniquePartsMade()) co_return;
+    co_await NextFrame();
+  }
+}
+
+void ViewController::MakeRemainingUniqueParts() const {
+  while (!AreUniquePartsMade()) PrewarmInjection(*viewsToPrewarm[nextViewToPrewarm++]);
+}
+
+int ViewController::PrewarmInjection(const View& view) const {
+  int made = 0;
   for (const ViewPageItem& item : view.viewPageItems) {
     if (!item.viewElement) ViewSystemLog::Log("I'm null!!!");
     if (!item.viewElement || !item.viewElement->IsUnique) continue;
 
+    if (!runtimePool->HasUnique(*item.viewElement)) ++made;
     const ViewElement* instance = runtimePool->PrewarmUniqueViewElement(*item.viewElement);
     for (IViewElementInjectable* screen : instance->Object().GetComponents<IViewElementInjectable>()) {
       if (!InjectionDictionary.try_emplace(typeid(*screen), screen).second) {
@@ -71,9 +94,11 @@ void ViewController::PrewarmInjection(const View& view) {
       }
     }
   }
+  return made;
 }
 
 IViewElementInjectable* ViewController::FindInjected(std::type_index type) const {
+  MakeRemainingUniqueParts();
   const auto found = InjectionDictionary.find(type);
   if (found != InjectionDictionary.end()) return found->second.Get();
   ViewSystemLog::LogError(

@@ -43,6 +43,11 @@ class ViewController final : public ViewControllerBase {
     return dynamic_cast<T*>(FindInjected(typeid(T)));
   }
 
+  // The pages' unique parts are made a few a frame from the start hook on: all in one frame took 20 to 30 ms. The
+  // managers start once all are made, as they ask for them; a screen or a page asked for before then makes the rest
+  // at once.
+  bool AreUniquePartsMade() const { return nextViewToPrewarm == viewsToPrewarm.size(); }
+
   // The instance that an item last had. Null for an unknown name, and until the page has first been asked for.
   ViewElement* GetViewPageElementByName(const View& view, std::string_view itemName) const;
   ViewElement* GetViewPageElementByName(std::string_view viewPageName, std::string_view itemName) const;
@@ -94,7 +99,11 @@ class ViewController final : public ViewControllerBase {
     return element ? element->GetComponent<T>() : nullptr;
   }
 
-  void PrewarmInjection(const View& view);
+  // Answers how many of the view's unique parts it made; the others were made for an earlier view.
+  int PrewarmInjection(const View& view) const;
+  Routine MakeUniqueParts();
+  // Const, as asking for a screen may make it: the parts are made ahead of need, not changed by it.
+  void MakeRemainingUniqueParts() const;
   IViewElementInjectable* FindInjected(std::type_index type) const;
 
   // Without the items that the platform excludes. `view` may be null.
@@ -119,7 +128,10 @@ class ViewController final : public ViewControllerBase {
   void LeaveOverlayItem(const ViewPageItem& item, const LeaveOptions& options);
 
   float maxClampTime = 1.f;
-  std::unordered_map<std::type_index, Ref<IViewElementInjectable>> InjectionDictionary;
+  mutable std::unordered_map<std::type_index, Ref<IViewElementInjectable>> InjectionDictionary;
+  // The states, then the pages, in their order; those before the index have had their unique parts made.
+  std::vector<const View*> viewsToPrewarm;
+  mutable size_t nextViewToPrewarm = 0;
   // The longest delayOut of the current page, which the next change waits for.
   float nextViewPageWaitTime = 0.f;
   DelayOutTimes lastPageItemDelayOutTimes;

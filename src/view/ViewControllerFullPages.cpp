@@ -9,6 +9,7 @@ namespace lf {
 using namespace ViewSystemUtilitys;
 
 Routine ViewController::ChangePageBase(ViewPage* vp, PageCallbacks callbacks, bool ignoreTimeScale) {
+  MakeRemainingUniqueParts();
   // A page that names no known state keeps the current one.
   ViewState* named = FindState(vp->viewState);
   nextViewPage = vp;

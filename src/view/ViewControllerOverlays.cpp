@@ -9,6 +9,7 @@ using namespace ViewSystemUtilitys;
 
 Routine ViewController::ShowOverlayViewPageBase(ViewPage* vp, bool replay, PageCallbacks callbacks,
                                                 bool ignoreTimeScale) {
+  MakeRemainingUniqueParts();
   ++runningOverlayShows;
   co_await runtimePool->RecoveryQueuedViewElement();
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "app/SettingManager.h"
 #include "app/audio/AudioDefine.h"
@@ -20,6 +21,7 @@
 #include "engine/app/Settings.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Time.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsMapper.h"
 #include "persistence/PrefsProvider.h"
@@ -348,6 +350,41 @@ TEST_F(ApplicationControllerTest, AtStartUpHomeComesUpAfterTheChaptersAreReporte
     EXPECT_EQ(reportedAtHome, MissionProgress("A_MainChapterLevelClear"));
     EXPECT_EQ(ViewController::Instance().hurriedChanges, 0);
   }
+}
+
+// The managers ask the page controller for its screens as they start, so they start only once all of the pages'
+// unique parts are made. Those and the game scene are spread over the frames in which the cover comes in, at the
+// test driver's frame of 1/30 s too, and the sweep still starts on its own time, just over 0.8 s after the jingle.
+TEST_F(ApplicationControllerTest, TheManagersStartAfterThePagesPartsAndTheSweepKeepsItsTime) {
+  Boot(3);
+  ApplicationController::ReloadGame();
+  std::optional<float> jingleAt;
+  bool wereMadeAtInit = false;
+  int initCount = 0;
+  Log::Subscribe(this, [&](const LogLine& line) {
+    if (line.text == "[Splash] The logo has played") jingleAt = Time::Now();
+    if (line.text != "ApplicationController Init") return;
+    ++initCount;
+    wereMadeAtInit = ViewController::Instance().AreUniquePartsMade();
+  });
+  constexpr float kStep = 1.f / 30.f;
+  const auto runUntil = [&](const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 300 && !condition(); ++frame) engine->RunFrame(kStep);
+    return condition();
+  };
+  ASSERT_TRUE(runUntil([] { return LoadingManager::Instance() && !LoadingManager::IsReadyToPlayMusic(); }));
+  int framesMakingParts = 0;
+  ASSERT_TRUE(runUntil([&] {
+    const ViewController* pages = ViewController::Existing();
+    if (pages && Scenes::IsLoaded("Game") && !pages->AreUniquePartsMade()) ++framesMakingParts;
+    return LoadingManager::IsReadyToPlayMusic();
+  }));
+  ASSERT_TRUE(jingleAt.has_value());
+  EXPECT_EQ(initCount, 1);
+  EXPECT_TRUE(wereMadeAtInit);
+  EXPECT_GE(framesMakingParts, 2);
+  // The sweep covers the screen 0.4 s after it starts, and it starts in the first frame past the jingle's 0.8 s.
+  EXPECT_LE(Time::Now() - *jingleAt, 0.8f + 0.4f + 1.5f * kStep);
 }
 
 TEST_F(ApplicationControllerTest, NewDayAsksForAReloadOnlyAfterTheTutorial) {

@@ -376,6 +376,47 @@ TEST_F(ViewControllerTest, AControllerDestroyedInMidChangeGivesWayToTheNext) {
   EXPECT_EQ(Layer("Page").ChildCount(), 1);
 }
 
+// The unique parts are made a share a frame from the controller's start. A screen asked for, or a page changed to,
+// before they are all made makes the rest at once: what asks finds what it would have found with all made at start.
+TEST_F(ViewControllerTest, UniquePartsAreMadeOverFramesAndAnyNeedOfThemMakesTheRestAtOnce) {
+  constexpr int kParts = 60;
+  std::string pages;
+  for (int i = 0; i < kParts; ++i) {
+    const char* probe = i + 1 == kParts ? R"(, "PageProbe": {})" : "";
+    AddContent(Format("templates/t/u{}", i),
+               Format(R"({{"rect": "stretch", "ViewElement": {{"IsUnique": true}}{}}})", probe));
+    pages +=
+        Format(R"({}{{"name": "P{}", "viewPageItems": [{{"viewElement": "@t/u{}", "parentPath": "UIRoot/Page"}}]}})",
+               i ? "," : "", i, i);
+  }
+  AddContent("t/many",
+             Format(R"({{"globalSetting": {{"ViewControllerObjectPath": "ViewController", "UIRoot": "@ui/root"}},
+                                   "viewPages": [{}]}})",
+                    pages));
+  const auto restart = [this] {
+    Destroy(&Pages().Object());
+    RunFrames();
+    StartPages("t/many");
+    EXPECT_FALSE(Pages().AreUniquePartsMade());
+  };
+
+  restart();
+  int frames = 1;
+  for (; !Pages().AreUniquePartsMade() && frames < 10; ++frames) RunFrames();
+  EXPECT_GE(frames, 3);
+  EXPECT_TRUE(Pages().AreUniquePartsMade());
+
+  restart();
+  EXPECT_NE(Pages().GetInjectionInstance<PageProbe>(), nullptr);
+  EXPECT_TRUE(Pages().AreUniquePartsMade());
+
+  restart();
+  ViewController::FullPageChanger().SetPage("P0").Show();
+  EXPECT_TRUE(Pages().AreUniquePartsMade());
+  Settle();
+  EXPECT_EQ(Pages().currentViewPage->name, "P0");
+}
+
 using ViewElementTest = ViewControllerTest;
 
 TEST_F(ViewElementTest, AGroupShowsItsChildrenAndWaitsForTheSlowest) {

@@ -43,6 +43,11 @@ void AudioController::PlayOneShot(SoundId assetName) { Mixer::Get().PlayOneShot(
 
 void AudioController::PlayOneShot(std::string_view assetName) { Mixer::Get().PlayOneShot(assetName); }
 
+void AudioController::PrepareMusic(MusicState musicState) {
+  const SoundId music = MusicFor(musicState);
+  if (music != lastMusicKey) Mixer::Get().Prepare(music);
+}
+
 void AudioController::RefreshMusic(MusicState musicState) {
   const SoundId music = MusicFor(musicState);
   if (music == lastMusicKey) return;

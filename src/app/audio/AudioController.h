@@ -23,6 +23,8 @@ class AudioController : public SceneSingleton<AudioController> {
 
   // Music that is playing already goes on; any other fades out under the new one.
   void RefreshMusic(MusicState musicState);
+  // Reads the state's music ahead of the RefreshMusic that will start it, off the main thread.
+  void PrepareMusic(MusicState musicState);
   static SoundId GetBGMByChapter(const ChapterDataBase* chapter);
   void StopMusic();
   // 0 in normal play, 1 near death, 2 while the continue is on offer. It never fails its caller.

@@ -137,7 +137,7 @@ Routine LoadingManager::LoadingSequence() {
 
   // An answer that came while the logo played holds the loading; a later one does not.
   co_await While([this] { return versionCheckResult == VersionCheckResult::UpdateRequire; });
-  async_GameScene = Scenes::LoadAdditive("Game");
+  async_GameScene = Scenes::LoadAdditiveOverFrames("Game");
   co_await Until([this] { return IsLoadFinish(); });
   Log::Info("[Splash] The game is loaded");
   FadeProgressBar(0.f, 0.4f);

@@ -139,13 +139,18 @@ Mixer::Sound* Mixer::Request(SoundId id) {
   return &sound->second;
 }
 
+void Mixer::Prepare(SoundId id) {
+  const auto sound = sounds.find(id);
+  if (device && sound != sounds.end()) device->Prefetch(FileOf(sound->second));
+}
+
+std::string Mixer::FileOf(const Sound& sound) { return Engine::Options().audioFolder + "/" + sound.path + ".wav"; }
+
 SoundInstance Mixer::StartVoice(Sound& sound) {
   MakeRoomFor(sound);
   sound.lastStart = Time::UnscaledNow();
   Voice voice{.instance = SoundInstance(++startedVoices), .sound = &sound, .fade = sound.fadeIn > 0.f ? 0.f : 1.f};
-  if (device) {
-    voice.channel = device->Play(Engine::Options().audioFolder + "/" + sound.path + ".wav", sound.loops, ToneOf(voice));
-  }
+  if (device) voice.channel = device->Play(FileOf(sound), sound.loops, ToneOf(voice));
   return voices.emplace_back(voice).instance;
 }
 

@@ -40,6 +40,9 @@ class Mixer : public Tracked {
   void PlayOneShot(std::string_view path);
   SoundInstance Start(SoundId id);
   void Stop(SoundInstance instance, StopMode mode);
+  // Begins to read the sound's file on a thread of its own, so that a later Start need not read it in its frame: a
+  // piece of music takes 30 to 40 ms. Nothing is heard; an unknown sound does nothing.
+  void Prepare(SoundId id);
 
   // These throw on a name that the mix does not have.
   AudioBus& Bus(std::string_view path);
@@ -91,6 +94,7 @@ class Mixer : public Tracked {
   void CheckParameter(std::string_view name) const;
   Sound* Request(SoundId id);
   SoundInstance StartVoice(Sound& sound);
+  static std::string FileOf(const Sound& sound);
   void MakeRoomFor(const Sound& sound);
   void Update();
   bool IsOver(const Voice& voice) const;

@@ -75,6 +75,8 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
 SoundDevice::~SoundDevice() {
   for (int channel = 0; channel < kChannelCount; ++channel) Release(channel);
   loaded.clear();
+  for (auto& [file, ahead] : prefetched) Mix_FreeChunk(ahead.get().samples);
+  prefetched.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -103,10 +105,28 @@ void SoundDevice::Release(int channel) {
   channels[channel].samples.reset();
 }
 
+void SoundDevice::Prefetch(const std::string& file) {
+  if (loaded.contains(file) || prefetched.contains(file)) return;
+  // The library reads and converts a file without touching what is playing, so this may run beside the mixing.
+  prefetched.emplace(file, std::async(std::launch::async, ReadFile, file));
+}
+
+SoundDevice::Read SoundDevice::ReadFile(const std::string& file) {
+  Mix_Chunk* samples = Mix_LoadWAV(file.c_str());
+  return {samples, samples ? "" : SDL_GetError()};
+}
+
 std::shared_ptr<Mix_Chunk> SoundDevice::Load(const std::string& file, bool keep) {
   if (const auto known = loaded.find(file); known != loaded.end()) return known->second;
-  std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-  if (!samples) Log::Error("[Audio] Cannot load {}: {}", file, SDL_GetError());
+  Read read;
+  if (const auto ahead = prefetched.find(file); ahead != prefetched.end()) {
+    read = ahead->second.get();
+    prefetched.erase(ahead);
+  } else {
+    read = ReadFile(file);
+  }
+  std::shared_ptr<Mix_Chunk> samples(read.samples, Mix_FreeChunk);
+  if (!samples) Log::Error("[Audio] Cannot load {}: {}", file, read.error);
   if (keep || !samples) loaded[file] = samples;
   return samples;
 }

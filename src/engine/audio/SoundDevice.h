@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@ class SoundDevice {
 
   // Gives a channel, which is the caller's until Release; none if all are taken or the file cannot be read.
   std::optional<int> Play(const std::string& file, bool loop, Tone tone);
+  // Reads the file on a thread of its own; the next Play of it takes what was read, and waits for it if need be.
+  void Prefetch(const std::string& file);
   void SetTone(int channel, Tone tone);
   bool HasFinished(int channel) const;
   void Release(int channel);
@@ -39,6 +42,13 @@ class SoundDevice {
   std::array<Channel, kChannelCount> channels;
   // Effects stay once loaded, and so does the failure to load. Music is large and goes when it stops.
   std::map<std::string, std::shared_ptr<Mix_Chunk>> loaded;
+  // Files being read ahead of their Play. Declared last, so that the device waits for them before anything else goes.
+  struct Read {
+    Mix_Chunk* samples = nullptr;
+    std::string error;  // when there are none
+  };
+  static Read ReadFile(const std::string& file);
+  std::map<std::string, std::future<Read>> prefetched;
 };
 
 }  // namespace lf

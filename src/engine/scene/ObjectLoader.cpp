@@ -1,6 +1,7 @@
 #include "engine/scene/ObjectLoader.h"
 
 #include <cctype>
+#include <cstdint>
 #include <unordered_set>
 
 #include "engine/assets/ContentFiles.h"
@@ -96,13 +97,19 @@ Component& ObjectLoader::FindOrAddComponent(SceneObject& object, const std::stri
   return object.AttachSilently(Component::Create(*type));
 }
 
-void ObjectLoader::ReadMembers() {
-  for (const Pending& pending : std::exchange(pendings, {})) Read(pending);
+void ObjectLoader::ReadMembers() { ReadSomeMembers(SIZE_MAX); }
+
+bool ObjectLoader::ReadSomeMembers(size_t most) {
+  for (size_t read = 0; read < most && nextPending < pendings.size(); ++read) Read(pendings[nextPending++]);
+  if (nextPending < pendings.size()) return false;
+  pendings.clear();
+  nextPending = 0;
 
   std::unordered_set<Component*> finished;
   for (const auto& [component, node] : std::exchange(touched, {})) {
     if (finished.insert(component).second) AnyObject::Of(*component).FinishReading(node);
   }
+  return true;
 }
 
 void ObjectLoader::Read(const Pending& pending) {

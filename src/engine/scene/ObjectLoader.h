@@ -20,6 +20,11 @@ class ObjectLoader {
   SceneObject& Build(const ContentNode& node, SceneObject& parent);
   void BuildInto(const ContentNode& node, SceneObject& object);
   void ReadMembers();
+  // Reads at most `most` of the members that wait, and the last of them finishes the reading: answers true then. The
+  // objects must stay inactive and untouched from one call to the next.
+  bool ReadSomeMembers(size_t most);
+  size_t MembersRead() const { return nextPending; }
+  size_t MembersToRead() const { return pendings.size(); }
 
  private:
   // One key of an object's node that waits for the second pass.
@@ -36,6 +41,7 @@ class ObjectLoader {
   void Read(const Pending& pending);
 
   std::vector<Pending> pendings;
+  size_t nextPending = 0;
   std::vector<std::pair<Component*, ContentNode>> touched;
   size_t depth = 0;
 };

@@ -51,14 +51,32 @@ class ObjectCloner {
 
 namespace {
 
+// So many members of a scene that is built over frames are read at each frame's end: the game scene's two thousand
+// took 16 to 30 ms read at once.
+constexpr size_t kMembersPerFrame = 750;
+// A scene built over frames shows this much progress once its objects are made, and grows to the most before it is
+// whole: below 0.9, which a loading screen may take for loaded.
+constexpr float kMadeProgress = 0.1f;
+constexpr float kMostUnfinishedProgress = 0.85f;
+
 struct LoadRequest {
   std::string name;
   bool replacesAll;
+  bool isOverFrames = false;
   std::shared_ptr<SceneLoad> load = std::make_shared<SceneLoad>();
+};
+
+// A scene on its way over several frames, whose objects exist and whose members are read a share at a time.
+struct SteppedLoad {
+  std::string name;
+  std::shared_ptr<SceneLoad> load;
+  SceneObject* scene = nullptr;
+  ObjectLoader loader;
 };
 
 struct SceneRequests {
   std::vector<LoadRequest> loads;
+  std::vector<std::unique_ptr<SteppedLoad>> stepped;
 };
 
 void UnloadAll() {
@@ -84,6 +102,54 @@ void BuildScene(const std::string& name) {
   scene.SetActive(true);
 }
 
+// A scene that cannot be read is logged and never shown, as when it is built at once.
+void GiveUp(SteppedLoad& stepped, const std::exception& error) {
+  Log::Error("Cannot load the scene {}: {}", stepped.name, error.what());
+  World::Get().DropUnfinishedScene(*stepped.scene);
+  stepped.scene = nullptr;
+  stepped.load->progress = 1.f;
+}
+
+void BeginOverFrames(SceneRequests& requests, const LoadRequest& request) {
+  SteppedLoad& stepped = *requests.stepped.emplace_back(std::make_unique<SteppedLoad>());
+  stepped.name = request.name;
+  stepped.load = request.load;
+  stepped.scene = &World::Get().AddUnfinishedScene(request.name);
+  try {
+    stepped.loader.BuildInto(ContentFiles::Json("scenes/" + request.name), *stepped.scene);
+    stepped.load->progress = kMadeProgress;
+  } catch (const std::exception& error) {
+    GiveUp(stepped, error);
+  }
+}
+
+// Answers true when the load has come to its end, whole or given up.
+bool Advance(SteppedLoad& stepped) {
+  if (!stepped.scene) return true;
+  try {
+    if (!stepped.loader.ReadSomeMembers(kMembersPerFrame)) {
+      const float share = static_cast<float>(stepped.loader.MembersRead()) /
+                          static_cast<float>(std::max<size_t>(1, stepped.loader.MembersToRead()));
+      stepped.load->progress = kMadeProgress + (kMostUnfinishedProgress - kMadeProgress) * share;
+      return false;
+    }
+  } catch (const std::exception& error) {
+    GiveUp(stepped, error);
+    return true;
+  }
+  World::Get().FinishScene(*stepped.scene);
+  stepped.scene->SetActive(true);
+  stepped.load->progress = 1.f;
+  return true;
+}
+
+void DropAllStepped(SceneRequests& requests) {
+  for (const auto& stepped : std::exchange(requests.stepped, {})) {
+    if (stepped->scene) World::Get().DropUnfinishedScene(*stepped->scene);
+    stepped->load->progress = 1.f;
+  }
+}
+
 template <class Predicate>
 SceneObject* FindActiveObject(Predicate predicate) {
   for (const Transform* transform : Scenes::FindComponents<Transform>()) {
@@ -102,10 +168,20 @@ std::shared_ptr<const SceneLoad> Scenes::LoadAdditive(std::string name) {
   return PerGame<SceneRequests>().loads.emplace_back(LoadRequest{std::move(name), false}).load;
 }
 
+std::shared_ptr<const SceneLoad> Scenes::LoadAdditiveOverFrames(std::string name) {
+  return PerGame<SceneRequests>().loads.emplace_back(LoadRequest{std::move(name), false, true}).load;
+}
+
 void Scenes::Unload(std::string_view name) {
   for (const auto& scene : World::Get().SceneRoots()) {
     if (scene->name == name) Destroy(scene.get());
   }
+  std::erase_if(PerGame<SceneRequests>().stepped, [&](const auto& stepped) {
+    if (stepped->name != name) return false;
+    if (stepped->scene) World::Get().DropUnfinishedScene(*stepped->scene);
+    stepped->load->progress = 1.f;
+    return true;
+  });
 }
 
 bool Scenes::IsLoaded(std::string_view name) {
@@ -136,11 +212,25 @@ SceneObject* Scenes::FindWithTag(std::string_view tag) {
 }
 
 void Scenes::ApplyRequests() {
-  const std::vector<LoadRequest> requests = std::exchange(PerGame<SceneRequests>().loads, {});
+  SceneRequests& state = PerGame<SceneRequests>();
+  // Those begun in an earlier frame take their next step; one begun in this frame takes its first below. Taken out
+  // first, as the hooks of a scene that becomes whole may ask for loads.
+  for (std::unique_ptr<SteppedLoad>& stepped : std::exchange(state.stepped, {})) {
+    if (!Advance(*stepped)) state.stepped.push_back(std::move(stepped));
+  }
+
+  const std::vector<LoadRequest> requests = std::exchange(state.loads, {});
   for (auto request = requests.begin(); request != requests.end(); ++request) {
     // What a later request of the same frame would destroy at once is not worth building.
     if (std::ranges::none_of(request + 1, requests.end(), &LoadRequest::replacesAll)) {
-      if (request->replacesAll) UnloadAll();
+      if (request->replacesAll) {
+        DropAllStepped(state);
+        UnloadAll();
+      }
+      if (request->isOverFrames) {
+        BeginOverFrames(state, *request);
+        continue;
+      }
       BuildScene(request->name);
     }
     request->load->progress = 1.f;

@@ -21,6 +21,10 @@ namespace Scenes {
 // Load destroys all scenes first, but for the objects that are kept across scenes.
 std::shared_ptr<const SceneLoad> Load(std::string name);
 std::shared_ptr<const SceneLoad> LoadAdditive(std::string name);
+// The same, for a scene too large to build in one frame: its objects are made at the end of this frame and their
+// members read over the frames after it, a fixed share a frame, while the scene stays apart (no search finds it). Its
+// hooks run only once the whole of it has been read, and the load's progress grows on the way there.
+std::shared_ptr<const SceneLoad> LoadAdditiveOverFrames(std::string name);
 void Unload(std::string_view name);
 bool IsLoaded(std::string_view name);
 

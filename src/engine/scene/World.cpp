@@ -29,6 +29,19 @@ SceneObject& World::NewestScene() {
   return unnamed;
 }
 
+SceneObject& World::AddUnfinishedScene(std::string name) { return *unfinished.emplace_back(MakeRoot(std::move(name))); }
+
+void World::FinishScene(SceneObject& scene) {
+  const auto found = std::ranges::find(unfinished, &scene, &std::unique_ptr<SceneObject>::get);
+  if (found == unfinished.end()) Throw("the scene {} is not one that is being built", scene.name);
+  scenes.push_back(std::move(*found));
+  unfinished.erase(found);
+}
+
+void World::DropUnfinishedScene(SceneObject& scene) {
+  std::erase_if(unfinished, [&](const auto& root) { return root.get() == &scene; });
+}
+
 SceneObject& World::SurvivorRoot() {
   if (!survivors) {
     survivors = &AddScene("Survivors");
@@ -176,6 +189,7 @@ void World::DestroyAllScenes() {
     for (const auto& scene : scenes) QueueForDestruction(*scene);
     FreeDestroyed();
   }
+  unfinished.clear();
   templates.reset();
 }
 

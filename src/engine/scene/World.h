@@ -22,6 +22,12 @@ class World {
   // The new scene is switched off, so that it can be filled before any hook runs.
   SceneObject& AddScene(std::string name);
   SceneObject& NewestScene();
+  // A scene that is built over several frames is kept apart until it is whole: no search finds it, no new object lands
+  // in it, and it is not among the scene roots. Finishing it makes it the newest scene, still switched off.
+  SceneObject& AddUnfinishedScene(std::string name);
+  void FinishScene(SceneObject& scene);
+  // Frees it at once. Nothing in it has run, as it was never switched on.
+  void DropUnfinishedScene(SceneObject& scene);
   SceneObject& SurvivorRoot();
   SceneObject& TemplateRoot();
 
@@ -53,6 +59,7 @@ class World {
   int lastId = 0;
   std::unique_ptr<SceneObject> templates;
   std::vector<std::unique_ptr<SceneObject>> scenes;
+  std::vector<std::unique_ptr<SceneObject>> unfinished;
   Ref<SceneObject> survivors;
 
   std::vector<Ref<Component>> unstarted;

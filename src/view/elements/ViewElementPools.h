@@ -36,6 +36,8 @@ class ViewElementRuntimePool : public Component {
   ViewElement& RequestViewElement(const ViewElement& source);
   // Null for a template that is not unique.
   ViewElement* PrewarmUniqueViewElement(const ViewElement& source);
+  // Whether the unique element has its instance already.
+  bool HasUnique(const ViewElement& source) const { return uniqueVeDicts.contains(source.InstanceId()); }
 
   void QueueViewElementToRecovery(ViewElement& element);
   // Files it at once.

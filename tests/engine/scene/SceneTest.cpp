@@ -187,6 +187,76 @@ TEST_F(SceneTest, LoadingAScenePutsOffTheEndOfAllButSurvivors) {
   EXPECT_FALSE(Scenes::FindObject("New"));
 }
 
+// A scene of so many objects that its members take several frames to read, each with its own label.
+std::string LargeScene(int objects, const std::string& last = "") {
+  std::string children;
+  for (int i = 0; i < objects; ++i)
+    children += Format(R"({}{{ "name": "N{}", "Witness": "w{}" }})", i ? "," : "", i, i);
+  return Format(R"({{ "children": [{}{}] }})", children, last);
+}
+
+TEST_F(SceneTest, ASceneLoadedOverFramesStaysApartUntilWholeAndThenStartsAsOne) {
+  constexpr int kObjects = 2000;
+  AddContent("scenes/Big", LargeScene(kObjects));
+  const auto load = Scenes::LoadAdditiveOverFrames("Big");
+  std::vector<float> progress;
+  while (!load->IsDone() && progress.size() < 30) {
+    RunFrames();
+    progress.push_back(load->progress);
+    if (load->IsDone()) break;
+    // Half read: nothing of it may be found, joined or run.
+    EXPECT_FALSE(Scenes::IsLoaded("Big"));
+    EXPECT_EQ(Scenes::FindObject("N0"), nullptr);
+    EXPECT_EQ(Scenes::FindComponent<Witness>(Search::IncludeInactive), nullptr);
+    EXPECT_EQ(SceneObject::Create("Newcomer")->Path(), "Newcomer");
+    EXPECT_EQ(Heard(), "");
+  }
+  ASSERT_TRUE(load->IsDone());
+  EXPECT_GE(progress.size(), 3u) << "it should take several frames";
+  EXPECT_TRUE(std::ranges::is_sorted(progress));
+  EXPECT_TRUE(std::ranges::all_of(progress.begin(), progress.end() - 1, [](float p) { return p > 0.f && p < 0.9f; }));
+
+  EXPECT_TRUE(Scenes::IsLoaded("Big"));
+  const std::string heard = Heard();
+  EXPECT_TRUE(heard.starts_with("w0.created w0.enabled w1.created")) << heard.substr(0, 80);
+  EXPECT_EQ(Scenes::FindComponents<Witness>().size(), static_cast<size_t>(kObjects));
+  EXPECT_EQ(Scenes::FindObject(Format("N{}", kObjects - 1))->GetComponent<Witness>()->label,
+            Format("w{}", kObjects - 1));
+  EXPECT_EQ(Scenes::FindObject("Newcomer")->Parent(), nullptr);
+  RunFrames();
+  EXPECT_TRUE(Heard().starts_with("w0.started"));
+}
+
+TEST_F(SceneTest, ASceneOnItsWayIsDroppedByALoadInItsPlaceByItsUnloadOrByAFaultInIt) {
+  AddContent("scenes/Big", LargeScene(2000));
+  AddContent("scenes/Faulty", LargeScene(2000, R"(, { "name": "Bad", "Witness": { "nosuch": 1 } })"));
+  AddContent("scenes/Small", R"({ "children": [{ "name": "Small", "Witness": "small" }] })");
+
+  const auto replaced = Scenes::LoadAdditiveOverFrames("Big");
+  RunFrames();
+  Scenes::Load("Small");
+  RunFrames(10);
+  EXPECT_TRUE(replaced->IsDone());
+  EXPECT_FALSE(Scenes::IsLoaded("Big"));
+  const std::string heard = Heard();
+  EXPECT_TRUE(heard.starts_with("small.created small.enabled small.started")) << heard;
+  EXPECT_EQ(heard.find('w'), std::string::npos) << heard;
+
+  const auto unloaded = Scenes::LoadAdditiveOverFrames("Big");
+  RunFrames();
+  Scenes::Unload("Big");
+  RunFrames(10);
+  EXPECT_TRUE(unloaded->IsDone());
+  EXPECT_FALSE(Scenes::IsLoaded("Big"));
+
+  ExpectError("Cannot load the scene Faulty");
+  const auto faulty = Scenes::LoadAdditiveOverFrames("Faulty");
+  ASSERT_TRUE(RunUntil([&] { return faulty->IsDone(); }, 2.f));
+  EXPECT_FALSE(Scenes::IsLoaded("Faulty"));
+  EXPECT_EQ(Scenes::FindComponents<Witness>().size(), 1u);
+  EXPECT_EQ(Heard().find('w'), std::string::npos);
+}
+
 TEST_F(SceneTest, ReparentingKeepsOrDropsThePlaceInTheWorld) {
   SceneObject& parent = Spawn(R"({ "pos": [1, 2], "angle": 90, "scale": 2 })");
   Transform& kept = Spawn(R"({ "pos": [1, 4] })").GetTransform();
