@@ -21,6 +21,7 @@ constexpr float kPollSeconds = 0.05f;
 // The templates that a piece of the design data names are built two a turn before it, so that a piece that names
 // many, such as the store's, does not build them all in one frame.
 constexpr size_t kTemplatesPerTurn = 2;
+constexpr size_t kFilesPerTurn = 4;
 
 // The templates that a piece of the design data names and that are not built yet; none for a template of its own.
 std::vector<std::string> UnbuiltTemplatesOf(const std::string& address) {
@@ -36,6 +37,33 @@ std::vector<std::string> UnbuiltTemplatesOf(const std::string& address) {
   const auto [end, last] = std::ranges::unique(addresses);
   addresses.erase(end, last);
   std::erase_if(addresses, [](const std::string& name) { return Assets::IsTemplateBuilt(name); });
+  return addresses;
+}
+
+// The files that a piece of the design data takes in whole with "each" and that are not read yet; none for a template
+// of its own. A piece that takes in many, such as every blessing, then reads them a few a turn before itself.
+void AddFilesTakenIn(const ContentNode& node, std::vector<std::string>& addresses) {
+  if (node.IsList()) {
+    for (const ContentNode& item : node.WrittenItems()) AddFilesTakenIn(item, addresses);
+  } else if (node.IsObject() && node.Find("each")) {
+    for (const ContentNode& file : node.Items()) addresses.push_back(file.Address());
+  } else if (node.IsObject() && node.Find("count") && node.Find("first")) {
+    AddFilesTakenIn(node["first"], addresses);
+  } else if (node.IsObject()) {
+    for (const auto& [key, value] : node.Entries()) AddFilesTakenIn(value, addresses);
+  }
+}
+
+std::vector<std::string> UnreadFilesTakenInBy(const std::string& address) {
+  std::vector<std::string> addresses;
+  const std::string file = "design/" + address;
+  if (ContentFiles::Exists(Format("templates/{}.json", address)) || !ContentFiles::Exists(file + ".json")) return {};
+  try {
+    AddFilesTakenIn(ContentFiles::Json(file), addresses);
+  } catch (const ContentError&) {
+    return {};  // the piece's own load says what is wrong
+  }
+  std::erase_if(addresses, [](const std::string& name) { return Assets::IsLoaded(name); });
   return addresses;
 }
 
@@ -70,8 +98,14 @@ RoutineHandle AssetManager::LoadAsset(std::string address) {
 
 void AssetManager::AddTemplatesNamed(const ContentNode& node, std::vector<std::string>& addresses) {
   if (node.IsString() && node.AsString().starts_with('@')) addresses.push_back(node.AsString().substr(1));
-  if (node.IsList() || (node.IsObject() && node.Find("each"))) {
+  if (node.IsList()) {
+    for (const ContentNode& item : node.WrittenItems()) AddTemplatesNamed(item, addresses);
+  } else if (node.IsObject() && node.Find("each")) {
     for (const ContentNode& item : node.Items()) AddTemplatesNamed(item, addresses);
+  } else if (node.IsObject() && node.Find("count") && node.Find("first")) {
+    // Grown rows differ from the first only in their numbers, so they name what it names; a blessing's hundreds of
+    // levels are not made just to be looked through.
+    AddTemplatesNamed(node["first"], addresses);
   } else if (node.IsObject()) {
     for (const auto& [key, value] : node.Entries()) AddTemplatesNamed(value, addresses);
   }
@@ -79,11 +113,24 @@ void AssetManager::AddTemplatesNamed(const ContentNode& node, std::vector<std::s
 
 Routine AssetManager::Load(std::string address) {
   co_await NextFrame();
+  std::optional<std::vector<std::string>> files;
   std::optional<std::vector<std::string>> templates;
+  size_t read = 0;
   size_t built = 0;
   for (bool isLoaded = false; !isLoaded;) {
     while (!loadingBudget.HasRoom()) co_await NextFrame();
     loadingBudget.Take([&] {
+      if (!files) files = UnreadFilesTakenInBy(address);
+      if (read < files->size()) {
+        for (const size_t end = std::min(read + kFilesPerTurn, files->size()); read < end; ++read) {
+          try {
+            Assets::LoadAny((*files)[read]);
+          } catch (const std::exception&) {
+            // The piece itself reads the same and says what is wrong.
+          }
+        }
+        return;
+      }
       if (!templates) templates = UnbuiltTemplatesOf(address);
       if (built < templates->size()) {
         for (const size_t end = std::min(built + kTemplatesPerTurn, templates->size()); built < end; ++built) {

@@ -105,6 +105,8 @@ std::shared_ptr<Asset> Assets::CloneAny(const Asset& original) {
   return copy;
 }
 
+bool Assets::IsLoaded(std::string_view address) { return PerGame<Store>().assets.contains(address); }
+
 bool Assets::IsTemplateBuilt(std::string_view address) { return PerGame<Store>().templates.contains(address); }
 
 SceneObject& Assets::Template(std::string_view address) {
@@ -126,6 +128,10 @@ SceneObject& Assets::Template(std::string_view address) {
 }
 
 std::shared_ptr<Asset> detail::ReadAsset(const ContentNode& node, const std::type_info& fallbackType) {
+  // A file that a list takes in whole, with "each", is the asset of that file, the same one as where it is named.
+  if (node.IsObject() && node.IsWholeFile() && !node.GetScope().holder && !node.GetScope().root) {
+    return Assets::LoadAny(node.Address(), fallbackType);
+  }
   if (node.IsString()) {
     try {
       return Assets::LoadAny(node.AsString(), fallbackType);

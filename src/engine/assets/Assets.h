@@ -34,6 +34,9 @@ std::shared_ptr<T> Clone(const T& original) {
   return std::dynamic_pointer_cast<T>(CloneAny(original));
 }
 
+// Whether LoadAny() has read the asset of that address in this game, so that it answers at once.
+bool IsLoaded(std::string_view address);
+
 // By its address below content/templates. A template belongs to no scene and gets no hooks.
 SceneObject& Template(std::string_view address);
 // Whether Template() has built it in this game, so that it answers at once.

@@ -139,6 +139,17 @@ std::vector<ContentNode> ContentNode::Items() const {
   return items;
 }
 
+bool ContentNode::IsWholeFile() const {
+  return path.empty() && ContentFiles::Exists(address + ".json") && ContentFiles::Json(address).value == value;
+}
+
+std::vector<ContentNode> ContentNode::WrittenItems() const {
+  std::vector<ContentNode> items;
+  int index = 0;
+  for (const Json& item : Require(IsList(), "a list")) items.push_back(Child(item, Format("[{}]", index++)));
+  return items;
+}
+
 bool ContentNode::AppendExpansion(std::vector<ContentNode>& items) const {
   if (!IsObject()) return false;
   if (const auto folder = Find("each")) {
@@ -152,31 +163,49 @@ bool ContentNode::AppendExpansion(std::vector<ContentNode>& items) const {
     AllowKeys({"count", "first", "grow"});
     const int count = (*this)["count"].AsInt();
     if (count < 0 || count > kMostGrownRows) Fail(Format("\"count\" must be 0 to {}", kMostGrownRows));
-    for (int row = 0; row < count; ++row) items.push_back(GrownRow(row));
+    AppendGrownRows(count, items);
     return true;
   }
   return false;
 }
 
-ContentNode ContentNode::GrownRow(int row) const {
-  ContentNode grown = (*this)["first"];
+void ContentNode::AppendGrownRows(int count, std::vector<ContentNode>& items) const {
+  const ContentNode first = (*this)["first"];
   const std::optional<ContentNode> rules = Find("grow");
-  if (!rules) return grown;
+  if (!rules) {
+    items.insert(items.end(), static_cast<size_t>(count), first);
+    return;
+  }
 
-  auto json = std::make_shared<Json>(*grown.value);
+  // The rules are read and checked once, and then applied to a copy of the first row for each row.
+  struct Growth {
+    Json::json_pointer pointer;
+    double add;
+    double mul;
+  };
+  std::vector<Growth> growths;
   for (const auto& [member, rule] : rules->Entries()) {
     rule.AllowKeys({"add", "mul"});
-    const Json::json_pointer pointer(member.empty() ? "" : "/" + member);
-    if (!json->contains(pointer) || !(*json)[pointer].is_number()) rule.Fail("the first row has no such number");
+    Json::json_pointer pointer(member.empty() ? "" : "/" + member);
+    if (!first.value->contains(pointer) || !(*first.value)[pointer].is_number()) {
+      rule.Fail("the first row has no such number");
+    }
     const double add = rule.Find("add") ? rule["add"].AsFloat() : 0.0;
     const double mul = rule.Find("mul") ? rule["mul"].AsFloat() : 1.0;
-
-    Json& number = (*json)[pointer];
-    const double result = (number.get<double>() + add * row) * std::pow(mul, row);
-    number = number.is_number_integer() ? Json(std::llround(result)) : Json(result);
+    growths.push_back({std::move(pointer), add, mul});
   }
-  grown.value = std::move(json);
-  return grown;
+
+  for (int row = 0; row < count; ++row) {
+    auto json = std::make_shared<Json>(*first.value);
+    for (const Growth& growth : growths) {
+      Json& number = (*json)[growth.pointer];
+      const double result = (number.get<double>() + growth.add * row) * std::pow(growth.mul, row);
+      number = number.is_number_integer() ? Json(std::llround(result)) : Json(result);
+    }
+    ContentNode grown = first;
+    grown.value = std::move(json);
+    items.push_back(std::move(grown));
+  }
 }
 
 void ContentNode::Fail(std::string_view problem) const { throw ContentError(Format("{}: {}", Place(), problem)); }

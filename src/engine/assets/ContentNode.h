@@ -67,9 +67,13 @@ class ContentNode {
   //   { "count": 150, "first": {...}, "grow": { "hp": { "add": 5, "mul": 1.02 }, "price/0/amount": {...} } }
   // Row n of the second holds (first + add x n) x mul^n, rounded where the first row has a whole number.
   std::vector<ContentNode> Items() const;
+  // A list's items as they are written, neither kind expanded.
+  std::vector<ContentNode> WrittenItems() const;
 
   [[noreturn]] void Fail(std::string_view problem) const;
   const std::string& Address() const { return address; }
+  // The whole of its file as ContentFiles reads it, not a value inside it nor a text parsed apart.
+  bool IsWholeFile() const;
   // "templates/hero.json: children[2].Image"
   std::string Place() const;
 
@@ -83,7 +87,7 @@ class ContentNode {
   const Json& Require(bool isRightKind, std::string_view kind) const;
   std::vector<float> AsFloats(size_t least, size_t most) const;
   bool AppendExpansion(std::vector<ContentNode>& items) const;
-  ContentNode GrownRow(int row) const;
+  void AppendGrownRows(int count, std::vector<ContentNode>& items) const;
 
   std::shared_ptr<const Json> value;
   std::string address;

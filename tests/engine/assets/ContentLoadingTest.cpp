@@ -106,6 +106,17 @@ TEST_F(ContentLoadingTest, AssetsAreSharedPolymorphicAndGrowTheirTables) {
   EXPECT_EQ(table->rows[2], Assets::Load<BrightLampRow>("design/lamps#Bright"));
   EXPECT_THROW(Assets::Load<BrightLampRow>("design/plain"), ContentError);
 
+  // A file that a list takes in whole is the asset of that file, the one that naming it gives.
+  AddContent("design/kinds/wax", R"({ "type": "LampRow", "levels": [{ "length": 2 }] })");
+  AddContent("design/kinds/gas", R"({ "type": "BrightLampRow" })");
+  AddContent("design/kinds/every", R"({ "type": "LampRow", "rows": ["design/kinds/wax"] })");
+  AddContent("design/every", R"({ "type": "LampRow", "rows": [{ "each": "design/kinds" }] })");
+  const auto every = Assets::Load<LampRow>("design/every");
+  ASSERT_EQ(every->rows.size(), 3u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<BrightLampRow>(every->rows[1]));
+  EXPECT_EQ(every->rows[2], Assets::Load<LampRow>("design/kinds/wax"));
+  EXPECT_EQ(every->rows[0]->rows[0], every->rows[2]);
+
   const std::shared_ptr<LampRow> copy = Assets::Clone(*table->rows[2]);
   EXPECT_TRUE(std::dynamic_pointer_cast<BrightLampRow>(copy));
   ASSERT_EQ(copy->levels.size(), 4u);
