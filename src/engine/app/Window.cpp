@@ -103,6 +103,38 @@ bool Window::IsMinimised() const { return SDL_GetWindowFlags(native->window.get(
 
 void Window::Swap() { SDL_GL_SwapWindow(native->window.get()); }
 
+namespace {
+
+class SdlSharedContext final : public SharedContext {
+ public:
+  SdlSharedContext(SDL_Window* window, SDL_GLContext context) : window(window), context(context) {}
+  SdlSharedContext(const SdlSharedContext&) = delete;
+  SdlSharedContext& operator=(const SdlSharedContext&) = delete;
+  ~SdlSharedContext() override { SDL_GL_DeleteContext(context); }
+
+  // Without a surface where the driver allows that, as one surface may be current on one thread only; else on the
+  // window's, which the driver then shares.
+  bool MakeCurrent() override {
+    return SDL_GL_MakeCurrent(nullptr, context) == 0 || SDL_GL_MakeCurrent(window, context) == 0;
+  }
+  void Release() override { SDL_GL_MakeCurrent(window, nullptr); }
+
+ private:
+  SDL_Window* window;
+  SDL_GLContext context;
+};
+
+}  // namespace
+
+std::unique_ptr<SharedContext> Window::MakeSharedContext() {
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+  // Making it makes it current here; the window's own is made current again at once.
+  SDL_GLContext shared = SDL_GL_CreateContext(native->window.get());
+  SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+  SDL_GL_MakeCurrent(native->window.get(), native->context.get());
+  return shared ? std::make_unique<SdlSharedContext>(native->window.get(), shared) : nullptr;
+}
+
 PixelRect Window::FitGameArea(int width, int height) {
   const int areaWidth = std::max(1, std::min(width, RoundToInt(height * kWidestShape)));
   const int areaHeight = std::max(1, std::min(height, RoundToInt(width / kNarrowestShape)));

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
 
 union SDL_Event;
 
@@ -23,6 +24,8 @@ class Window {
   // The part of the window that the game fills, in pixels.
   const PixelRect& GameArea() const { return gameArea; }
   void Swap();
+  // A context that shares this one's textures, current nowhere; null if the driver gives none.
+  std::unique_ptr<SharedContext> MakeSharedContext();
 
   // The largest centred area of a shape that the pages are laid out for, from 3:4 to 9:21.
   static PixelRect FitGameArea(int width, int height);

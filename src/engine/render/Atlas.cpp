@@ -92,15 +92,21 @@ int Atlas::PageWithRoom(int height) {
   pageFill.push_back(0);
   if (PageCount() > allocatedPages) {
     // Growing copies every page that is there, which takes a software rasteriser a long frame: so pages are made a
-    // few at a time, the first few at once. Each picture is stored with its padding, so nothing is read from a page
-    // but what was uploaded to it, and a page need not start clear.
+    // few at a time. Each picture is stored with its padding, so nothing is read from a page but what was uploaded to
+    // it, and a page need not start clear.
     const int pages = std::min(std::max(kFirstPages, allocatedPages * 2), kPageBudget + 1);
     if (texture) {
       renderer->AddPages(texture, pages - allocatedPages);
+      allocatedPages = pages;
+    } else if (renderer->CanPreparePages()) {
+      // The first page is made at once, for the first picture; the room for the first few is made beside the frames.
+      texture = renderer->CreateTexture(kPageSize, kPageSize, 1);
+      renderer->PreparePages(texture, pages);
+      allocatedPages = 1;
     } else {
       texture = renderer->CreateTexture(kPageSize, kPageSize, pages);
+      allocatedPages = pages;
     }
-    allocatedPages = pages;
   }
   return PageCount() - 1;
 }

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -225,9 +227,55 @@ class ChangedParts {
   std::vector<PixelRect> parts;
 };
 
+// A texture's storage made on a thread of its own, with a context that shares textures with the renderer's.
+class PreparedStorage {
+ public:
+  PreparedStorage(std::unique_ptr<SharedContext> context, TextureId id, int width, int height, int pages)
+      : context(std::move(context)), id(id), width(width), height(height), pages(pages) {
+    worker = std::thread([this] { Make(); });
+  }
+  PreparedStorage(const PreparedStorage&) = delete;
+  PreparedStorage& operator=(const PreparedStorage&) = delete;
+  // A storage that nobody took is deleted.
+  ~PreparedStorage() {
+    if (const GLuint left = Take()) glDeleteTextures(1, &left);
+  }
+
+  bool Fits(TextureId texture, int pageCount) const { return texture == id && pageCount == pages; }
+  TextureId Id() const { return id; }
+  // Waits for the thread; 0 if it could not make the storage.
+  GLuint Take() {
+    if (worker.joinable()) worker.join();
+    context.reset();
+    return std::exchange(name, 0);
+  }
+
+ private:
+  void Make() {
+    if (!context->MakeCurrent()) return;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, name);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, width, height, pages);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    // Done before the other context uses it.
+    glFinish();
+    if (glGetError() != GL_NO_ERROR) {
+      glDeleteTextures(1, &name);
+      name = 0;
+    }
+    context->Release();
+  }
+
+  std::unique_ptr<SharedContext> context;
+  TextureId id;
+  int width, height, pages;
+  GLuint name = 0;
+  std::thread worker;
+};
+
 class GlRenderer final : public Renderer {
  public:
-  GlRenderer() {
+  explicit GlRenderer(SharedContextMaker makeShared) : makeShared(std::move(makeShared)) {
     glGenFramebuffers(1, &framebuffer);
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -236,6 +284,7 @@ class GlRenderer final : public Renderer {
   }
 
   ~GlRenderer() override {
+    prepared.reset();
     for (const auto& [id, texture] : textures) glDeleteTextures(1, &texture.name);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
@@ -256,7 +305,7 @@ class GlRenderer final : public Renderer {
 
   void AddPages(TextureId id, int count) override {
     GlTexture& old = textures.at(id);
-    GlTexture grown = Allocate(old.width, old.height, old.pages + count);
+    GlTexture grown = TakePrepared(id, old.width, old.height, old.pages + count);
     for (int page = 0; page < old.pages; ++page) {
       Target(old, page);
       glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, old.width, old.height);
@@ -266,7 +315,21 @@ class GlRenderer final : public Renderer {
     old = std::move(grown);
   }
 
+  bool CanPreparePages() const override { return static_cast<bool>(makeShared); }
+
+  void PreparePages(TextureId id, int pages) override {
+    if (!makeShared || prepared) return;
+    const GlTexture& texture = textures.at(id);
+    if (pages <= texture.pages) return;
+    if (std::unique_ptr<SharedContext> context = makeShared()) {
+      prepared = std::make_unique<PreparedStorage>(std::move(context), id, texture.width, texture.height, pages);
+    } else {
+      makeShared = {};  // the driver has none to give
+    }
+  }
+
   void DestroyTexture(TextureId id) override {
+    if (prepared && prepared->Id() == id) prepared.reset();
     glDeleteTextures(1, &textures.at(id).name);
     textures.erase(id);
     drawn.erase(id);
@@ -360,6 +423,24 @@ class GlRenderer final : public Renderer {
   }
 
  private:
+  // The storage that PreparePages made, if it fits; else one made now.
+  GlTexture TakePrepared(TextureId id, int width, int height, int pages) {
+    if (!prepared || !prepared->Fits(id, pages)) return Allocate(width, height, pages);
+    const GLuint name = prepared->Take();
+    prepared.reset();
+    if (!name) return Allocate(width, height, pages);
+    GlTexture texture{name, width, height, pages};
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture.name);
+    SetWrapAndFilter();
+    return texture;
+  }
+
+  static void SetWrapAndFilter() {
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    FilterBound(TextureFilter::Bilinear);
+  }
+
   static GlTexture Allocate(int width, int height, int pages) {
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
@@ -368,9 +449,7 @@ class GlRenderer final : public Renderer {
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture.name);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, width, height, pages);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    FilterBound(TextureFilter::Bilinear);
+    SetWrapAndFilter();
     return texture;
   }
 
@@ -528,6 +607,8 @@ class GlRenderer final : public Renderer {
     glActiveTexture(GL_TEXTURE0);
   }
 
+  SharedContextMaker makeShared;
+  std::unique_ptr<PreparedStorage> prepared;
   Program plain{""};
   Program withDark{"#define DARK\n"};
   Program withEffects{"#define DARK\n#define EFFECTS\n"};
@@ -542,6 +623,8 @@ class GlRenderer final : public Renderer {
 
 }  // namespace
 
-std::shared_ptr<Renderer> MakeGlRenderer() { return std::make_shared<GlRenderer>(); }
+std::shared_ptr<Renderer> MakeGlRenderer(SharedContextMaker makeShared) {
+  return std::make_shared<GlRenderer>(std::move(makeShared));
+}
 
 }  // namespace lf

@@ -15,7 +15,7 @@ std::unique_ptr<Window> OpenWindow(Drawing drawing) {
   return drawing == Drawing::None ? nullptr : std::make_unique<Window>(drawing == Drawing::Window);
 }
 
-// A software driver makes the code for a way of drawing when it is first drawn so, and the atlas makes its first pages
+// A software driver makes the code for a way of drawing when it is first drawn so, and the atlas makes its first page
 // with its first picture: that took the first frames of a window 50 to 100 ms each. Both happen here, before the first
 // frame, instead. A frame is shown the same way whether it is scaled or not, so one copy to the window is enough.
 void PrepareFirstFrames(Atlas& atlas, Renderer& renderer, const Window& window) {
@@ -27,13 +27,20 @@ void PrepareFirstFrames(Atlas& atlas, Renderer& renderer, const Window& window) 
   renderer.DestroyTexture(shown);
 }
 
+// Only a window's driver gives a context that works on another thread: the one without a display has a single surface,
+// and makes no context current without it.
+SharedContextMaker SharedContexts(Window& window) {
+  if (Engine::Options().drawing != Drawing::Window) return {};
+  return [&window] { return window.MakeSharedContext(); };
+}
+
 }  // namespace
 
 Graphics& Graphics::Get() { return PerGame<Graphics>(); }
 
 Graphics::Graphics()
     : window(OpenWindow(Engine::Options().drawing)),
-      renderer(window ? MakeGlRenderer() : MakeNullRenderer()),
+      renderer(window ? MakeGlRenderer(SharedContexts(*window)) : MakeNullRenderer()),
       atlas(renderer) {
   if (Engine::Options().drawing != Drawing::Window) return;
   PrepareFirstFrames(atlas, *renderer, *window);

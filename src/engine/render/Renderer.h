@@ -1,6 +1,7 @@
 // All that the engine asks of the graphics card. Pixels are premultiplied and rows run from the bottom up.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,11 @@ class Renderer {
   virtual TextureId CreateTexture(int width, int height, int pages) = 0;
   // Adds so many pages behind those that are there, and keeps the id and their pixels.
   virtual void AddPages(TextureId texture, int count) = 0;
+  // Whether PreparePages can make room beside the frames.
+  virtual bool CanPreparePages() const { return false; }
+  // Starts making room for the texture to have so many pages on another thread, for a later AddPages to that size to
+  // take at little cost: making room is what costs a software driver most. Does nothing where it cannot.
+  virtual void PreparePages(TextureId /*texture*/, int /*pages*/) {}
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual void SetFilter(TextureId texture, TextureFilter filter) = 0;
   virtual void Upload(TextureId texture, int page, int x, int y, const Bitmap& pixels) = 0;
@@ -33,8 +39,20 @@ class Renderer {
   virtual void Present(TextureId texture, const PixelRect& area) = 0;
 };
 
+// A second OpenGL context that shares its textures with the renderer's, for another thread.
+class SharedContext {
+ public:
+  virtual ~SharedContext() = default;
+  // On the thread that uses it; false if the driver refuses.
+  virtual bool MakeCurrent() = 0;
+  // Before that thread ends.
+  virtual void Release() = 0;
+};
+using SharedContextMaker = std::function<std::unique_ptr<SharedContext>()>;
+
 std::shared_ptr<Renderer> MakeNullRenderer();
-// Needs a current OpenGL ES 3 context for as long as it lives.
-std::shared_ptr<Renderer> MakeGlRenderer();
+// Needs a current OpenGL ES 3 context for as long as it lives. With `makeShared`, which may give null, it can prepare
+// pages.
+std::shared_ptr<Renderer> MakeGlRenderer(SharedContextMaker makeShared = {});
 
 }  // namespace lf

@@ -63,5 +63,43 @@ TEST_F(PresentTest, TheWindowShowsTheFrameAsItWasDrawn) {
   renderer.DestroyTexture(smallId);
 }
 
+// A driver that gives a context for another thread, and then does not make it current there.
+class RefusedContext : public SharedContext {
+ public:
+  bool MakeCurrent() override { return false; }
+  void Release() override {}
+};
+
+// A texture keeps its pixels when it grows, whether room was prepared for it at that size, at another or not at all,
+// and also where the room could not be made; room prepared for a texture that goes first goes with it.
+TEST_F(PresentTest, AGrownTextureKeepsItsPixelsWhereverItsRoomWasMade) {
+  Graphics::Get();  // for its context
+  const std::shared_ptr<Renderer> renderer = MakeGlRenderer([] { return std::make_unique<RefusedContext>(); });
+  ASSERT_TRUE(renderer->CanPreparePages());
+  Bitmap pixels(16, 8);
+  for (int y = 0; y < pixels.Height(); ++y) {
+    for (int x = 0; x < pixels.Width(); ++x)
+      pixels.At(x, y) = {static_cast<uint8_t>(x * 15), 90, static_cast<uint8_t>(y * 30), 255};
+  }
+  for (const int prepared : {4, 3, 0}) {
+    const TextureId id = renderer->CreateTexture(pixels.Width(), pixels.Height(), 1);
+    renderer->Upload(id, 0, 0, 0, pixels);
+    if (prepared) renderer->PreparePages(id, prepared);
+    renderer->AddPages(id, 3);
+    Bitmap kept(pixels.Width(), pixels.Height());
+    renderer->Download(id, kept);
+    int differing = 0;
+    for (int y = 0; y < pixels.Height(); ++y) {
+      for (int x = 0; x < pixels.Width(); ++x) differing += kept.At(x, y) != pixels.At(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "with room for " << prepared << " pages";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    renderer->DestroyTexture(id);
+  }
+  const TextureId gone = renderer->CreateTexture(8, 8, 1);
+  renderer->PreparePages(gone, 4);
+  renderer->DestroyTexture(gone);
+}
+
 }  // namespace
 }  // namespace lf
