@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -39,13 +40,14 @@ void RunUntilQuit(Engine& engine, bool isVerbose) {
   // The first frame is drawn at once, as if a frame had just gone by.
   auto lastFrame = SteadyClock::now() - std::chrono::duration_cast<SteadyClock::duration>(
                                             std::chrono::duration<double>(1.0 / Application::TargetFrameRate()));
-  while (!Application::IsQuitRequested()) {
+  for (int64_t frame = 1; !Application::IsQuitRequested(); ++frame) {
     const std::chrono::duration<double> interval(1.0 / Application::TargetFrameRate());
     std::this_thread::sleep_until(lastFrame + interval);
     const auto now = SteadyClock::now();
     engine.RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), kLongestStep));
     const std::chrono::duration<double, std::milli> took = SteadyClock::now() - now;
-    if (isVerbose && took.count() > kLongFrameMilliseconds) Log::Info("A frame took {:.0f} ms", took.count());
+    if (isVerbose && took.count() > kLongFrameMilliseconds)
+      Log::Info("A frame took {:.0f} ms (frame {})", took.count(), frame);
   }
 }
 
