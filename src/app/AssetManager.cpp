@@ -60,7 +60,7 @@ std::vector<std::string> UnreadFilesTakenInBy(const std::string& address) {
   if (ContentFiles::Exists(Format("templates/{}.json", address)) || !ContentFiles::Exists(file + ".json")) return {};
   try {
     AddFilesTakenIn(ContentFiles::Json(file), addresses);
-  } catch (const ContentError&) {
+  } catch (const std::exception&) {
     return {};  // the piece's own load says what is wrong
   }
   std::erase_if(addresses, [](const std::string& name) { return Assets::IsLoaded(name); });
@@ -120,16 +120,8 @@ Routine AssetManager::Load(std::string address) {
   for (bool isLoaded = false; !isLoaded;) {
     while (!loadingBudget.HasRoom()) co_await NextFrame();
     loadingBudget.Take([&] {
-      if (!files) files = UnreadFilesTakenInBy(address);
-      if (read < files->size()) {
-        for (const size_t end = std::min(read + kFilesPerTurn, files->size()); read < end; ++read) {
-          try {
-            Assets::LoadAny((*files)[read]);
-          } catch (const std::exception&) {
-            // The piece itself reads the same and says what is wrong.
-          }
-        }
-        return;
+      if (const float sleep = Settings::GetFloat("loading.sleepSeconds"); sleep > 0.f) {
+        std::this_thread::sleep_for(std::chrono::duration<float>(sleep));
       }
       if (!templates) templates = UnbuiltTemplatesOf(address);
       if (built < templates->size()) {
@@ -142,10 +134,19 @@ Routine AssetManager::Load(std::string address) {
         }
         return;
       }
-      isLoaded = true;
-      if (const float sleep = Settings::GetFloat("loading.sleepSeconds"); sleep > 0.f) {
-        std::this_thread::sleep_for(std::chrono::duration<float>(sleep));
+      // After the templates, which reading a file would otherwise build all at once.
+      if (!files) files = UnreadFilesTakenInBy(address);
+      if (read < files->size()) {
+        for (const size_t end = std::min(read + kFilesPerTurn, files->size()); read < end; ++read) {
+          try {
+            Assets::LoadAny((*files)[read]);
+          } catch (const std::exception&) {
+            // The piece itself reads the same and says what is wrong.
+          }
+        }
+        return;
       }
+      isLoaded = true;
       try {
         cachedObject[address] = LoadFromStore(address);
         Log::Info("{} Asset load complete {}", kLogTag, address);

@@ -34,13 +34,13 @@ TEST_F(AssetManagerTest, BrokenAssetIsNamedAndThePreloadStillEnds) {
   EXPECT_FALSE(WasLogged("Asset is not in Cache"));
 }
 
-// A frame takes a load at least, and more while it has time left: in the player's game, where frames follow the clock,
-// that time is the machine's; where the frames are stepped, it is a number of loads.
+// A frame takes a turn of loading at least, and more while it has time left: in the player's game, where frames follow
+// the clock, that time is the machine's; where the frames are stepped, it is a number of turns.
 TEST_F(AssetManagerTest, LoadingIsSpreadOverFramesByTimeOnlyInThePlayersGame) {
-  const auto framesToLoad = [this](bool isRealTime, const char* sleepSecondsInEachLoad) {
+  const auto framesToLoad = [this](bool isRealTime, const char* sleepSecondsInEachTurn) {
     options.isRealTime = isRealTime;
     Restart();
-    Settings::Override("loading.sleepSeconds", sleepSecondsInEachLoad);
+    Settings::Override("loading.sleepSeconds", sleepSecondsInEachTurn);
     AssetManager::Instance();
     const int64_t start = Time::Frame();
     if (!RunUntil(AssetManager::AssetManagerReady)) ADD_FAILURE() << "The design data did not load";
@@ -48,9 +48,10 @@ TEST_F(AssetManagerTest, LoadingIsSpreadOverFramesByTimeOnlyInThePlayersGame) {
   };
   const int64_t stepped = framesToLoad(false, "0");
   EXPECT_EQ(framesToLoad(false, "0.01"), stepped);
-  // Each load then outlasts the frame's time.
-  EXPECT_GE(framesToLoad(true, "0.01"), 31);
-  EXPECT_LT(stepped, 31);
+  // Each turn then outlasts the frame's time, and each piece takes one turn at least.
+  const int64_t slow = framesToLoad(true, "0.01");
+  EXPECT_GE(slow, 31);
+  EXPECT_LT(stepped * 2, slow);
 }
 
 }  // namespace

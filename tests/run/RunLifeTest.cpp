@@ -82,9 +82,9 @@ TEST_F(RunLifeTest, AChapterIsWonAtEitherFrameRateAndStaysPassed) {
 
 // However long the machine takes to load, as on a busy one.
 TEST_F(RunLifeTest, TheSameSeedGivesTheSameRun) {
-  const auto play = [this](const char* sleepSecondsInEachLoad) {
+  const auto play = [this](const char* sleepSecondsInEachTurn) {
     Restart();
-    Settings::Override("loading.sleepSeconds", sleepSecondsInEachLoad);
+    Settings::Override("loading.sleepSeconds", sleepSecondsInEachTurn);
     Boot();
     StartRun();
     TheHero().SetAuto(true);

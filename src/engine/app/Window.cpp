@@ -107,32 +107,43 @@ namespace {
 
 class SdlSharedContext final : public SharedContext {
  public:
-  SdlSharedContext(SDL_Window* window, SDL_GLContext context) : window(window), context(context) {}
+  SdlSharedContext(SDL_Window* surface, SDL_GLContext context) : surface(surface), context(context) {}
   SdlSharedContext(const SdlSharedContext&) = delete;
   SdlSharedContext& operator=(const SdlSharedContext&) = delete;
-  ~SdlSharedContext() override { SDL_GL_DeleteContext(context); }
-
-  // Without a surface where the driver allows that, as one surface may be current on one thread only; else on the
-  // window's, which the driver then shares.
-  bool MakeCurrent() override {
-    return SDL_GL_MakeCurrent(nullptr, context) == 0 || SDL_GL_MakeCurrent(window, context) == 0;
+  ~SdlSharedContext() override {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(surface);
   }
-  void Release() override { SDL_GL_MakeCurrent(window, nullptr); }
+
+  bool MakeCurrent() override { return SDL_GL_MakeCurrent(surface, context) == 0; }
+  void Release() override {
+    SDL_GL_MakeCurrent(surface, nullptr);
+    // What SDL keeps for a thread that it did not start.
+    SDL_TLSCleanup();
+  }
 
  private:
-  SDL_Window* window;
+  SDL_Window* surface;
   SDL_GLContext context;
 };
 
 }  // namespace
 
 std::unique_ptr<SharedContext> Window::MakeSharedContext() {
+  // With a hidden window of its own to be current on, as one surface may be current on one thread only. It has no
+  // title, so that nothing takes it for the game's.
+  SDL_Window* surface = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!surface) return nullptr;
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-  // Making it makes it current here; the window's own is made current again at once.
-  SDL_GLContext shared = SDL_GL_CreateContext(native->window.get());
+  // Making it makes it current here; the game's own is made current again at once.
+  SDL_GLContext shared = SDL_GL_CreateContext(surface);
   SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
   SDL_GL_MakeCurrent(native->window.get(), native->context.get());
-  return shared ? std::make_unique<SdlSharedContext>(native->window.get(), shared) : nullptr;
+  if (!shared) {
+    SDL_DestroyWindow(surface);
+    return nullptr;
+  }
+  return std::make_unique<SdlSharedContext>(surface, shared);
 }
 
 PixelRect Window::FitGameArea(int width, int height) {
@@ -152,7 +163,10 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: return Input::PostScroll(event.wheel.preciseY);
     case SDL_KEYDOWN: return HandleKey(event.key);
     case SDL_TEXTINPUT: return Input::PostText(event.text.text);
-    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event);
+    case SDL_WINDOWEVENT:
+      // Only the game's own window: not a hidden one that lends its surface to another thread.
+      if (event.window.windowID != SDL_GetWindowID(native->window.get())) return;
+      return HandleWindowEvent(event.window.event);
     case SDL_QUIT: return Application::Quit();
   }
 }

@@ -170,6 +170,7 @@ bool ContentNode::AppendExpansion(std::vector<ContentNode>& items) const {
 }
 
 void ContentNode::AppendGrownRows(int count, std::vector<ContentNode>& items) const {
+  if (count == 0) return;
   const ContentNode first = (*this)["first"];
   const std::optional<ContentNode> rules = Find("grow");
   if (!rules) {

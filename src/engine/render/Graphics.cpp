@@ -27,8 +27,8 @@ void PrepareFirstFrames(Atlas& atlas, Renderer& renderer, const Window& window) 
   renderer.DestroyTexture(shown);
 }
 
-// Only a window's driver gives a context that works on another thread: the one without a display has a single surface,
-// and makes no context current without it.
+// Only a window makes room for pages on another thread, where its frames follow the clock. Without a display the frames
+// are stepped, so their times do not matter, and the pages are made as they always were.
 SharedContextMaker SharedContexts(Window& window) {
   if (Engine::Options().drawing != Drawing::Window) return {};
   return [&window] { return window.MakeSharedContext(); };

@@ -99,6 +99,7 @@ TEST_F(PresentTest, AGrownTextureKeepsItsPixelsWhereverItsRoomWasMade) {
   const TextureId gone = renderer->CreateTexture(8, 8, 1);
   renderer->PreparePages(gone, 4);
   renderer->DestroyTexture(gone);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace
