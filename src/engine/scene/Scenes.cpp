@@ -5,6 +5,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/ObjectLoader.h"
 #include "engine/scene/World.h"
+#include "engine/tasks/FrameBudget.h"
 
 namespace lf {
 
@@ -51,9 +52,12 @@ class ObjectCloner {
 
 namespace {
 
-// So many members of a scene that is built over frames are read at each frame's end: the game scene's two thousand
-// took 16 to 30 ms read at once.
-constexpr size_t kMembersPerFrame = 750;
+// The members of a scene that is built over frames are read at each frame's end, so many a turn, for up to 8 ms of the
+// player's frame; a stepped frame takes 750. The game scene's two thousand took 16 to 30 ms read at once, and its first
+// 750 alone some 20 ms, which a frame of the splash, full of the cover coming in, had no room for.
+constexpr size_t kMembersPerTurn = 50;
+constexpr double kSecondsPerFrame = 0.008;
+constexpr int kTurnsPerSteppedFrame = 15;
 // A scene built over frames shows this much progress once its objects are made, and grows to the most before it is
 // whole: below 0.9, which a loading screen may take for loaded.
 constexpr float kMadeProgress = 0.1f;
@@ -72,6 +76,7 @@ struct SteppedLoad {
   std::shared_ptr<SceneLoad> load;
   SceneObject* scene = nullptr;
   ObjectLoader loader;
+  FrameBudget budget{kSecondsPerFrame, kTurnsPerSteppedFrame};
 };
 
 struct SceneRequests {
@@ -127,7 +132,11 @@ void BeginOverFrames(SceneRequests& requests, const LoadRequest& request) {
 bool Advance(SteppedLoad& stepped) {
   if (!stepped.scene) return true;
   try {
-    if (!stepped.loader.ReadSomeMembers(kMembersPerFrame)) {
+    bool isRead = false;
+    while (!isRead && stepped.budget.HasRoom()) {
+      stepped.budget.Take([&] { isRead = stepped.loader.ReadSomeMembers(kMembersPerTurn); });
+    }
+    if (!isRead) {
       const float share = static_cast<float>(stepped.loader.MembersRead()) /
                           static_cast<float>(std::max<size_t>(1, stepped.loader.MembersToRead()));
       stepped.load->progress = kMadeProgress + (kMostUnfinishedProgress - kMadeProgress) * share;
