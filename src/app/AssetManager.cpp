@@ -18,53 +18,64 @@ const RegisterTypes<AssetManager> registered;
 
 constexpr const char* kLogTag = "<color=green>[AssetManager]</color>";
 constexpr float kPollSeconds = 0.05f;
-// The templates that a piece of the design data names are built two a turn before it, so that a piece that names
-// many, such as the store's, does not build them all in one frame.
 constexpr size_t kTemplatesPerTurn = 2;
 constexpr size_t kFilesPerTurn = 4;
 
-// The templates that a piece of the design data names and that are not built yet; none for a template of its own.
-std::vector<std::string> UnbuiltTemplatesOf(const std::string& address) {
-  std::vector<std::string> addresses;
-  const std::string file = "design/" + address;
-  if (ContentFiles::Exists(Format("templates/{}.json", address)) || !ContentFiles::Exists(file + ".json")) return {};
-  try {
-    AssetManager::AddTemplatesNamed(ContentFiles::Json(file), addresses);
-  } catch (const ContentError&) {
-    return {};  // the piece's own load says what is wrong
+// What a piece of content names: the templates ("@name") there and in the files that it takes in with "each", and,
+// with `files`, those files. Of grown rows only the first is looked at: the rows after it differ in numbers alone, and
+// a blessing's hundreds of levels are not made just to be looked through.
+void AddNamed(const ContentNode& node, std::vector<std::string>& templates, std::vector<std::string>* files) {
+  if (node.IsString() && node.AsString().starts_with('@')) templates.push_back(node.AsString().substr(1));
+  if (node.IsList()) {
+    for (const ContentNode& item : node.WrittenItems()) AddNamed(item, templates, files);
+  } else if (node.IsObject() && node.Find("each")) {
+    for (const ContentNode& file : node.Items()) {
+      if (files) files->push_back(file.Address());
+      AddNamed(file, templates, nullptr);
+    }
+  } else if (node.IsObject() && node.Find("count") && node.Find("first")) {
+    AddNamed(node["first"], templates, files);
+  } else if (node.IsObject()) {
+    for (const auto& [key, value] : node.Entries()) AddNamed(value, templates, files);
   }
+}
+
+// Sorted, each once, and without those that are ready.
+void KeepUnready(std::vector<std::string>& addresses, bool (*isReady)(std::string_view)) {
   std::ranges::sort(addresses);
   const auto [end, last] = std::ranges::unique(addresses);
   addresses.erase(end, last);
-  std::erase_if(addresses, [](const std::string& name) { return Assets::IsTemplateBuilt(name); });
-  return addresses;
+  std::erase_if(addresses, [isReady](const std::string& name) { return isReady(name); });
 }
 
-// The files that a piece of the design data takes in whole with "each" and that are not read yet; none for a template
-// of its own. A piece that takes in many, such as every blessing, then reads them a few a turn before itself.
-void AddFilesTakenIn(const ContentNode& node, std::vector<std::string>& addresses) {
-  if (node.IsList()) {
-    for (const ContentNode& item : node.WrittenItems()) AddFilesTakenIn(item, addresses);
-  } else if (node.IsObject() && node.Find("each")) {
-    for (const ContentNode& file : node.Items()) addresses.push_back(file.Address());
-  } else if (node.IsObject() && node.Find("count") && node.Find("first")) {
-    AddFilesTakenIn(node["first"], addresses);
-  } else if (node.IsObject()) {
-    for (const auto& [key, value] : node.Entries()) AddFilesTakenIn(value, addresses);
-  }
-}
+// What a piece of the design data names and is not ready yet; nothing for a template of its own. They are made a few a
+// turn before the piece, so that a piece that names many, such as the store's templates or every blessing, does not
+// make them all in one frame.
+struct UnreadyParts {
+  std::vector<std::string> templates;
+  std::vector<std::string> files;
+};
 
-std::vector<std::string> UnreadFilesTakenInBy(const std::string& address) {
-  std::vector<std::string> addresses;
+UnreadyParts UnreadyPartsOf(const std::string& address) {
+  UnreadyParts parts;
   const std::string file = "design/" + address;
   if (ContentFiles::Exists(Format("templates/{}.json", address)) || !ContentFiles::Exists(file + ".json")) return {};
   try {
-    AddFilesTakenIn(ContentFiles::Json(file), addresses);
-  } catch (const std::exception&) {
+    AddNamed(ContentFiles::Json(file), parts.templates, &parts.files);
+  } catch (const ContentError&) {
     return {};  // the piece's own load says what is wrong
   }
-  std::erase_if(addresses, [](const std::string& name) { return Assets::IsLoaded(name); });
-  return addresses;
+  KeepUnready(parts.templates, &Assets::IsTemplateBuilt);
+  KeepUnready(parts.files, &Assets::IsLoaded);
+  return parts;
+}
+
+// Makes up to `most` of `addresses` from `next` on; false if none was left.
+template <class Make>
+bool MakeSome(const std::vector<std::string>& addresses, size_t& next, size_t most, Make make) {
+  if (next >= addresses.size()) return false;
+  for (const size_t end = std::min(next + most, addresses.size()); next < end; ++next) make(addresses[next]);
+  return true;
 }
 
 std::shared_ptr<Tracked> LoadFromStore(const std::string& address) {
@@ -97,55 +108,38 @@ RoutineHandle AssetManager::LoadAsset(std::string address) {
 }
 
 void AssetManager::AddTemplatesNamed(const ContentNode& node, std::vector<std::string>& addresses) {
-  if (node.IsString() && node.AsString().starts_with('@')) addresses.push_back(node.AsString().substr(1));
-  if (node.IsList()) {
-    for (const ContentNode& item : node.WrittenItems()) AddTemplatesNamed(item, addresses);
-  } else if (node.IsObject() && node.Find("each")) {
-    for (const ContentNode& item : node.Items()) AddTemplatesNamed(item, addresses);
-  } else if (node.IsObject() && node.Find("count") && node.Find("first")) {
-    // Grown rows differ from the first only in their numbers, so they name what it names; a blessing's hundreds of
-    // levels are not made just to be looked through.
-    AddTemplatesNamed(node["first"], addresses);
-  } else if (node.IsObject()) {
-    for (const auto& [key, value] : node.Entries()) AddTemplatesNamed(value, addresses);
-  }
+  AddNamed(node, addresses, nullptr);
 }
 
 Routine AssetManager::Load(std::string address) {
   co_await NextFrame();
-  std::optional<std::vector<std::string>> files;
-  std::optional<std::vector<std::string>> templates;
-  size_t read = 0;
+  std::optional<UnreadyParts> parts;
   size_t built = 0;
+  size_t read = 0;
   for (bool isLoaded = false; !isLoaded;) {
     while (!loadingBudget.HasRoom()) co_await NextFrame();
     loadingBudget.Take([&] {
       if (const float sleep = Settings::GetFloat("loading.sleepSeconds"); sleep > 0.f) {
         std::this_thread::sleep_for(std::chrono::duration<float>(sleep));
       }
-      if (!templates) templates = UnbuiltTemplatesOf(address);
-      if (built < templates->size()) {
-        for (const size_t end = std::min(built + kTemplatesPerTurn, templates->size()); built < end; ++built) {
-          try {
-            Assets::Template((*templates)[built]);
-          } catch (const ContentError&) {
-            // The piece itself reads the same and says what is wrong.
-          }
+      if (!parts) parts = UnreadyPartsOf(address);
+      const auto build = [](const std::string& name) {
+        try {
+          Assets::Template(name);
+        } catch (const ContentError&) {
+          // The piece itself reads the same and says what is wrong.
         }
-        return;
-      }
-      // After the templates, which reading a file would otherwise build all at once.
-      if (!files) files = UnreadFilesTakenInBy(address);
-      if (read < files->size()) {
-        for (const size_t end = std::min(read + kFilesPerTurn, files->size()); read < end; ++read) {
-          try {
-            Assets::LoadAny((*files)[read]);
-          } catch (const std::exception&) {
-            // The piece itself reads the same and says what is wrong.
-          }
+      };
+      const auto readFile = [](const std::string& name) {
+        try {
+          Assets::LoadAny(name);
+        } catch (const std::exception&) {
+          // As above.
         }
-        return;
-      }
+      };
+      // The templates first, which reading a file would otherwise build all at once.
+      if (MakeSome(parts->templates, built, kTemplatesPerTurn, build)) return;
+      if (MakeSome(parts->files, read, kFilesPerTurn, readFile)) return;
       isLoaded = true;
       try {
         cachedObject[address] = LoadFromStore(address);

@@ -130,10 +130,7 @@ void ContentNode::AllowKeys(std::initializer_list<std::string_view> keys) const 
 std::vector<ContentNode> ContentNode::Items() const {
   std::vector<ContentNode> items;
   if (AppendExpansion(items)) return items;
-
-  int index = 0;
-  for (const Json& item : Require(IsList(), "a list")) {
-    ContentNode child = Child(item, Format("[{}]", index++));
+  for (ContentNode& child : WrittenItems()) {
     if (!child.AppendExpansion(items)) items.push_back(std::move(child));
   }
   return items;

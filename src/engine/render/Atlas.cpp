@@ -98,14 +98,12 @@ int Atlas::PageWithRoom(int height) {
     if (texture) {
       renderer->AddPages(texture, pages - allocatedPages);
       allocatedPages = pages;
-    } else if (renderer->CanPreparePages()) {
-      // The first page is made at once, for the first picture; the room for the first few is made beside the frames.
-      texture = renderer->CreateTexture(kPageSize, kPageSize, 1);
-      renderer->PreparePages(texture, pages);
-      allocatedPages = 1;
     } else {
-      texture = renderer->CreateTexture(kPageSize, kPageSize, pages);
-      allocatedPages = pages;
+      // Where the renderer can make room beside the frames, only the first page is made at once, for the first
+      // picture, and the room for the first few beside the frames.
+      allocatedPages = renderer->CanPreparePages() ? 1 : pages;
+      texture = renderer->CreateTexture(kPageSize, kPageSize, allocatedPages);
+      renderer->PreparePages(texture, pages);
     }
   }
   return PageCount() - 1;

@@ -17,6 +17,15 @@ class PresentTest : public EngineTest {
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
     return pixels;
   }
+
+  // How many pixels of two pictures of one size differ.
+  static int Differing(const Bitmap& a, const Bitmap& b) {
+    int differing = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+      for (int x = 0; x < a.Width(); ++x) differing += a.At(x, y) != b.At(x, y);
+    }
+    return differing;
+  }
 };
 
 // The window shows a frame pixel for pixel at its own size, as large as the window, filtered when it is scaled, and
@@ -38,11 +47,7 @@ TEST_F(PresentTest, TheWindowShowsTheFrameAsItWasDrawn) {
   const TextureId wholeId = made(whole);
   renderer.Present(wholeId, {0, 0, whole.Width(), whole.Height()});
   const Bitmap same = ReadWindow(whole.Width(), whole.Height());
-  int differing = 0;
-  for (int y = 0; y < whole.Height(); ++y) {
-    for (int x = 0; x < whole.Width(); ++x) differing += same.At(x, y) != whole.At(x, y);
-  }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(Differing(same, whole), 0);
   renderer.DestroyTexture(wholeId);
 
   Bitmap small(4, 2);
@@ -88,11 +93,7 @@ TEST_F(PresentTest, AGrownTextureKeepsItsPixelsWhereverItsRoomWasMade) {
     renderer->AddPages(id, 3);
     Bitmap kept(pixels.Width(), pixels.Height());
     renderer->Download(id, kept);
-    int differing = 0;
-    for (int y = 0; y < pixels.Height(); ++y) {
-      for (int x = 0; x < pixels.Width(); ++x) differing += kept.At(x, y) != pixels.At(x, y);
-    }
-    EXPECT_EQ(differing, 0) << "with room for " << prepared << " pages";
+    EXPECT_EQ(Differing(kept, pixels), 0) << "with room for " << prepared << " pages";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     renderer->DestroyTexture(id);
   }
