@@ -27,6 +27,12 @@ start() {
 }
 
 cp -r "$(dirname "$0")/../saves/mid" "$work/data"
+# Closed at once, while the splash plays, it quits all the same.
+start early
+wmctrl -c Lanternfall
+eventually has_quit $game_pid
+wait $game_pid
+
 start first
 eventually grep -q "The game is loaded" "$work/first.log"
 eventually is_left_alone

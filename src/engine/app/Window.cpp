@@ -173,6 +173,8 @@ void Window::Handle(const SDL_Event& event) {
 
 void Window::HandleWindowEvent(int kind) {
   switch (kind) {
+    // The desktop's close of this window quits even while a hidden one lives, which keeps SDL from reporting a quit.
+    case SDL_WINDOWEVENT_CLOSE: return Application::Quit();
     case SDL_WINDOWEVENT_SIZE_CHANGED: return MeasureGameArea();
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SetFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);

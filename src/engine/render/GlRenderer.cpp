@@ -252,7 +252,10 @@ class PreparedStorage {
 
  private:
   void Make() {
-    if (!context->MakeCurrent()) return;
+    if (!context->MakeCurrent()) {
+      context->Release();
+      return;
+    }
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D_ARRAY, name);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, width, height, pages);

@@ -22,7 +22,8 @@ namespace Scenes {
 std::shared_ptr<const SceneLoad> Load(std::string name);
 std::shared_ptr<const SceneLoad> LoadAdditive(std::string name);
 // The same, for a scene too large to build in one frame: its objects are made at the end of this frame and their
-// members read over the frames after it, a fixed share a frame, while the scene stays apart (no search finds it). Its
+// members read over the frames after it, for up to 8 ms of a player's frame and 750 of a stepped one, while the scene
+// stays apart (no search finds it). Its
 // hooks run only once the whole of it has been read, and the load's progress grows on the way there.
 std::shared_ptr<const SceneLoad> LoadAdditiveOverFrames(std::string name);
 void Unload(std::string_view name);
