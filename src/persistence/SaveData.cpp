@@ -11,6 +11,7 @@
 #include "engine/core/BoundedJsonAs.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "persistence/PrefsFieldHandlers.h"
 
 namespace lf {
@@ -41,13 +42,21 @@ void Require(bool condition, const char* problem) {
   if (!condition) throw std::runtime_error(problem);
 }
 
+// A number too large for 32 bits was read as a value of its own, so that it costs only its record.
+void RequireNoTooLargeNumber(const Json& json) {
+  if (BoundedJson::IsTooLarge(json))
+    Throw("{} is too large for 32 bits", Strings::Cut(BoundedJson::TooLargeText(json), 40));
+}
+
 template <class T>
 T ReadValue(const Json& json) {
+  RequireNoTooLargeNumber(json);
   return json.get<T>();
 }
 
 template <>
 int ReadValue(const Json& json) {
+  RequireNoTooLargeNumber(json);
   const bool fits = json.is_number_unsigned()
                         ? std::in_range<int>(json.get<std::uint64_t>())
                         : json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>());
@@ -57,6 +66,7 @@ int ReadValue(const Json& json) {
 
 template <>
 float ReadValue(const Json& json) {
+  RequireNoTooLargeNumber(json);
   if (json == "NaN") return std::numeric_limits<float>::quiet_NaN();
   if (json == "Infinity") return std::numeric_limits<float>::infinity();
   if (json == "-Infinity") return -std::numeric_limits<float>::infinity();

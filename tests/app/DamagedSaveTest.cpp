@@ -13,6 +13,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Localization.h"
+#include "persistence/GameDataManager.h"
 #include "persistence/LocalPrefs.h"
 #include "persistence/Rijndael.h"
 #include "progression/chapters/ChapterManager.h"
@@ -48,6 +49,25 @@ void SetInt(nlohmann::json& json, const std::string& key, int value) {
   const auto at = std::ranges::find(ints["keys"], nlohmann::json(key)) - ints["keys"].begin();
   if (at == std::ssize(ints["keys"])) ints["keys"].push_back(key);
   ints["values"][at] = value;
+}
+
+// Puts numbers under keys of the ints table as they are written, which the JSON library would not write itself.
+void PutNumbers(const std::vector<std::pair<std::string, std::string>>& numbers) {
+  const Rijndael cipher(Settings::GetString("save.iv"));
+  nlohmann::json json = nlohmann::json::parse(
+      cipher.Decrypt(Files::Read(LocalPrefs::FilePath()).value(), Settings::GetString("save.key")));
+  auto& ints = json["ints"];
+  for (const auto& [key, number] : numbers) {
+    const auto at = std::ranges::find(ints["keys"], nlohmann::json(key)) - ints["keys"].begin();
+    if (at == std::ssize(ints["keys"])) ints["keys"].push_back(key);
+    ints["values"][at] = "@" + key;
+  }
+  std::string text = json.dump();
+  for (const auto& [key, number] : numbers) {
+    const std::string placeholder = nlohmann::json("@" + key).dump();
+    text.replace(text.find(placeholder), placeholder.size(), number);
+  }
+  Files::WriteAtomic(LocalPrefs::FilePath(), LocalPrefs::Encrypt(text).value());
 }
 
 class DamagedSaveTest : public GameTest {};
@@ -170,6 +190,37 @@ TEST_F(DamagedSaveTest, AValueThatCannotBeReadCostsOnlyItsOwnRecord) {
     EXPECT_EQ(BattlePassSystem::Instance().endDate, Clock::Today().AddDays(BattlePassSystem::battlePassCycleDays));
     Restart();
   }
+}
+
+// A number too large for 32 bits costs only its own record, as a text that does not parse does, not the whole save.
+TEST_F(DamagedSaveTest, ANumberTooLargeCostsOnlyItsOwnRecord) {
+  Boot(2);
+  CurrencyManager& currencies = CurrencyManager::Instance();
+  currencies.AddCurrency(CurrencyType::StoreToken, 170, "Test");
+  currencies.AddCurrency(CurrencyType::Coin, 300, "Test");
+  currencies.AddCurrency(CurrencyType::StarDust, 40, "Test");
+  const int gems = currencies.GetCurrency(CurrencyType::IAP)->amount;
+  RunFrames(1);
+  Restart();
+  std::filesystem::remove(LastGoodPath());
+  PutNumbers({{"__entity.CurrencyStatus.C_Coin.amount", "1e39"},
+              {"__entity.CurrencyStatus.C_StarDust.amount", std::string(39, '9')},
+              {"SecretCouponCode", "-1e39"}});
+
+  Boot();
+  EXPECT_TRUE(Shows(Translate("SaveMended")));
+  TapText(Translate("Confirm"));
+  AwaitHome();
+  EXPECT_FALSE(ApplicationController::ShowOpening());
+  EXPECT_TRUE(ChapterManager::Instance().IsChapterPassed("CH00_02"));
+  CurrencyManager& read = CurrencyManager::Instance();
+  EXPECT_EQ(read.GetCurrency(CurrencyType::Coin)->amount, 0);
+  EXPECT_EQ(read.GetCurrency(CurrencyType::StarDust)->amount, 0);
+  EXPECT_EQ(read.GetCurrency(CurrencyType::StoreToken)->amount, 170);
+  EXPECT_EQ(read.GetCurrency(CurrencyType::IAP)->amount, gems);
+  // A plain key reads its default, so the secret coupon is drawn anew.
+  EXPECT_GE(GameDataManager::SecretCouponCode(), 0);
+  EXPECT_TRUE(WasLogged("is too large for 32 bits"));
 }
 
 // Values that the file's format allows but the game has no room for.

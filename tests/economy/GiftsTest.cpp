@@ -265,8 +265,10 @@ TEST_F(GiftsTest, NoticeBoardTakesAClaimedCardAway) {
 TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
   Files::WriteAtomic(StandIn::FilePath("coupons.json"), R"({
     "ABCDEF": {"dueDate": "01/01/2100", "prize": {"IAP": 1}}, "BROKEN": {"dueDate": "soon"},
-    "STARTS": {"avaliableDate": "01/04/2027", "dueDate": "01/01/2100"}, "EXPIRED": {"dueDate": "01/04/2027"}})");
+    "STARTS": {"avaliableDate": "01/04/2027", "dueDate": "01/01/2100"}, "EXPIRED": {"dueDate": "01/04/2027"},
+    "TOOMANY": {"dueDate": "01/01/2100", "prize": {"IAP": 1e400}}})");
   for (const auto& [code, number] : {std::pair{"ABCDE", 7},
+                                     {"TOOMANY", 11},
                                      {"ABCDEf", 7},
                                      {"ABCDEF/", 2},
                                      {"./ABCDEF", 2},

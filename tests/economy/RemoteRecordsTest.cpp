@@ -26,7 +26,14 @@ TEST_F(RemoteRecordsTest, MailIsStoredWithItsPrizesByNumberAndReadBack) {
 TEST_F(RemoteRecordsTest, MalformedMailCostsOnlyItself) {
   for (const char* bad : {"7", "{}", R"({"id": "a;b"})", R"({"id": "a", "avaliableDate": "13/45/2020"})",
                           R"({"id": "a", "title": {"en": 1}})", R"({"id": "a", "prizes": {"Coin": 4294967297}})",
-                          R"({"id": "a", "normalizePrizes": [{"type": 1}]})"}) {
+                          R"({"id": "a", "normalizePrizes": [{"type": 1}]})",
+                          // Numbers too large for any number that the reader holds.
+                          R"({"id": "a", "prizes": {"Coin": 1e400}})", R"({"id": "a", "prizes": {"IAP": -1e400}})",
+                          R"({"id": "a", "prizes": {"Coin": 18446744073709551616}})",
+                          R"({"id": "a", "prizes": {"Coin": 9223372036854775808}})",
+                          R"({"id": "a", "prizes": {"Coin": 999999999999999999999999999999999999999}})",
+                          R"({"id": "a", "title": {"en": 1e400}})", R"({"id": 1e400})",
+                          R"({"id": "a", "normalizePrizes": [{"type": 1, "amount": 1e400}]})"}) {
     const MailObject list = ReadMailList(Format(R"({{"mail": [{}, {{"id": "good"}}]}})", bad)).value();
     ASSERT_EQ(list.mail.size(), 1u) << bad;
     EXPECT_EQ(list.mail[0].id, "good");
@@ -66,6 +73,8 @@ TEST_F(RemoteRecordsTest, PrizesOfOneKindAddUpAsOne) {
   EXPECT_EQ(coupon.normalizePrizes[0].amount, 7);
   EXPECT_EQ(coupon.normalizePrizes[1].amount, 5);
   EXPECT_FALSE(ReadCoupon(R"({"prize": {"coin": 2147483647, "COIN": 1}})"));
+  EXPECT_FALSE(ReadCoupon(R"({"prize": {"coin": 1e400}, "dueDate": "01/01/2100"})"));
+  EXPECT_TRUE(WasLogged("Skipped a malformed coupon: 1e400 is not a whole number that fits"));
 }
 
 TEST_F(RemoteRecordsTest, TextOfTheWrongShapeIsRefused) {

@@ -253,7 +253,13 @@ TEST_F(LocalPrefsTest, ValuesOfTheWrongKindAreLeftOutAndTheRestIsRead) {
         soundStart + R"("strings":{"keys":["a"],"values":[1]}})",
         soundStart + R"("vector2":{"keys":["a"],"values":[{"x":1}]}})",
         soundStart + R"("strings":{"keys":["__entity.A.__single.a"],"values":["__li.1;;x;"]}})",
-        std::string(R"({"ints":{"keys":["level","a"],"values":[9,2147483648]}})")}) {
+        std::string(R"({"ints":{"keys":["level","a"],"values":[9,2147483648]}})"),
+        // Numbers too large for 32 bits, in each table and as a vector's axis.
+        std::string(R"({"ints":{"keys":["level","a"],"values":[9,1e39]}})"),
+        std::string(R"({"ints":{"keys":["level","a"],"values":[9,)") + std::string(39, '9') + "]}}",
+        soundStart + R"("floats":{"keys":["a","b"],"values":[1e39,-1e400]}})",
+        soundStart + R"("vector2":{"keys":["a"],"values":[{"x":0,"y":1e39}]}})",
+        soundStart + R"("strings":{"keys":["a"],"values":[1e400]},"autoSaveOnQuit":1e400})"}) {
     SCOPED_TRACE(json);
     EXPECT_TRUE(LocalPrefs::WriteAllBytes(LocalPrefs::Encrypt(json).value()));
     LocalPrefs::ClearAll();

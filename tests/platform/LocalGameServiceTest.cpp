@@ -47,6 +47,19 @@ TEST_F(LocalGameServiceTest, DamagedScoreFileIsLeftAsItIs) {
   }
 }
 
+// A score that is no whole number of 64 bits costs only its own board.
+TEST_F(LocalGameServiceTest, AScoreTooLargeCostsOnlyItsBoard) {
+  const std::string path = StandIn::FilePath("leaderboards.json");
+  Files::WriteAtomic(path, R"({"tower": 1e400, "arena": 5, "deep": 9223372036854775808, "wide": "7"})");
+  SignIn();
+  EXPECT_TRUE(Report(3));
+  Service().ShowLeaderboardUI();
+  EXPECT_TRUE(StandInShows("tower: best 3"));
+  EXPECT_TRUE(StandInShows("arena: best 5"));
+  EXPECT_FALSE(StandInShows("deep"));
+  EXPECT_FALSE(StandInShows("wide"));
+}
+
 // As in a full data folder.
 TEST_F(LocalGameServiceTest, ScoreThatCannotBeWrittenIsNotStoredAndNothingThrows) {
   const std::string blocked = StandIn::FilePath("leaderboards.json.tmp");

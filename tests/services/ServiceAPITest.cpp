@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "economy/mail/MailSystem.h"
 #include "engine/app/Application.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Files.h"
@@ -139,6 +140,22 @@ TEST_F(ServiceAPITest, CopiesRemoteValuesAndOnlyTrueSetsAFlag) {
   EXPECT_EQ(GameDataManager::MailSystem_Available_Main(), "main");
   EXPECT_EQ(GameDataManager::MailSystem_Available_Sub(), "sub");
   EXPECT_EQ(GameDataManager::IndexBonus(), "") << "a key that is no longer served has its default";
+}
+
+// A number too large costs only the value that holds it: one mail of the list, or a key that then has its default.
+TEST_F(ServiceAPITest, ANumberTooLargeCostsOnlyItsOwnMailOrKey) {
+  LaunchOnceWithRemoteValues();
+  Serve(R"({"Welcome_Snow": true, "Key_AdProviderRemoteSetting": 1e400, "IndexBonus": ["a", 1e400],
+            "MailSystem_Mails": {"mail": [{"id": "bad", "prizes": {"Coin": 1e400}},
+                                          {"id": "good", "prizes": {"Coin": 5}}]}})");
+  Start();
+  EXPECT_TRUE(WasLogged("successfully"));
+  EXPECT_EQ(GameDataManager::WelcomeSnow(), 1);
+  EXPECT_EQ(GameDataManager::IndexBonus(), R"(["a",1e400])");
+  const MailObject mails = MailSystem::Load(ServiceAPI::PersistentDataPath());
+  ASSERT_EQ(mails.mail.size(), 1u);
+  EXPECT_EQ(mails.mail[0].id, "good");
+  EXPECT_TRUE(WasLogged("Skipped a malformed mail: 1e400 is not a whole number that fits"));
 }
 
 TEST_F(ServiceAPITest, FailedFetchIsLoggedAndKeepsTheEarlierValues) {

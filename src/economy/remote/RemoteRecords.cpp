@@ -43,7 +43,7 @@ Json MemberOf(const Json& record, const char* name, Json::value_t type) {
 int ReadInt(const Json& value) {
   using Limits = std::numeric_limits<int>;
   if (!value.is_number_integer() || value.get<double>() < Limits::min() || value.get<double>() > Limits::max()) {
-    Throw("{} is not a whole number that fits", Quoted(value.dump()));
+    Throw("{} is not a whole number that fits", Quoted(BoundedJson::Dump(value)));
   }
   return value.get<int>();
 }

@@ -1,6 +1,9 @@
 #include "engine/app/Settings.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/app/Engine.h"
 #include "engine/core/BoundedJson.h"
@@ -46,25 +49,36 @@ const Json* Find(std::string_view key) {
 }
 
 template <class T>
-T Get(std::string_view key, T fallback, bool (Json::*hasType)() const, std::string_view expected) {
+T Get(std::string_view key, T fallback, bool (*hasType)(const Json&), std::string_view expected) {
   const Json* value = Find(key);
   if (!value) return fallback;
-  if ((value->*hasType)()) return value->get<T>();
+  if (hasType(*value)) return value->get<T>();
   Log::Error("The setting \"{}\" must be {}", key, expected);
   return fallback;
+}
+
+// A number too large for the setting's type is as wrong as a text would be.
+bool IsInt(const Json& value) {
+  return value.is_number_unsigned() ? std::in_range<int>(value.get<uint64_t>())
+                                    : value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
+}
+bool IsFloat(const Json& value) {
+  return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace
 
 bool Has(std::string_view key) { return Find(key) != nullptr; }
-bool GetBool(std::string_view key, bool fallback) { return Get(key, fallback, &Json::is_boolean, "true or false"); }
-int GetInt(std::string_view key, int fallback) {
-  return Get(key, fallback, &Json::is_number_integer, "a whole number");
+bool GetBool(std::string_view key, bool fallback) {
+  return Get(
+      key, fallback, +[](const Json& value) { return value.is_boolean(); }, "true or false");
 }
-float GetFloat(std::string_view key, float fallback) { return Get(key, fallback, &Json::is_number, "a number"); }
+int GetInt(std::string_view key, int fallback) { return Get(key, fallback, &IsInt, "a whole number of 32 bits"); }
+float GetFloat(std::string_view key, float fallback) { return Get(key, fallback, &IsFloat, "a number of 32 bits"); }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-  return Get(key, std::string(fallback), &Json::is_string, "a text");
+  return Get(
+      key, std::string(fallback), +[](const Json& value) { return value.is_string(); }, "a text");
 }
 
 void Override(std::string_view key, std::string_view json) {

@@ -20,4 +20,7 @@ std::optional<nlohmann::json> TryParse(std::string_view text, std::string_view w
   }
 }
 
+template std::string Dump(const nlohmann::json&);
+template std::string Dump(const nlohmann::ordered_json&);
+
 }  // namespace lf::BoundedJson

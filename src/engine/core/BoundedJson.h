@@ -40,4 +40,26 @@ nlohmann::ordered_json ParseOrdered(std::string_view text, const Limits& limits 
 // Nothing, with a warning that names `what` and the reason, for a text that Parse refuses.
 std::optional<nlohmann::json> TryParse(std::string_view text, std::string_view what, const Limits& limits = {});
 
+// A number too large for the number type of the value read (1e400, or 1e39 where numbers are 32-bit floats) does not
+// refuse the text: it is read as a value that no JSON text can give, which holds the number as it was written. Every
+// reader finds it of a type that it does not take, so it is a damaged value of its own record, as a text in place of
+// a number is, and the rest of the text is read.
+inline constexpr std::uint64_t kTooLargeSubtype = 0x4e;  // the subtype of its bytes
+
+template <class Json>
+bool IsTooLarge(const Json& value) {
+  return value.is_binary() && value.get_binary().has_subtype() && value.get_binary().subtype() == kTooLargeSubtype;
+}
+
+// The number as it was written, for a value for which IsTooLarge holds.
+template <class Json>
+std::string TooLargeText(const Json& value) {
+  return {value.get_binary().begin(), value.get_binary().end()};
+}
+
+// The value's JSON text with each number too large written back as it was written, so that whoever reads the text
+// again finds it where it was. Otherwise as `dump()`.
+template <class Json>
+std::string Dump(const Json& value);
+
 }  // namespace lf::BoundedJson

@@ -1,11 +1,15 @@
 #include "engine/core/EnginePrefs.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/app/Engine.h"
 #include "engine/core/BoundedJson.h"
 #include "engine/core/Files.h"
 #include "engine/core/PerGame.h"
+#include "engine/core/Strings.h"
 
 namespace lf::EnginePrefs {
 namespace {
@@ -42,6 +46,15 @@ class Store : public Tracked {
     std::optional<Json> stored = BoundedJson::TryParse(Files::Read(path, BoundedJson::kMaxBytes).value_or("{}"), path);
     if (!stored || !stored->is_object()) Throw("{} is damaged; the device's preferences start afresh", path);
     values = std::move(*stored);
+    // It costs only its own value, which would otherwise be written back in a form of its own.
+    for (auto value = values.begin(); value != values.end();) {
+      if (!BoundedJson::IsTooLarge(*value)) {
+        ++value;
+        continue;
+      }
+      Log::Warning("{}: the number of \"{}\" is too large and is left out", path, Strings::Cut(value.key(), 40));
+      value = values.erase(value);
+    }
   }
 
   const std::string path = Engine::Options().dataFolder + "/device_prefs.json";
@@ -52,17 +65,27 @@ class Store : public Tracked {
 const Json& Values() { return PerGame<Store>().Values(); }
 
 template <class T>
-T Get(const std::string& key, const T& fallback, bool (Json::*hasType)() const) {
+T Get(const std::string& key, const T& fallback, bool (*hasType)(const Json&)) {
   const auto found = Values().find(key);
-  return found != Values().end() && ((*found).*hasType)() ? found->get<T>() : fallback;
+  return found != Values().end() && hasType(*found) ? found->get<T>() : fallback;
+}
+
+// A number that the type cannot hold reads as the fallback, as one of another type does.
+bool FitsInt(const Json& value) {
+  return value.is_number_unsigned() ? std::in_range<int>(value.get<uint64_t>())
+                                    : value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
+}
+bool FitsFloat(const Json& value) {
+  return value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
 }
 
 }  // namespace
 
-int GetInt(const std::string& key, int fallback) { return Get(key, fallback, &Json::is_number_integer); }
-float GetFloat(const std::string& key, float fallback) { return Get(key, fallback, &Json::is_number_float); }
+int GetInt(const std::string& key, int fallback) { return Get(key, fallback, &FitsInt); }
+float GetFloat(const std::string& key, float fallback) { return Get(key, fallback, &FitsFloat); }
 std::string GetString(const std::string& key, const std::string& fallback) {
-  return Get(key, fallback, &Json::is_string);
+  return Get(
+      key, fallback, +[](const Json& value) { return value.is_string(); });
 }
 
 void SetInt(const std::string& key, int value) { PerGame<Store>().Edit()[key] = value; }

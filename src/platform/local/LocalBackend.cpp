@@ -6,6 +6,7 @@
 #include "engine/core/BoundedJson.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "platform/Backend.h"
 #include "platform/CouponDatabase.h"
 #include "platform/local/StandIn.h"
@@ -76,14 +77,18 @@ class LocalRemoteConfig : public RemoteConfig, StandIn {
 
   std::string FileName() const { return Settings::GetString(SettingKey("file"), "remote_config.json"); }
 
-  // Lists and objects become their JSON text, so that nobody has to write JSON inside a string.
+  // Lists and objects become their JSON text, so that nobody has to write JSON inside a string. A number too large in
+  // them stays as it was written, for the reader of the text to find; one that is a key's whole value leaves the key
+  // at its default.
   static Values ToValues(const nlohmann::json& json) {
     Values values;
     for (const auto& [key, value] : json.items()) {
-      if (value.is_boolean()) {
+      if (BoundedJson::IsTooLarge(value)) {
+        Log::Warning("[RemoteConfig] The number of \"{}\" is too large and is left out", Strings::Cut(key, 40));
+      } else if (value.is_boolean()) {
         values[key] = value.get<bool>() ? "True" : "False";
       } else if (!value.is_null()) {
-        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        values[key] = value.is_string() ? value.get<std::string>() : BoundedJson::Dump(value);
       }
     }
     return values;
@@ -111,7 +116,7 @@ class LocalCouponDatabase : public CouponDatabase, StandIn {
     const nlohmann::json records = ReadServiceFile("coupons.json");
     const auto found = records.find(code);
     if (found == records.end() || found->is_null()) return {RequestOutcome::Completed, std::nullopt};
-    return {RequestOutcome::Completed, found->dump()};
+    return {RequestOutcome::Completed, BoundedJson::Dump(*found)};
   } catch (const std::exception& error) {
     Log::Warning("[Coupons] Cannot read coupons.json: {}", error.what());
     return {RequestOutcome::Faulted, std::nullopt};

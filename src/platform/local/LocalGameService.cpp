@@ -1,6 +1,7 @@
 // The stand-in of the game service: one local player, whose best scores are kept in services/leaderboards.json.
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 #include "engine/core/BoundedJson.h"
@@ -64,10 +65,23 @@ class LocalGameService : public GameService, StandIn {
 
   static std::string ScoresPath() { return FilePath("leaderboards.json"); }
 
-  // Nothing if the file is damaged, which is then left as it is.
+  // Nothing if the file is damaged, which is then left as it is. A board whose score is no whole number that fits,
+  // such as one too large, costs only itself.
   static std::optional<Scores> ReadScores() {
     try {
-      return BoundedJson::Parse(Files::Read(ScoresPath(), BoundedJson::kMaxBytes).value_or("{}")).get<Scores>();
+      const nlohmann::json json = BoundedJson::Parse(Files::Read(ScoresPath(), BoundedJson::kMaxBytes).value_or("{}"));
+      if (!json.is_object()) Throw("it is not a JSON object");
+      Scores scores;
+      for (const auto& [board, score] : json.items()) {
+        if (score.is_number_integer() &&
+            (!score.is_number_unsigned() || std::in_range<int64_t>(score.get<uint64_t>()))) {
+          scores[board] = score.get<int64_t>();
+        } else {
+          Log::Warning("[GameService] The score of {} in {} is left out: {} is no whole number of 64 bits",
+                       Strings::Cut(board, 40), ScoresPath(), Strings::Cut(BoundedJson::Dump(score), 40));
+        }
+      }
+      return scores;
     } catch (const std::exception& error) {
       Log::Warning("[GameService] Cannot read {}: {}", ScoresPath(), error.what());
       return std::nullopt;

@@ -37,6 +37,20 @@ TEST_F(SettingsTest, MistakesAreReportedAndChangeNothingElse) {
   EXPECT_EQ(Settings::GetInt("ads.name", 5), 5);
 }
 
+// A number too large for its setting's type is as wrong as a text in its place, and the rest of the file is read.
+TEST_F(SettingsTest, ANumberThatDoesNotFitCostsOnlyItsSetting) {
+  StartWith(R"({ "ads": { "offline": true, "delay": 1e400, "count": 4294967296, "ratio": 1e39, "name": -1e400 } })");
+  EXPECT_TRUE(Settings::GetBool("ads.offline"));
+  for (const char* key : {"ads.delay", "ads.ratio"}) {
+    ExpectError(Format("The setting \"{}\" must be a number", key));
+    EXPECT_EQ(Settings::GetFloat(key, 7.f), 7.f);
+  }
+  ExpectError("The setting \"ads.count\" must be a whole number");
+  EXPECT_EQ(Settings::GetInt("ads.count", 5), 5);
+  ExpectError("The setting \"ads.name\" must be a text");
+  EXPECT_EQ(Settings::GetString("ads.name", "local"), "local");
+}
+
 // The data folder's file is anyone's to write, and merging it recurses as deep as it nests.
 TEST_F(SettingsTest, APlayersFileTooDeepOrNoObjectIsIgnoredWithItsReason) {
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');

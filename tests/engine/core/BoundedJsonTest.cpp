@@ -110,6 +110,48 @@ TEST(BoundedJson, CommentsEndWhereTheParserEndsThem) {
   }
 }
 
+nlohmann::json TooLarge(const std::string& text) {
+  return nlohmann::json::binary({text.begin(), text.end()}, BoundedJson::kTooLargeSubtype);
+}
+
+// A number too large for the type read stands as a value of its own in its place, which no reader takes for a number
+// or for null, and the rest is read; strings and comments that hold one are read as ever.
+TEST(BoundedJson, ANumberTooLargeIsAValueOfItsOwnAndTheRestIsRead) {
+  using Json = nlohmann::json;
+  const std::string digits400 = "1" + std::string(400, '0');
+  const std::pair<std::string, Json> read[] = {
+      {"[1e400, 2]", Json::array({TooLarge("1e400"), 2})},
+      {"-1E+400", TooLarge("-1E+400")},
+      {"[null, " + digits400 + ", null]", Json::array({nullptr, TooLarge(digits400), nullptr})},
+      {R"({"a": {"b": [-1e400]}, "c": "1e400", "d": 1e308, "e": 18446744073709551616})",
+       {{"a", {{"b", Json::array({TooLarge("-1e400")})}}},
+        {"c", "1e400"},
+        {"d", 1e308},
+        {"e", 18446744073709551616.0}}},
+      {"// 1e400\n[\"\\\" 1e400\", /* 1e400 */ 1e400] // 1e400", Json::array({"\" 1e400", TooLarge("1e400")})},
+  };
+  for (const auto& [text, value] : read) {
+    SCOPED_TRACE(text);
+    const Json got = BoundedJson::Parse(text, {.allowsComments = true});
+    EXPECT_EQ(got, value);
+    // Written back as it was written, so that a reader of the text finds it too.
+    EXPECT_EQ(BoundedJson::Parse(BoundedJson::Dump(got)), got);
+    const auto ordered = BoundedJson::ParseOrdered(text, {.allowsComments = true});
+    EXPECT_EQ(BoundedJson::ParseOrdered(BoundedJson::Dump(ordered)), ordered);
+  }
+  EXPECT_TRUE(BoundedJson::IsTooLarge(BoundedJson::Parse("1e400")));
+  EXPECT_FALSE(BoundedJson::IsTooLarge(BoundedJson::Parse("null")));
+  EXPECT_EQ(BoundedJson::TooLargeText(BoundedJson::Parse("1e400")), "1e400");
+
+  // What is no JSON but for its numbers stays no JSON, and the limits still hold.
+  for (const std::string& text : {std::string("[01e400]"), std::string("[1e400 1]"), std::string("[1e400x]"),
+                                  std::string("[1e400"), std::string("[1e400, nul]"), std::string("[1e400] /")}) {
+    EXPECT_THROW(BoundedJson::Parse(text, {.allowsComments = true}), BoundedJson::Refused) << text;
+  }
+  EXPECT_THROW(BoundedJson::Parse("[1e400, " + Nested(40) + "]"), BoundedJson::Refused);
+  EXPECT_THROW(BoundedJson::Parse("[1e400, 1, 2]", {.maxValues = 3}), BoundedJson::Refused);
+}
+
 TEST(BoundedJson, TryParseLogsWhatItIgnored) {
   EXPECT_EQ(BoundedJson::TryParse("[1]", "the list"), nlohmann::json::array({1}));
   EXPECT_FALSE(BoundedJson::TryParse(Nested(33), "the list"));

@@ -119,6 +119,22 @@ TEST_F(EnginePrefsTest, ADamagedFileIsReportedAndReplacedInTheFrameOfTheNextChan
   }
 }
 
+// A number too large for its type costs only its own value, which is not written back.
+TEST_F(EnginePrefsTest, ANumberThatDoesNotFitCostsOnlyItsValue) {
+  const std::string path = options.dataFolder + "/device_prefs.json";
+  Files::WriteAtomic(path, R"({"huge": 1e400, "float": 1e39, "int": 4294967296, "count": 3, "volume": 0.5})");
+  Restart();
+  EXPECT_EQ(EnginePrefs::GetInt("count"), 3);
+  EXPECT_EQ(EnginePrefs::GetFloat("volume"), 0.5f);
+  EXPECT_EQ(EnginePrefs::GetFloat("float", -1.f), -1.f);
+  EXPECT_EQ(EnginePrefs::GetInt("int", -1), -1);
+  EXPECT_EQ(EnginePrefs::GetInt("huge", -1), -1);
+  EXPECT_FALSE(EnginePrefs::HasKey("huge"));
+  EnginePrefs::SetInt("count", 4);
+  RunFrames(1);
+  EXPECT_EQ(Files::Read(path)->find("huge"), std::string::npos);
+}
+
 TEST_F(EnginePrefsTest, AFolderThatTakesNoWriteCostsOnlyAWarning) {
   const std::string blocked = options.dataFolder + "/device_prefs.json.tmp";
   std::filesystem::create_directories(blocked);
