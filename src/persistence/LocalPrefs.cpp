@@ -381,7 +381,8 @@ bool LocalPrefs::Replace(std::string_view bytes) {
     return true;
   } catch (const FileError& failure) {
     // The tries again meanwhile say nothing new.
-    if (failure.what() != std::exchange(state.lastFailure, failure.what())) Log::Error("[LocalPrefs] {}", failure.what());
+    if (failure.what() != std::exchange(state.lastFailure, failure.what()))
+      Log::Error("[LocalPrefs] {}", failure.what());
     return false;
   }
 }

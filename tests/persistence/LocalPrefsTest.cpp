@@ -306,9 +306,8 @@ TEST_F(LocalPrefsTest, APipeOrAFolderAtTheSavesNamesCostsOnlyItself) {
     std::filesystem::file_type kept;  // a pipe at the temporary name is only removed
   };
   using Type = std::filesystem::file_type;
-  for (const auto& [suffix, put, kept] :
-       {Case{"", pipe, Type::fifo}, Case{"", folder, Type::directory}, Case{".tmp", pipe, Type::not_found},
-        Case{".tmp", folder, Type::directory}}) {
+  for (const auto& [suffix, put, kept] : {Case{"", pipe, Type::fifo}, Case{"", folder, Type::directory},
+                                          Case{".tmp", pipe, Type::not_found}, Case{".tmp", folder, Type::directory}}) {
     SCOPED_TRACE(Format("\"{}\", kept as {}", suffix, int(kept)));
     Restart();
     for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
@@ -324,8 +323,7 @@ TEST_F(LocalPrefsTest, APipeOrAFolderAtTheSavesNamesCostsOnlyItself) {
     if (suffix.empty()) std::filesystem::remove(LocalPrefs::FilePath());
     put(LocalPrefs::FilePath() + suffix);
     EXPECT_EQ(LocalPrefs::GetInt(coins, 0), suffix.empty() ? 40 : 41);
-    EXPECT_EQ(LocalPrefs::TakeRecovery(),
-              suffix.empty() ? LocalPrefs::Recovery::Restored : LocalPrefs::Recovery::None);
+    EXPECT_EQ(LocalPrefs::TakeRecovery(), suffix.empty() ? LocalPrefs::Recovery::Restored : LocalPrefs::Recovery::None);
     LocalPrefs::SetInt(coins, 42);
     EXPECT_TRUE(LocalPrefs::Save());
     EXPECT_EQ(std::filesystem::symlink_status(LocalPrefs::FilePath() + ".unreadable-1").type(), kept);

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -55,8 +55,7 @@ bool IsRegularOrMissing(const std::string& path, mode_t& mode) {
 // game or feeds it without end.
 class OpenFile {
  public:
-  OpenFile(const std::string& path, int flags)
-      : descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666)) {}
+  OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666)) {}
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
   ~OpenFile() {
