@@ -32,6 +32,11 @@ struct LocalPrefsState {
   bool isListeningForFrameEnd = false;
   bool isQuitting = false;
   bool canWrite = true;
+  // After a write that failed, the changes wait in memory and are tried again at a later frame's end, each time a few
+  // more frames later: no frame waits for the disk or for another program's lock to come free.
+  int retryDelay = 0;
+  std::optional<int64_t> retryFrame;
+  std::string lastFailure;  // logged once, until a write works or the failure changes
   // The file could not be loaded and no copy of it exists, so it has to be moved aside before it is replaced.
   bool mustKeepFile = false;
   // The file was written by this game or read whole, so it becomes the last good one when the next save replaces it.
@@ -88,6 +93,15 @@ std::optional<ReadReport> TryDecode(std::string_view bytes, SaveData& data) {
 }
 
 std::string LastGoodPath() { return LocalPrefs::FilePath() + ".last-good"; }
+
+// Whether the file holds just these bytes. What cannot be read, or holds more, does not, and is read no further.
+bool Holds(const std::string& path, const std::string& bytes) {
+  try {
+    return Files::Read(path, bytes.size()) == bytes;
+  } catch (const FileError&) {
+    return false;
+  }
+}
 
 // One of the two files, as far as it could be read.
 struct Candidate {
@@ -149,7 +163,7 @@ int FirstFreeKeptNumber() {
 void KeepAside(const std::string& bytes) {
   const int number = FirstFreeKeptNumber();
   // Under a wrong key setting the same file can fail at every launch; one copy of it is enough.
-  if (number > 1 && Files::Read(KeptPath(number - 1)) == bytes) return;
+  if (number > 1 && Holds(KeptPath(number - 1), bytes)) return;
   Files::WriteAtomic(KeptPath(number), bytes);
   Log::Warning("[LocalPrefs] The save could not be loaded. A copy is kept as {}", KeptPath(number));
 }
@@ -159,12 +173,12 @@ std::string ReplacedPath(int number) { return Format("{}.before-download-{}", Lo
 // The save that bytes from elsewhere replace stays in the folder for good, so that the player can have it back. It
 // shares the file's storage, as the file is never written in place. A copy like the newest kept one is not kept again.
 void KeepReplacedSave() {
-  const std::optional<std::string> bytes = Files::Read(LocalPrefs::FilePath());
+  const std::optional<std::string> bytes = Files::Read(LocalPrefs::FilePath(), LocalPrefs::kMaxFileSize);
   if (!bytes) return;
   int number = 1;
   while (Files::Exists(ReplacedPath(number))) ++number;
-  if (number > 1 && Files::Read(ReplacedPath(number - 1)) == bytes) return;
-  Files::KeepCopy(LocalPrefs::FilePath(), ReplacedPath(number));
+  if (number > 1 && Holds(ReplacedPath(number - 1), *bytes)) return;
+  Files::KeepCopy(LocalPrefs::FilePath(), ReplacedPath(number), LocalPrefs::kMaxFileSize);
   Log::Info("[LocalPrefs] The save that a download replaces is kept as {}", ReplacedPath(number));
 }
 
@@ -176,6 +190,16 @@ void ForgetWhatWaitedForTheOldTables(LocalPrefsState& state) {
   Log::Warning("[LocalPrefs] {} calls that waited for a write are dropped: the tables they waited for were replaced",
                state.afterNextWrite.size());
   state.afterNextWrite.clear();
+}
+
+void ListenForFrameEnd(LocalPrefsState& state) {
+  if (std::exchange(state.isListeningForFrameEnd, true)) return;
+  // A frame whose start already wrote (a pause or a focus change) keeps what it asks for until the next frame's end.
+  Engine::On(FramePhase::End).Add(Owner::Forever(), [] {
+    const auto& state = PerGame<LocalPrefsState>();
+    const bool isRetryDue = state.retryFrame && *state.retryFrame <= Time::Frame();
+    if ((state.isSaveRequested || isRetryDue) && state.lastWriteFrame != Time::Frame()) LocalPrefs::Save();
+  });
 }
 
 void MoveFileAside() {
@@ -280,7 +304,15 @@ bool LocalPrefs::Save() {
     const std::optional<std::string> bytes = Encrypt(state.json);
     const bool isWritten = bytes && Replace(*bytes);
     if (std::exchange(state.canWrite, isWritten) != isWritten) state.onWritableChanged.Invoke(isWritten);
+    // Bytes that could not be made are no better at the next frame; a disk or a folder may be.
+    state.retryDelay = isWritten || !bytes ? 0 : std::clamp(state.retryDelay * 2, 1, LocalPrefs::kMaxRetryFrames);
+    state.retryFrame.reset();
+    if (state.retryDelay > 0) {
+      state.retryFrame = Time::Frame() + state.retryDelay;
+      ListenForFrameEnd(state);
+    }
     if (!isWritten) return false;
+    state.lastFailure.clear();
     state.isFileGood = true;
     state.written = state.json;
     ++state.writeCount;
@@ -298,12 +330,7 @@ void LocalPrefs::RequestSave() {
     return;
   }
   state.isSaveRequested = true;
-  if (std::exchange(state.isListeningForFrameEnd, true)) return;
-  // A frame whose start already wrote (a pause or a focus change) keeps what it asks for until the next frame's end.
-  Engine::On(FramePhase::End).Add(Owner::Forever(), [] {
-    const auto& state = PerGame<LocalPrefsState>();
-    if (state.isSaveRequested && state.lastWriteFrame != Time::Frame()) Save();
-  });
+  ListenForFrameEnd(state);
 }
 
 void LocalPrefs::AfterNextWrite(Callback<> call) {
@@ -327,7 +354,7 @@ bool LocalPrefs::WasLeftOut(const std::string& key) { return State().leftOut.con
 std::optional<std::string> LocalPrefs::GetAllBytes() {
   State();
   std::optional<std::string> bytes;
-  TryFiles([&] { bytes = Files::Read(FilePath()); });
+  TryFiles([&] { bytes = Files::Read(FilePath(), kMaxFileSize); });
   return bytes;
 }
 
@@ -346,18 +373,24 @@ bool LocalPrefs::WriteAllBytes(std::string_view bytes) {
 bool LocalPrefs::Replace(std::string_view bytes) {
   auto& state = State();
   state.written.clear();
-  return TryFiles([&] {
+  try {
     if (state.mustKeepFile) MoveFileAside();
     state.mustKeepFile = false;
     if (state.isFileGood) KeepLastGood();
     Files::WriteAtomic(FilePath(), bytes);
-  });
+    return true;
+  } catch (const FileError& failure) {
+    // The tries again meanwhile say nothing new.
+    if (failure.what() != std::exchange(state.lastFailure, failure.what()))
+      Log::Error("[LocalPrefs] {}", failure.what());
+    return false;
+  }
 }
 
 // A copy that cannot be kept costs only the way back, so the save goes on without it.
 void LocalPrefs::KeepLastGood() {
   try {
-    Files::KeepCopy(FilePath(), LastGoodPath());
+    Files::KeepCopy(FilePath(), LastGoodPath(), kMaxFileSize);
   } catch (const FileError& failure) {
     Log::Warning("[LocalPrefs] The last good save is not kept: {}", failure.what());
   }
@@ -391,7 +424,7 @@ std::optional<std::string> LocalPrefs::Encrypt(std::string_view json) {
 }
 
 std::string LocalPrefs::Decrypt(const std::string& filePath) {
-  return Rijndael(CipherIv()).Decrypt(Files::Read(filePath).value_or(""), CipherKey());
+  return Rijndael(CipherIv()).Decrypt(Files::Read(filePath, kMaxFileSize).value_or(""), CipherKey());
 }
 
 bool LocalPrefs::HasKey(const std::string& key) {

@@ -22,6 +22,8 @@ class LocalPrefs {
   static constexpr std::string_view kFileName = "PlayerData_OB.bin";
   // Larger files are refused unread; the cloud copy has the same bound.
   static constexpr std::size_t kMaxFileSize = 256 << 20;
+  // A write that failed is tried again after 1, 2, 4 ... frames, and never more than this many frames apart.
+  static constexpr int kMaxRetryFrames = 60;
 
   // What the last load had to do in place of reading the file as it was.
   enum class Recovery {

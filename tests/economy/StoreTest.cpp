@@ -174,7 +174,8 @@ TEST_F(StoreTest, APurchaseEndsWithAWordToThePlayerWhenTheStoreCannotOrDoesNotAn
   };
   // As on a full disk, the store cannot keep the purchase until it is confirmed.
   const std::string blocked = StandIn::FilePath("pending_purchases.txt.tmp");
-  std::filesystem::create_directories(blocked);
+  std::filesystem::create_directories(std::filesystem::path(blocked).parent_path());
+  std::filesystem::create_symlink("/dev/full", blocked);
   buy();
   expectTold("The store cannot take purchases right now");
   EXPECT_EQ(Gems(), 0);

@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "engine/app/Settings.h"
 #include "engine/core/Files.h"
@@ -291,6 +293,75 @@ TEST_F(LocalPrefsTest, FileThatCannotBeReadIsMovedAsideBeforeASave) {
   EXPECT_TRUE(LocalPrefs::IsValidSave(FileBytes()));
 }
 
+// Whatever stands at the save's name or at its temporary one costs only itself. Nothing waits for a pipe, the last good
+// save is loaded in place of what cannot be read, and the next save puts things right, keeping what stood there aside.
+TEST_F(LocalPrefsTest, APipeOrAFolderAtTheSavesNamesCostsOnlyItself) {
+  const std::string coins = "__entity.Wallet.__single.coins";
+  const auto pipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); };
+  const auto folder = [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); };
+  ExpectError("not a regular file");
+  struct Case {
+    std::string suffix;
+    std::function<void(const std::string&)> put;
+    std::filesystem::file_type kept;  // a pipe at the temporary name is only removed
+  };
+  using Type = std::filesystem::file_type;
+  for (const auto& [suffix, put, kept] : {Case{"", pipe, Type::fifo}, Case{"", folder, Type::directory},
+                                          Case{".tmp", pipe, Type::not_found}, Case{".tmp", folder, Type::directory}}) {
+    SCOPED_TRACE(Format("\"{}\", kept as {}", suffix, int(kept)));
+    Restart();
+    for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
+      std::filesystem::remove_all(entry);
+    }
+    LocalPrefs::SetInt(coins, 40);
+    SetRecordsOfEveryPlayer();
+    ASSERT_TRUE(LocalPrefs::Save());
+    LocalPrefs::SetInt(coins, 41);
+    ASSERT_TRUE(LocalPrefs::Save());
+
+    Restart();
+    if (suffix.empty()) std::filesystem::remove(LocalPrefs::FilePath());
+    put(LocalPrefs::FilePath() + suffix);
+    EXPECT_EQ(LocalPrefs::GetInt(coins, 0), suffix.empty() ? 40 : 41);
+    EXPECT_EQ(LocalPrefs::TakeRecovery(), suffix.empty() ? LocalPrefs::Recovery::Restored : LocalPrefs::Recovery::None);
+    LocalPrefs::SetInt(coins, 42);
+    EXPECT_TRUE(LocalPrefs::Save());
+    EXPECT_EQ(std::filesystem::symlink_status(LocalPrefs::FilePath() + ".unreadable-1").type(), kept);
+    EXPECT_FALSE(Files::Exists(LocalPrefs::FilePath() + ".tmp"));
+
+    Restart();
+    EXPECT_EQ(LocalPrefs::GetInt(coins, 0), 42);
+    EXPECT_EQ(LocalPrefs::TakeRecovery(), LocalPrefs::Recovery::None);
+  }
+}
+
+// The newest kept copy is only compared with what is to be kept, and read no further than that: whatever stands there
+// (a link to a device without end, a pipe, a folder) costs neither a wait nor memory, and the new copy is kept beside.
+TEST_F(LocalPrefsTest, AKeptCopyIsComparedWithoutReadingPastWhatIsKept) {
+  ExpectError("Error: ");
+  const std::string replaced = LocalPrefs::FilePath() + ".before-download-";
+  for (const std::function<void(const std::string&)>& put :
+       std::initializer_list<std::function<void(const std::string&)>>{
+           [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+           [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); },
+           [](const std::string& path) { std::filesystem::create_directory(path); }}) {
+    Restart();
+    for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
+      std::filesystem::remove_all(entry);
+    }
+    put(Format("{}.unreadable-1", LocalPrefs::FilePath()));
+    put(replaced + "1");
+    Files::WriteAtomic(LocalPrefs::FilePath(), "damaged");
+    LocalPrefs::SetInt("level", 1);
+    EXPECT_EQ(KeptBytes(2), "damaged");
+
+    ASSERT_TRUE(LocalPrefs::Save());
+    const std::string before = FileBytes();
+    EXPECT_TRUE(LocalPrefs::WriteAllBytes(LocalPrefs::Encrypt("{}").value()));
+    EXPECT_EQ(Files::Read(replaced + "2"), before);
+  }
+}
+
 // A prize and its claim mark, asked to be saved one after the other, land in the file together at the frame's end, and
 // what waits for the write (a purchase's confirmation) hears of it only then.
 TEST_F(LocalPrefsTest, SavesAskedForInAFrameAreOneWriteAtItsEnd) {
@@ -395,6 +466,43 @@ TEST_F(LocalPrefsTest, AFolderHeldElsewhereFailsTheSaveAsAFullDiskDoesAndLosesNo
   Files::SetLockLimit(Files::kLockLimit);
   EXPECT_EQ(writable, (std::vector<bool>{false, true}));
   EXPECT_EQ(LoadGeneration(), 3);
+}
+
+// Another program that holds the folder costs one wait at most. The saves after it fail at once, and what they were to
+// write waits in memory: it is written within a few frames once the folder is free, without anything asking again.
+TEST_F(LocalPrefsTest, AFolderHeldElsewhereIsWaitedForOnceAndItsChangesFollowWhenItIsFree) {
+  ASSERT_TRUE(SaveGeneration(1));
+  const int writes = LocalPrefs::WriteCount();
+  std::vector<bool> writable;
+  LocalPrefs::OnWritableChanged().Add(Owner::Forever(), [&](bool canWrite) { writable.push_back(canWrite); });
+  Files::SetLockLimit(std::chrono::milliseconds(0));
+  const std::string folder = std::filesystem::path(LocalPrefs::FilePath()).parent_path();
+  const int holder = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+
+  ExpectError("another program has held its folder");
+  LocalPrefs::SetInt("generation", 2);
+  LocalPrefs::RequestSave();
+  RunFrames();
+  // Were a write to wait again, it would wait for the hour.
+  Files::SetLockLimit(std::chrono::hours(1));
+  for (int generation = 3; generation <= 5; ++generation) {
+    LocalPrefs::SetInt("generation", generation);
+    LocalPrefs::RequestSave();
+    RunFrames(3 * LocalPrefs::kMaxRetryFrames);
+  }
+  EXPECT_EQ(LocalPrefs::WriteCount(), writes);
+  EXPECT_EQ(writable, std::vector<bool>{false});
+  EXPECT_EQ(std::ranges::count_if(log, [](const LogLine& line) { return line.IsError(); }), 1);
+
+  close(holder);
+  RunFrames(LocalPrefs::kMaxRetryFrames);
+  Files::SetLockLimit(Files::kLockLimit);
+  EXPECT_EQ(LocalPrefs::WriteCount(), writes + 1);
+  EXPECT_EQ(writable, (std::vector<bool>{false, true}));
+  LocalPrefs::ClearAll();
+  LocalPrefs::Load();
+  EXPECT_EQ(LocalPrefs::GetInt("generation", 0), 5);
 }
 
 TEST_F(LocalPrefsTest, KillWhileSavingLeavesAWholeSave) {

@@ -1,5 +1,9 @@
 #include "platform/local/BoundedLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/Files.h"
 #include "support/EngineTest.h"
 
@@ -16,6 +20,21 @@ TEST_F(BoundedLogTest, KeepsOnlyTheNewestLinesOneToALine) {
 
   AppendToBoundedLog(path, std::string(100, 'x'), 10);
   EXPECT_EQ(Files::Read(path), "xxxxxxxxx\n");
+}
+
+// The log is in the data folder, where anyone may have put something else at its name.
+TEST_F(BoundedLogTest, APipeAtItsNameDropsTheLineAndNeverWaits) {
+  const std::string path = options.dataFolder + "/events.log";
+  ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+  AppendToBoundedLog(path, "line", 100);
+  EXPECT_TRUE(WasLogged("Cannot write to " + path));
+  // A reader at the other end gets nothing either.
+  const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  AppendToBoundedLog(path, "line", 100);
+  char byte = 0;
+  EXPECT_LE(read(reader, &byte, 1), 0);
+  close(reader);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST_F(LocalGameServiceTest, AScoreTooLargeCostsOnlyItsBoard) {
 // As in a full data folder.
 TEST_F(LocalGameServiceTest, ScoreThatCannotBeWrittenIsNotStoredAndNothingThrows) {
   const std::string blocked = StandIn::FilePath("leaderboards.json.tmp");
-  std::filesystem::create_directories(blocked);
+  std::filesystem::create_directories(std::filesystem::path(blocked).parent_path());
+  std::filesystem::create_symlink("/dev/full", blocked);
   SignIn();
   EXPECT_FALSE(Report(1));
   EXPECT_TRUE(WasLogged("[GameService] Cannot keep the score"));

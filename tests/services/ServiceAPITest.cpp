@@ -46,9 +46,11 @@ class ServiceAPITest : public ServicesTest {
 // as soon as it can be.
 TEST_F(ServiceAPITest, ASaveThatCannotBeWrittenIsSaidOnceAndPlayGoesOn) {
   Start();
-  const std::string blocker = LocalPrefs::FilePath() + ".tmp";
+  // A folder where the save should be cannot be written over.
+  const std::string blocker = LocalPrefs::FilePath();
+  std::filesystem::remove(blocker);
   std::filesystem::create_directory(blocker);
-  ExpectError("Cannot write");
+  ExpectError("Cannot rename");
   const auto saveInAFrame = [this](int value) {
     LocalPrefs::SetInt("value", value);
     LocalPrefs::RequestSave();

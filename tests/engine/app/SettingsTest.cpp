@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
@@ -81,12 +82,20 @@ TEST_F(SettingsTest, APlayersFileWithoutEndIsIgnoredOnceItPassesTheLimit) {
   ExpectError("settings.json is ignored: Cannot read");
   options.settingsFile = options.dataFolder + "/shipped.json";
   Files::WriteAtomic(options.settingsFile, R"({ "ads": { "delay": 2 } })");
-  std::filesystem::create_symlink("/dev/zero", options.dataFolder + "/settings.json");
-  Restart();
-  EXPECT_EQ(Settings::GetInt("ads.delay"), 2);
-  EXPECT_TRUE(std::ranges::any_of(log, [](const LogLine& line) {
-    return line.IsError() && Strings::Contains(line.text, "more than the 1048576 bytes allowed");
-  }));
+  const std::string players = options.dataFolder + "/settings.json";
+  // A device without end is not even read.
+  for (const auto& [put, reason] : std::initializer_list<std::pair<std::function<void()>, std::string>>{
+           {[&] { Files::WriteAtomic(players, "{" + std::string(1 << 20, ' ') + "}"); },
+            "more than the 1048576 bytes allowed"},
+           {[&] { std::filesystem::create_symlink("/dev/zero", players); }, "it is a device, not a regular file"}}) {
+    std::filesystem::remove(players);
+    put();
+    Restart();
+    EXPECT_EQ(Settings::GetInt("ads.delay"), 2);
+    EXPECT_TRUE(std::ranges::any_of(log, [&](const LogLine& line) {
+      return line.IsError() && Strings::Contains(line.text, reason);
+    })) << reason;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -58,7 +59,7 @@ TEST_F(FilesTest, AFolderHeldByAnotherProgramFailsTheWriteInsteadOfWaitingForeve
   ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
 
   for (const auto& write : std::initializer_list<std::function<void()>>{
-           [&] { Files::WriteAtomic(path, "new"); }, [&] { Files::KeepCopy(path, path + ".copy"); }}) {
+           [&] { Files::WriteAtomic(path, "new"); }, [&] { Files::KeepCopy(path, path + ".copy", SIZE_MAX); }}) {
     try {
       write();
       ADD_FAILURE() << "wrote into a held folder";
@@ -70,6 +71,82 @@ TEST_F(FilesTest, AFolderHeldByAnotherProgramFailsTheWriteInsteadOfWaitingForeve
   EXPECT_EQ(Files::Read(path), "old");
   EXPECT_FALSE(Files::Exists(path + ".tmp"));
   EXPECT_FALSE(Files::Exists(path + ".copy"));
+
+  close(holder);
+  Files::WriteAtomic(path, "new");
+  Files::SetLockLimit(Files::kLockLimit);
+  EXPECT_EQ(Files::Read(path), "new");
+}
+
+// Whatever stands at a file's name, reading and writing end at once: none waits for the other end of a pipe.
+TEST_F(FilesTest, OnlyARegularFileIsReadOrCopiedAndNothingWaitsForAPipe) {
+  const std::string path = options.dataFolder + "/file";
+  const std::string pipe = options.dataFolder + "/pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+  std::filesystem::create_directory(options.dataFolder + "/folder");
+  std::filesystem::create_symlink("/dev/zero", options.dataFolder + "/device");
+  std::filesystem::create_symlink(pipe, options.dataFolder + "/link");
+  for (const auto& [name, kind] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"pipe", "a named pipe"}, {"folder", "a folder"}, {"device", "a device"}, {"link", "a named pipe"}}) {
+    SCOPED_TRACE(name);
+    const std::string other = options.dataFolder + "/" + name;
+    const std::string refusal = "it is " + kind + ", not a regular file";
+    EXPECT_THAT([&] { Files::Read(other, 1'000); }, testing::ThrowsMessage<FileError>(testing::HasSubstr(refusal)));
+    EXPECT_THAT([&] { Files::KeepCopy(other, path + ".copy", 1'000); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr(refusal)));
+    EXPECT_FALSE(Files::Exists(path + ".copy"));
+  }
+}
+
+// What stands at the temporary name is left from before: a pipe is removed and a folder moved aside, and the write goes
+// on. A link leads where it leads, and fails that one write if that is no regular file.
+TEST_F(FilesTest, WhatStandsAtTheTemporaryNameCostsNoWriteButALinkToNoFileFailsOne) {
+  const std::string path = options.dataFolder + "/file";
+  const std::string temporary = path + ".tmp";
+  for (int number = 1; number <= 2; ++number) {
+    std::filesystem::create_directory(temporary);
+    Files::WriteAtomic(temporary + "/inside", "kept");
+    Files::WriteAtomic(path, Format("bytes {}", number));
+    EXPECT_EQ(Files::Read(path), Format("bytes {}", number));
+    EXPECT_EQ(Files::Read(Format("{}.unreadable-{}/inside", path, number)), "kept");
+  }
+  ASSERT_EQ(mkfifo(temporary.c_str(), 0666), 0);
+  Files::WriteAtomic(path, "after a pipe");
+  EXPECT_EQ(Files::Read(path), "after a pipe");
+
+  const std::string pipe = options.dataFolder + "/pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+  std::filesystem::create_symlink(pipe, temporary);
+  EXPECT_THAT([&] { Files::WriteAtomic(path, "through a link"); },
+              testing::ThrowsMessage<FileError>(testing::HasSubstr("it is a named pipe, not a regular file")));
+  EXPECT_EQ(Files::Read(path), "after a pipe");
+  Files::WriteAtomic(path, "after a link");
+  EXPECT_EQ(Files::Read(path), "after a link");
+
+  const std::string copy = path + ".copy";
+  std::filesystem::create_directory(copy + ".tmp");
+  Files::KeepCopy(path, copy, SIZE_MAX);
+  EXPECT_EQ(Files::Read(copy), "after a link");
+  EXPECT_TRUE(std::filesystem::is_directory(copy + ".unreadable-1"));
+}
+
+// A program that keeps the folder locked is waited for once. The writes after it fail at once, however long the limit,
+// until the lock is had again.
+TEST_F(FilesTest, AFolderHeldPastTheLimitIsWaitedForOnlyOnce) {
+  const std::string path = options.dataFolder + "/file";
+  Files::WriteAtomic(path, "old");
+  Files::SetLockLimit(std::chrono::milliseconds(0));
+  const int holder = open(options.dataFolder.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+  EXPECT_THROW(Files::WriteAtomic(path, "new"), FileError);
+
+  Files::SetLockLimit(std::chrono::hours(1));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_THAT([&] { Files::WriteAtomic(path, "new"); },
+                testing::ThrowsMessage<FileError>(testing::HasSubstr("another program has held its folder")));
+    EXPECT_THROW(Files::KeepCopy(path, path + ".copy", SIZE_MAX), FileError);
+  }
+  EXPECT_EQ(Files::Read(path), "old");
 
   close(holder);
   Files::WriteAtomic(path, "new");
@@ -136,13 +213,15 @@ TEST_F(EnginePrefsTest, ANumberThatDoesNotFitCostsOnlyItsValue) {
 }
 
 TEST_F(EnginePrefsTest, AFolderThatTakesNoWriteCostsOnlyAWarning) {
-  const std::string blocked = options.dataFolder + "/device_prefs.json.tmp";
-  std::filesystem::create_directories(blocked);
+  Files::SetLockLimit(std::chrono::milliseconds(0));
+  const int holder = open(options.dataFolder.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
   EnginePrefs::SetInt("count", 3);
   RunFrames(1);
   EXPECT_TRUE(WasLogged("The device's preferences were not kept"));
   EXPECT_EQ(EnginePrefs::GetInt("count"), 3);
-  std::filesystem::remove(blocked);
+  close(holder);
+  Files::SetLockLimit(Files::kLockLimit);
 }
 
 }  // namespace
