@@ -9,6 +9,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/DataFolderLock.h"
 #include "engine/app/Engine.h"
+#include "engine/app/Window.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/scene/Scenes.h"
 
@@ -51,13 +52,23 @@ void RunUntilQuit(Engine& engine, bool isVerbose) {
   }
 }
 
+// A player who started the game from a desktop sees no terminal, so a second copy says it in a box too.
+DataFolderLock LockDataFolder(const std::string& folder) {
+  try {
+    return DataFolderLock(folder);
+  } catch (const std::runtime_error& refusal) {
+    Window::ShowRefusal(Format("The game cannot start: {}", refusal.what()));
+    throw;
+  }
+}
+
 void Run(CommandLine arguments) {
   if (arguments.TakeFlag("--help")) return void(std::fputs(kUsage, stdout));
 
   EngineOptions options{.drawing = Drawing::Window, .sound = true, .seed = std::random_device()(), .isRealTime = true};
-  const std::optional<std::string> dataFolder = arguments.TakeValue("--data-dir");
+  const std::optional<std::string> dataFolder = arguments.TakeFolder("--data-dir");
   options.dataFolder = dataFolder ? *dataFolder : DefaultDataFolder();
-  if (const auto folder = arguments.TakeValue("--content")) {
+  if (const auto folder = arguments.TakeFolder("--content")) {
     options.contentFolders.insert(options.contentFolders.begin(), *folder);
   }
   const std::string scene = arguments.TakeValue("--scene").value_or("Splash");
@@ -73,7 +84,7 @@ void Run(CommandLine arguments) {
       std::fprintf(stderr, "%s\n", line.text.c_str());
     }
   });
-  const DataFolderLock lock(options.dataFolder);
+  const DataFolderLock lock = LockDataFolder(options.dataFolder);
   Engine engine(std::move(options));
   if (!ContentFiles::Exists(Format("scenes/{}.json", scene))) Throw("there is no scene {}", scene);
   Scenes::Load(scene);

@@ -10,6 +10,7 @@
 #include "engine/app/Settings.h"
 #include "engine/core/Files.h"
 #include "engine/core/PerGame.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "persistence/Rijndael.h"
@@ -182,6 +183,23 @@ void KeepReplacedSave() {
   Log::Info("[LocalPrefs] The save that a download replaces is kept as {}", ReplacedPath(number));
 }
 
+std::string NewerBuildPath(int number) { return Format("{}.newer-build-{}", LocalPrefs::FilePath(), number); }
+
+// A save that a newer build wrote holds members that this build neither reads nor writes, so the next writes would lose
+// them from the save and then from the last good file. It stays in the folder for good, for that build to have it
+// back. A copy like the newest kept one is not kept again. False when it could not be kept.
+bool KeepIfFromNewerBuild(const Candidate& file) {
+  if (!file.WasRead() || file.report.unknownMembers.empty()) return true;
+  return TryFiles([&] {
+    int number = 1;
+    while (Files::Exists(NewerBuildPath(number))) ++number;
+    if (number > 1 && Files::Read(NewerBuildPath(number - 1), LocalPrefs::kMaxFileSize) == file.bytes) return;
+    Files::WriteAtomic(NewerBuildPath(number), file.bytes);
+    Log::Warning("[LocalPrefs] A save holds {}, which this build does not know and will not keep: it is kept as {}",
+                 Strings::Join(file.report.unknownMembers, ", "), NewerBuildPath(number));
+  });
+}
+
 // What waits for the tables to reach the disk waits in vain once a load has replaced them unwritten: the next write
 // holds the loaded save, not what was granted before it. So a purchase granted into the old tables stays unconfirmed,
 // and the store delivers it again to the save that is now loaded.
@@ -232,6 +250,8 @@ void LocalPrefs::Load() {
   // save that they replaced outlasts the write with which the reload begins.
   const bool isFromElsewhere = std::exchange(state.isFromElsewhere, false);
   state.isFileGood = current.IsTrusted() && !isFromElsewhere;
+  // Without its copy, the file is moved aside at the next write.
+  if (!KeepIfFromNewerBuild(current)) state.mustKeepFile = true;
   if (current.IsTrusted()) {
     ForgetWhatWaitedForTheOldTables(state);
     state.data = std::move(current.data);
@@ -243,6 +263,7 @@ void LocalPrefs::Load() {
                  current.report.missingRecord);
   }
   Candidate lastGood = ReadCandidate(LastGoodPath(), state.data);
+  KeepIfFromNewerBuild(lastGood);
   Candidate* taken = nullptr;
   const auto isDamaged = [](const Candidate& file) {
     return file.status == Status::Unreadable || (file.WasRead() && !file.report.IsSound());

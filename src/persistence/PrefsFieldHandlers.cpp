@@ -149,7 +149,7 @@ class ListHandler : public TypedHandler<List> {
     const std::string text = AfterPrefix(stored, Items::ValuePrefix);
     List list;
     if (text.empty()) return list;
-    for (const std::string& part : Strings::Split(text, ';')) list.push_back(Items::Parse(part));
+    for (const std::string& part : Strings::Split(text, kStoredListSeparator)) list.push_back(Items::Parse(part));
     return list;
   }
 
@@ -159,7 +159,7 @@ class ListHandler : public TypedHandler<List> {
     if (list.empty()) return PrefsProvider::DeleteKey(key);
     std::vector<std::string> parts;
     for (const auto& item : list) parts.push_back(Items::Text(item));
-    PrefsProvider::SetString(key, Items::ValuePrefix + Strings::Join(parts, ";"));
+    PrefsProvider::SetString(key, Items::ValuePrefix + Strings::Join(parts, std::string(1, kStoredListSeparator)));
   }
 };
 

@@ -13,6 +13,9 @@
 
 namespace lf {
 
+// What joins the items of a stored list, which none of them may hold.
+inline constexpr char kStoredListSeparator = ';';
+
 class EnumTable;
 
 class PrefsFieldHandler {

@@ -112,6 +112,9 @@ struct TableReader {
   template <class T>
   void Read(const char* name, const Json& member, Prefs<T>& table) {
     Require(member.is_object(), "A table is not a JSON object");
+    for (const auto& [inner, value] : member.items()) {
+      if (inner != "keys" && inner != "values") report.unknownMembers.push_back(Format("{}.{}", name, inner));
+    }
     const auto keys = member.find("keys");
     const auto values = member.find("values");
     if (keys == member.end() && values == member.end()) return;
@@ -209,6 +212,11 @@ ReadReport Read(std::string_view text, SaveData& data) {
     reader.Read(name, *member, table);
   });
   reader.Finish();
+  for (const auto& [name, value] : root.items()) {
+    bool isKnown = name == "autoSaveOnQuit";
+    read.ForEachTable([&](const char* table, auto&) { isKnown = isKnown || name == table; });
+    if (!isKnown) report.unknownMembers.push_back(name);
+  }
   data = std::move(read);
   return report;
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "persistence/IPrefsProvider.h"
 #include "persistence/Prefs.h"
@@ -65,6 +66,9 @@ struct ReadReport {
   // sound. Otherwise `missingRecord` names the first that it lacks.
   bool hasProgress = false;
   std::string missingRecord;
+  // Members that this build does not know, as a newer build may write: they are not read, and the next write of this
+  // build drops them. Their paths, as "int64s" or "ints.kinds".
+  std::vector<std::string> unknownMembers;
 
   bool IsSound() const { return droppedValues == 0; }
 };

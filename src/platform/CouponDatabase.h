@@ -19,6 +19,9 @@ class CouponDatabase {
   static std::unique_ptr<CouponDatabase> Create();
   virtual ~CouponDatabase() = default;
 
+  // The game keeps the codes that have paid in one list joined by this, so a code that holds it is never found.
+  static constexpr char kNoCodeHolds = ';';
+
   // The code is what a player typed. It is one exact key: an implementation must never make a path of it.
   virtual std::shared_ptr<const Request> Find(const std::string& code) = 0;
 };

@@ -17,6 +17,7 @@
 #include "engine/text/Localization.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsProvider.h"
+#include "platform/CouponDatabase.h"
 #include "platform/Platform.h"
 #include "platform/local/LocalNotificationScheduler.h"
 #include "run/GamePlayController.h"
@@ -266,12 +267,15 @@ TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
   Files::WriteAtomic(StandIn::FilePath("coupons.json"), R"({
     "ABCDEF": {"dueDate": "01/01/2100", "prize": {"IAP": 1}}, "BROKEN": {"dueDate": "soon"},
     "STARTS": {"avaliableDate": "01/04/2027", "dueDate": "01/01/2100"}, "EXPIRED": {"dueDate": "01/04/2027"},
-    "TOOMANY": {"dueDate": "01/01/2100", "prize": {"IAP": 1e400}}})");
+    "TOOMANY": {"dueDate": "01/01/2100", "prize": {"IAP": 1e400}},
+    "GLOW;MOTH": {"dueDate": "01/01/2100", "prize": {"IAP": 100}}})");
   for (const auto& [code, number] : {std::pair{"ABCDE", 7},
                                      {"TOOMANY", 11},
                                      {"ABCDEf", 7},
                                      {"ABCDEF/", 2},
                                      {"./ABCDEF", 2},
+                                     // The used codes' list could not hold it, so it would pay at every start.
+                                     {"GLOW;MOTH", 2},
                                      {"BROKEN", 11},
                                      {"STARTS", 8},
                                      {"EXPIRED", 8}}) {
@@ -284,6 +288,9 @@ TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
       return Strings::Contains(line.text, "Cannot read coupons.json: it is nested more than 32 levels deep");
     });
   };
+  const auto served = Platform::Get<CouponDatabase>().Find("GLOW;MOTH");
+  ASSERT_TRUE(RunUntil([&] { return served->outcome.has_value(); }));
+  EXPECT_FALSE(served->record);
   for (const std::string& hiding : {std::string(), std::string("//\r"), std::string("//\0", 3)}) {
     const auto refusedBefore = refusals();
     Files::WriteAtomic(StandIn::FilePath("coupons.json"), R"({"DEEPER": {"prize": )" + hiding + deep + "\n}}");

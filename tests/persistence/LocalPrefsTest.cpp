@@ -16,6 +16,7 @@
 #include "engine/app/Settings.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "support/BadSaves.h"
 #include "support/EngineTest.h"
 
@@ -280,6 +281,39 @@ TEST_F(LocalPrefsTest, WrongKeySettingStartsAfreshButTheOldSaveCanBePutBack) {
 
   RestartOn(KeptBytes(1).value());
   EXPECT_EQ(LocalPrefs::GetInt("level", 0), 5);
+}
+
+// This build would write such a save again without what it does not know, and soon the last good file too.
+TEST_F(LocalPrefsTest, ASaveOfANewerBuildIsKeptAsItWasBeforeTheFirstWrite) {
+  const std::string coins = "__entity.Wallet.__single.coins";
+  LocalPrefs::SetInt(coins, 40);
+  SetRecordsOfEveryPlayer();
+  std::string json;
+  SaveJson::Write(LocalPrefs::Data(), json);
+  const std::pair<std::string, const char*> newer[] = {
+      {R"({"formatVersion":3,)" + json.substr(1), "formatVersion"},
+      {json.substr(0, json.size() - 1) + R"(,"int64s":{"keys":["big"],"values":[5000000000]}})", "int64s"},
+      {std::string(json).replace(json.find(R"("ints":{)"), 8, R"("ints":{"kinds":[],)"), "ints.kinds"},
+  };
+  int number = 0;
+  for (const auto& [text, member] : newer) {
+    SCOPED_TRACE(member);
+    const std::string bytes = LocalPrefs::Encrypt(text).value();
+    RestartOn(bytes);
+    EXPECT_EQ(LocalPrefs::GetInt(coins, 0), 40);
+    for (int write = 1; write <= 2; ++write) {
+      LocalPrefs::SetInt(coins, 40 + write);
+      ASSERT_TRUE(LocalPrefs::Save());
+    }
+    EXPECT_TRUE(Files::Read(Format("{}.newer-build-{}", LocalPrefs::FilePath(), ++number)) == bytes);
+    EXPECT_TRUE(std::ranges::any_of(log, [&](const LogLine& line) {
+      return Strings::Contains(line.text, Format("A save holds {}, which this build does not know", member));
+    }));
+  }
+  // Once written by this build, the save is no newer build's.
+  Restart();
+  LocalPrefs::Save();
+  EXPECT_FALSE(Files::Exists(Format("{}.newer-build-{}", LocalPrefs::FilePath(), number + 1)));
 }
 
 TEST_F(LocalPrefsTest, FileThatCannotBeReadIsMovedAsideBeforeASave) {

@@ -21,6 +21,12 @@ refuses() {
 game=("$programs/lanternfall" --data-dir "$work/data")
 refuses "unknown option --fly" "${game[@]}" --fly
 refuses "--scene needs a value" "${game[@]}" --scene
+# An empty folder would be the file system's root. Without a display, a game that took it anyway would not stay.
+for option in --data-dir --content; do
+  refuses "$option needs the name of a folder" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${game[@]}" \
+    "$option" ""
+done
+refuses "--data-dir needs the name of a folder" "$programs/playtest" --data-dir "" -
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${game[@]}"
 refuses OpenGL xvfb-run -a -s "-extension GLX" env __EGL_VENDOR_LIBRARY_FILENAMES=missing.json "${game[@]}"
 refuses "--screen takes" "$programs/playtest" --screen wide -

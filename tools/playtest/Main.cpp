@@ -73,8 +73,8 @@ struct Setup {
   // Folders are taken as relative to `base`.
   void Read(CommandLine& arguments, const fs::path& base) {
     EngineOptions& engine = playtest.engine;
-    if (const auto v = arguments.TakeValue("--data-dir")) engine.dataFolder = base / *v;
-    if (const auto v = arguments.TakeValue("--from")) startingData = base / *v;
+    if (const auto v = arguments.TakeFolder("--data-dir")) engine.dataFolder = base / *v;
+    if (const auto v = arguments.TakeFolder("--from")) startingData = base / *v;
     if (const auto v = arguments.TakeValue("--seed")) engine.seed = Require(Strings::ParseInt64(*v), "--seed");
     if (const auto v = arguments.TakeValue("--time")) {
       playtest.startTime = Require(DateTime::Parse(*v), "--time").WithKind(DateTimeKind::Utc);
@@ -87,7 +87,7 @@ struct Setup {
     if (const auto v = arguments.TakeValue("--kill-before-save")) {
       SetKillBeforeSave(Require(Strings::ParseInt(*v), "--kill-before-save"));
     }
-    if (const auto v = arguments.TakeValue("--content"))
+    if (const auto v = arguments.TakeFolder("--content"))
       engine.contentFolders.insert(engine.contentFolders.begin(), base / *v);
   }
 };

@@ -11,6 +11,7 @@
 #include "engine/text/Localization.h"
 #include "foundation/time/GlobalTimer.h"
 #include "persistence/GameDataManager.h"
+#include "persistence/PrefsFieldHandlers.h"
 #include "persistence/PrefsMapper.h"
 #include "platform/CouponDatabase.h"
 #include "platform/Device.h"
@@ -26,6 +27,8 @@ namespace {
 const RegisterTypes<CouponSystem> registered;
 
 using enum CouponSystem::CouponResult;
+
+static_assert(CouponDatabase::kNoCodeHolds == kStoredListSeparator);
 
 constexpr size_t kMinCodeLength = 6;
 constexpr float kColdDownSeconds = 60.f;
@@ -108,6 +111,12 @@ std::optional<CouponSystem::CouponResult> CouponSystem::Refusal(const std::strin
 }
 
 Routine CouponSystem::Find(std::string code, Finding& finding) {
+  // The used codes are stored as one list, and such a code would come back from it as others: it could never be
+  // remembered as used, and would pay at every start.
+  if (code.find(kStoredListSeparator) != std::string::npos) {
+    finding.result = NotFound;
+    co_return;
+  }
   if (std::ranges::count(BuiltInCoupon(), code) > 0) {
     finding = {Success, {DateTime::MinValue(), DateTime::MaxValue(), {kBuiltInPrize}}};
     co_return;

@@ -20,6 +20,12 @@ std::optional<std::string> CommandLine::TakeValue(std::string_view name) {
   return value;
 }
 
+std::optional<std::string> CommandLine::TakeFolder(std::string_view name) {
+  std::optional<std::string> folder = TakeValue(name);
+  if (folder && folder->empty()) Throw("{} needs the name of a folder, and an empty one names none", name);
+  return folder;
+}
+
 std::vector<std::string> CommandLine::TakeRest(size_t count) {
   for (const std::string& argument : arguments) {
     if (argument.starts_with('-') && argument != "-") Throw("unknown option {} (try --help)", argument);

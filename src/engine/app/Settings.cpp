@@ -16,22 +16,46 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The save's cipher is the same on every installation, so that a cloud copy opens anywhere: changed in one data folder,
+// it would make that folder's save unreadable, and an IV that is no IV would keep anything from being saved.
+constexpr std::string_view kDeploymentOnly[] = {"save.key", "save.iv"};
+
 struct Tree {
   Tree() {
-    Merge(Engine::Options().settingsFile);
-    Merge(Engine::Options().dataFolder + "/settings.json");
+    Merge(Engine::Options().settingsFile, false);
+    Merge(Engine::Options().dataFolder + "/settings.json", true);
   }
 
   // The data folder's file may have been written by anyone, and merging recurses as deep as it nests: it is read
   // bounded like any other outside text, and one that is refused costs only itself.
-  void Merge(const std::string& path) {
+  void Merge(const std::string& path, bool isPlayers) {
     try {
       Json file =
           BoundedJson::Parse(Files::Read(path, BoundedJson::kMaxBytes).value_or("{}"), {.allowsComments = true});
       if (!file.is_object()) throw BoundedJson::Refused("it is not a JSON object");
+      if (isPlayers) DropDeploymentOnly(path, file);
       root.update(file, /*merge_objects=*/true);
     } catch (const std::exception& error) {
       Log::Error("{} is ignored: {}", path, error.what());
+    }
+  }
+
+  // A member on the way that is no object would replace the deployment's whole object, so it goes too.
+  static void DropDeploymentOnly(const std::string& path, Json& file) {
+    for (const std::string_view key : kDeploymentOnly) {
+      const std::vector<std::string> names = Strings::Split(key, '.');
+      Json* node = &file;
+      for (size_t i = 0; i < names.size(); ++i) {
+        const auto child = node->find(names[i]);
+        if (child == node->end()) break;
+        if (i + 1 < names.size() && child->is_object()) {
+          node = &*child;
+          continue;
+        }
+        node->erase(child);
+        Log::Warning("{}: \"{}\" is not taken, as only the deployment's settings set it", path, key);
+        break;
+      }
     }
   }
 

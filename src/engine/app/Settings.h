@@ -1,6 +1,7 @@
 // Deployment settings and keys: config/settings.json, overridden member by member by a settings.json in the data
 // folder. A key is a dotted path ("services.ads.delay"). A missing key gives the fallback; a value of the wrong type
-// is logged as an error and gives the fallback too.
+// is logged as an error and gives the fallback too. The save's cipher ("save.key", "save.iv") is the deployment's
+// alone: the data folder's file cannot change it.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
@@ -144,6 +145,17 @@ std::unique_ptr<SharedContext> Window::MakeSharedContext() {
     return nullptr;
   }
   return std::make_unique<SdlSharedContext>(surface, shared);
+}
+
+void Window::ShowRefusal(const std::string& text) {
+  try {
+    const VideoSystem video(true);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || (std::string_view(driver) != "x11" && std::string_view(driver) != "wayland")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, text.c_str(), nullptr);
+  } catch (const std::runtime_error&) {
+    // No display: the terminal has the line.
+  }
 }
 
 PixelRect Window::FitGameArea(int width, int height) {

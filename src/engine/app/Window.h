@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +27,10 @@ class Window {
   void Swap();
   // A context that shares this one's textures, current nowhere; null if the driver gives none.
   std::unique_ptr<SharedContext> MakeSharedContext();
+
+  // Tells a player who started the game from a desktop, and sees no terminal, why it cannot run, and returns once the
+  // box is closed. Nothing where no display is, nor under the drivers that show nothing (tests, the test driver).
+  static void ShowRefusal(const std::string& text);
 
   // The largest centred area of a shape that the pages are laid out for, from 3:4 to 9:21.
   static PixelRect FitGameArea(int width, int height);

@@ -116,6 +116,10 @@ class LocalCouponDatabase : public CouponDatabase, StandIn {
     const nlohmann::json records = ReadServiceFile("coupons.json");
     const auto found = records.find(code);
     if (found == records.end() || found->is_null()) return {RequestOutcome::Completed, std::nullopt};
+    if (code.find(kNoCodeHolds) != std::string::npos) {
+      Log::Warning("[Coupons] The record \"{}\" of coupons.json is skipped: no code holds \"{}\"", code, kNoCodeHolds);
+      return {RequestOutcome::Completed, std::nullopt};
+    }
     return {RequestOutcome::Completed, BoundedJson::Dump(*found)};
   } catch (const std::exception& error) {
     Log::Warning("[Coupons] Cannot read coupons.json: {}", error.what());

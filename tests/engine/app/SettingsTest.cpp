@@ -30,6 +30,28 @@ TEST_F(SettingsTest, TheDataFolderAndTestsOverrideMemberByMember) {
   EXPECT_EQ(Settings::GetInt("ads.delay.deeper", 5), 5);
 }
 
+// A save's cipher that one data folder changed would leave that folder's save unreadable, or nothing saved at all.
+TEST_F(SettingsTest, APlayersFileCannotChangeTheSavesCipher) {
+  const auto refusals = [this] {
+    return std::ranges::count_if(log, [](const LogLine& line) {
+      return Strings::Contains(line.text, "is not taken, as only the deployment's settings set it");
+    });
+  };
+  for (const char* players :
+       {R"({"save": {"key": "mine", "iv": ""}, "ads": {"delay": 3}})", R"({"save": 5, "ads": {"delay": 3}})",
+        R"({"save": {"iv": null}, "ads": {"delay": 3}})"}) {
+    options.settingsFile = options.dataFolder + "/shipped.json";
+    Files::WriteAtomic(options.settingsFile, R"({"save": {"key": "shipped-key", "iv": "0123456789012345"}})");
+    Files::WriteAtomic(options.dataFolder + "/settings.json", players);
+    const auto refusedBefore = refusals();
+    Restart();
+    EXPECT_EQ(Settings::GetString("save.key"), "shipped-key") << players;
+    EXPECT_EQ(Settings::GetString("save.iv"), "0123456789012345") << players;
+    EXPECT_EQ(Settings::GetInt("ads.delay"), 3) << players;
+    EXPECT_GT(refusals(), refusedBefore) << players;
+  }
+}
+
 TEST_F(SettingsTest, MistakesAreReportedAndChangeNothingElse) {
   ExpectError("settings.json is ignored");
   StartWith(R"({ "ads": )");
