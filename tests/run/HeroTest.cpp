@@ -174,8 +174,8 @@ TEST_F(HeroTest, AWholeStatIsNotRaisedByTheNoiseOfItsRatios) {
 
 // The floored stats lose a whole one to noise the other way: 5 with +15 % and +45 % is 8, which floats make 7.9999995.
 TEST_F(HeroTest, AWholeStatIsNotLoweredByTheNoiseOfItsRatios) {
-  for (const auto [constant, ratio] : {std::pair{Poison_Constant, Poison_Ratio}, std::pair{Miss_Constant, Miss_Ratio},
-                                       std::pair{CritRate_Constant, CritRate_Ratio}}) {
+  for (const auto& [constant, ratio] : {std::pair{Poison_Constant, Poison_Ratio}, std::pair{Miss_Constant, Miss_Ratio},
+                                        std::pair{CritRate_Constant, CritRate_Ratio}}) {
     Give(constant, 5);
     Give(ratio, 15);
     Give(ratio, 45);
