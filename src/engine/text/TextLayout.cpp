@@ -48,6 +48,13 @@ bool IsSmallKanaOrLongVowel(char32_t character) {
   return kSmallKanaAndLongVowels.find(character) != std::u32string_view::npos;
 }
 
+// A word written in katakana is a borrowed word, and splitting it reads badly: it is kept whole as a Korean word is,
+// so that a line breaks before it or shrinks.
+bool IsKatakana(char32_t character) {
+  return (character >= U'\u30A1' && character <= U'\u30FA') || (character >= U'\u30FC' && character <= U'\u30FF') ||
+         (character >= U'\u31F0' && character <= U'\u31FF') || (character >= U'\uFF66' && character <= U'\uFF9F');
+}
+
 struct BreakFinder {
   BreakFinder() { init_linebreak(); }
   std::vector<utf32_t> text;
@@ -97,9 +104,10 @@ void TextLayout::FindBreaks() {
   set_linebreaks_utf32(text.data(), text.size(), InfoOf(format.language).code.data(), breaks.data());
   const bool isJapanese = format.language == Language::Japanese;
   for (std::size_t i = 1; i < cells.size(); ++i) {
-    cells[i].mayBreakBefore = breaks[i - 1] == LINEBREAK_ALLOWBREAK && !characters[i].isUnbreakable &&
-                              !IsInsideKoreanWord(text[i - 1], text[i]) &&
-                              !(isJapanese && IsSmallKanaOrLongVowel(text[i]));
+    cells[i].mayBreakBefore =
+        breaks[i - 1] == LINEBREAK_ALLOWBREAK && !characters[i].isUnbreakable &&
+        !IsInsideKoreanWord(text[i - 1], text[i]) &&
+        !(isJapanese && (IsSmallKanaOrLongVowel(text[i]) || (IsKatakana(text[i - 1]) && IsKatakana(text[i]))));
   }
 }
 

@@ -85,6 +85,8 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
       {Language::Japanese, "今日のチョコ", {3, 3}},
       {Language::Japanese, "夜のニュース", {2, 4}},
       {Language::Japanese, "ｶﾞｰﾄﾞのｼｮｯﾌﾟ", {6, 5}},
+      // Nor is a word in katakana split while there is another break.
+      {Language::Japanese, "光のランタン", {2, 4}},
   };
   for (const Case& c : cases) {
     format.language = c.language;
