@@ -1,7 +1,9 @@
 #include "economy/currency/CurrencyManager.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/MeshEffects.h"
+#include "foundation/ReferenceLinker.h"
 #include "persistence/GameDataManager.h"
 #include "progression/stones/StoneSystem.h"
 #include "progression/trophies/TrophyManager.h"
@@ -94,6 +96,21 @@ TEST_F(GrowthScreensTest, AtTheLastLevelTheBarRefusesAndLeavesCostsAndLimitAsThe
     EXPECT_FALSE(isShown("LevellimitTip"));
     EXPECT_EQ(action.IsInteractable(), isOffered);
   }
+}
+
+// Wick at level 10 with these stones has 216 health and 3 % more: 222.48, which the run makes 223.
+TEST_F(GrowthScreensTest, TheConfirmationShowsTheHealthTheRunStartsWith) {
+  GameDataManager::ForceSetCharacterLevel("C00", 10);
+  for (const auto& [id, level] : {std::pair{"S09", 3}, {"S07", 1}, {"S19", 1}}) Install(Own(id, level)->id);
+  Tap("BtnE");
+  ASSERT_TRUE(Reaches("ConfirmFight"));
+  const auto rows = Scenes::FindObject("Values")->GetComponentsInChildren<ReferenceLinker>();
+  ASSERT_EQ(rows.size(), 4u);
+  const std::string shown = rows[1]->Require<Text>("Value1").GetText();
+
+  Tap("BtnGo");
+  ASSERT_TRUE(RunUntil([] { return Controller().hero && TheHero().CurrentHp() > 0.f; }));
+  EXPECT_EQ(shown, std::to_string(RoundToInt(TheHero().CurrentHp())));
 }
 
 TEST_F(GrowthScreensTest, PreviewsMarkTheRowsThatChange) {

@@ -442,6 +442,24 @@ TEST_F(ViewElementTest, AGroupShowsItsChildrenAndWaitsForTheSlowest) {
   EXPECT_EQ(outer.Object().Parent(), &Layer("Page"));
 }
 
+// The transition lasts as long as the clip named for it, whatever state holds the clip.
+TEST_F(ViewElementTest, AnAnimatedElementLastsAsLongAsTheClipNamedForItsTransition) {
+  const struct {
+    const char* states;
+    float in, out;
+  } cases[] = {
+      {R"("Box_In": {"length": 2.6}, "Box_Out": {"length": 0.5})", 2.6f, 0.45f},
+      {R"("In": {"length": 0.4}, "Box_In": {"length": 2.6}, "Lid_Out": {"length": 3})", 0.4f, 2.f},
+      {R"("Idle": {"length": 1}, "Open": {"length": 1})", 0.f, 0.f},
+  };
+  for (const auto& c : cases) {
+    ViewElement& element = SpawnElement(
+        Format(R"({{"ViewElement": {{}}, "Animator": {{"controller": {{"states": {{{}}}}}}}}})", c.states));
+    EXPECT_FLOAT_EQ(element.GetInDuration(), c.in) << c.states;
+    EXPECT_FLOAT_EQ(element.GetOutDuration(), c.out) << c.states;
+  }
+}
+
 TEST_F(ViewElementTest, AListenerThatThrowsStopsNoOther) {
   ViewElement& element = SpawnElement(R"({"base": "t/plain", "PageProbe": {}, "children": [{"PageProbe": {}}]})");
   element.GetComponent<PageProbe>()->throws = true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/PerGame.h"
 #include "engine/text/Font.h"
@@ -37,6 +38,21 @@ utf32_t ForLineBreaking(char32_t character) {
   if (character == RichCharacter::kSprite) return U'a';
   if (character == 0xFFFF || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) return 0xFFFD;
   return character;
+}
+
+// Japanese never starts a line with a small kana or a long-vowel mark, although the line breaker allows it.
+constexpr std::u32string_view kSmallKanaAndLongVowels =
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿｧｨｩｪｫｬｭｮｯｰ";
+
+bool IsSmallKanaOrLongVowel(char32_t character) {
+  return kSmallKanaAndLongVowels.find(character) != std::u32string_view::npos;
+}
+
+// A word written in katakana is a borrowed word, and splitting it reads badly: it is kept whole as a Korean word is,
+// so that a line breaks before it or shrinks.
+bool IsKatakana(char32_t character) {
+  return (character >= U'\u30A1' && character <= U'\u30FA') || (character >= U'\u30FC' && character <= U'\u30FF') ||
+         (character >= U'\u31F0' && character <= U'\u31FF') || (character >= U'\uFF66' && character <= U'\uFF9F');
 }
 
 struct BreakFinder {
@@ -86,9 +102,12 @@ void TextLayout::FindBreaks() {
   for (const RichCharacter& character : characters) text.push_back(ForLineBreaking(character.character));
   breaks.resize(text.size());
   set_linebreaks_utf32(text.data(), text.size(), InfoOf(format.language).code.data(), breaks.data());
+  const bool isJapanese = format.language == Language::Japanese;
   for (std::size_t i = 1; i < cells.size(); ++i) {
-    cells[i].mayBreakBefore = breaks[i - 1] == LINEBREAK_ALLOWBREAK && !characters[i].isUnbreakable &&
-                              !IsInsideKoreanWord(text[i - 1], text[i]);
+    cells[i].mayBreakBefore =
+        breaks[i - 1] == LINEBREAK_ALLOWBREAK && !characters[i].isUnbreakable &&
+        !IsInsideKoreanWord(text[i - 1], text[i]) &&
+        !(isJapanese && (IsSmallKanaOrLongVowel(text[i]) || (IsKatakana(text[i - 1]) && IsKatakana(text[i]))));
   }
 }
 

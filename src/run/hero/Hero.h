@@ -155,6 +155,9 @@ class Hero : public GameplayUpdateReceiverBase,
 
   // Stats
   float GetHp() const override;
+  // The whole health that a constant and a ratio of health come to. Every page that shows the hero's health asks this,
+  // so that it shows the health a run starts with.
+  static float HealthOf(float constant, float ratio);
   int GetAtk() const;
   int GetRecover() const;  // HP a second
   float GetDamage() const;

@@ -48,7 +48,8 @@ void Hero::Raise(ActiveCondition condition, IEffectableObject* target) {
   EffectManager::Instance().EffectTriggerCondition(*this, condition, target);
 }
 
-float Hero::GetHp() const { return CeilingOfStat(Scaled(Hp_Constant, Hp_Ratio)); }
+float Hero::GetHp() const { return HealthOf(Sum(Hp_Constant), Sum(Hp_Ratio)); }
+float Hero::HealthOf(float constant, float ratio) { return CeilingOfStat(constant * (1.f + ratio)); }
 int Hero::GetAtk() const { return static_cast<int>(CeilingOfStat(Scaled(Atk_Constant, Atk_Ratio))); }
 int Hero::GetRecover() const { return static_cast<int>(CeilingOfStat(Scaled(Recover_Constant, Recover_Ratio))); }
 float Hero::GetDamage() const { return static_cast<float>(GetAtk()) * (1.f - GetWeakAtk()); }

@@ -294,20 +294,30 @@ void ViewElement::OnLeaveAnimationFinish() {
   }
 }
 
-float ViewElement::TransitionLength(float fadeTime, const std::string& state) const {
+std::optional<float> ViewElement::TransitionLength(float fadeTime, const std::string& state) const {
   if (transition == TransitionType::CanvasGroupAlpha) return fadeTime;
-  return transition == TransitionType::Animator && GetAnimator() ? animator->StateLength(state) : 0.f;
+  if (transition != TransitionType::Animator || !GetAnimator()) return std::nullopt;
+  // An animated element lasts as long as its clip whose name holds "_In" (or "_Out"): "Box_In" serves a show that
+  // plays "In". The clip of the state that is played wins over any other such clip.
+  if (animator->HasState(state)) return animator->StateLength(state);
+  const std::string suffix = "_" + state;
+  for (const Animator::ClipInfo& clip : animator->Clips()) {
+    if (clip.name.find(suffix) != std::string::npos) return clip.length;
+  }
+  return std::nullopt;
 }
 
 float ViewElement::GetInDuration() const {
   const ViewElementGroup* group = SelfViewElementGroup();
-  return std::max(group ? group->GetInDuration() : 0.f, TransitionLength(canvasInTime, AnimationStateName_In));
+  return std::max(group ? group->GetInDuration() : 0.f,
+                  TransitionLength(canvasInTime, AnimationStateName_In).value_or(0.f));
 }
 
 float ViewElement::GetOutDuration() const {
   const ViewElementGroup* group = SelfViewElementGroup();
   const float trim = transition == TransitionType::Animator ? kOutClipTrim : 0.f;
-  const float own = TransitionLength(canvasOutTime, AnimationStateName_Out) - trim;
+  const std::optional<float> clip = TransitionLength(canvasOutTime, AnimationStateName_Out);
+  const float own = clip ? *clip - trim : 0.f;
   return std::min(std::max(group ? group->GetOutDuration() : 0.f, own), kLongestLeave);
 }
 

@@ -2,6 +2,8 @@
 // listeners about each step, and goes back to the pool. Its delays and fades run on scaled time.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Enum.h"
 #include "engine/tasks/TaskExecutor.h"
 #include "foundation/easing/EaseStyle.h"
@@ -112,7 +114,8 @@ class ViewElement : public Component {
   void Fade(float to, float seconds, EaseStyle ease);
   Callback<> FinishOperation();
   void OnLeaveAnimationFinish();
-  float TransitionLength(float fadeTime, const std::string& state) const;
+  // Nothing for a transition that takes no time of its own.
+  std::optional<float> TransitionLength(float fadeTime, const std::string& state) const;
 
   std::vector<Ref<IViewElementLifeCycle>> lifeCyclesObjects;
   std::vector<Ref<Graphic>> allGraphics;

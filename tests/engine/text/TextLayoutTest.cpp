@@ -73,10 +73,20 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
     std::vector<int> glyphsPerLine;
   };
   const Case cases[] = {
-      {Language::English, "one two three", {6, 5}},     {Language::English, "one <nobr>two to</nobr>", {3, 5}},
-      {Language::English, "one\ntwo<br>a", {3, 3, 1}},  {Language::English, "0000000000", {7, 3}},
-      {Language::English, "one <sprite=1>500", {3, 4}}, {Language::ChineseSimplified, "提灯的人落入夜色", {4, 4}},
-      {Language::Japanese, "夜が来た。光を", {3, 4}},   {Language::Korean, "밤의 등불지기", {2, 4}},
+      {Language::English, "one two three", {6, 5}},
+      {Language::English, "one <nobr>two to</nobr>", {3, 5}},
+      {Language::English, "one\ntwo<br>a", {3, 3, 1}},
+      {Language::English, "0000000000", {7, 3}},
+      {Language::English, "one <sprite=1>500", {3, 4}},
+      {Language::ChineseSimplified, "提灯的人落入夜色", {4, 4}},
+      {Language::Japanese, "夜が来た。光を", {3, 4}},
+      {Language::Korean, "밤의 등불지기", {2, 4}},
+      // A small kana or a long-vowel mark never starts a Japanese line.
+      {Language::Japanese, "今日のチョコ", {3, 3}},
+      {Language::Japanese, "夜のニュース", {2, 4}},
+      {Language::Japanese, "ｶﾞｰﾄﾞのｼｮｯﾌﾟ", {6, 5}},
+      // Nor is a word in katakana split while there is another break.
+      {Language::Japanese, "光のランタン", {2, 4}},
   };
   for (const Case& c : cases) {
     format.language = c.language;

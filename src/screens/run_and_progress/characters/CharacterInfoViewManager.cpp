@@ -10,6 +10,7 @@
 #include "progression/characters/PlayerParametersManager.h"
 #include "progression/characters/TalentManager.h"
 #include "progression/trophies/TrophyManager.h"
+#include "run/hero/Hero.h"
 #include "screens/run_and_progress/stones/StoneScreens.h"
 #include "stage/stations/OwnedItems.h"
 
@@ -35,6 +36,8 @@ constexpr Stat kStats[] = {
     {"Common_Crit", "Crit", EffectType::CritRate_Constant, EffectType::CritRate_Ratio},
     {"Common_Recover", "Recover", EffectType::Recover_Constant, EffectType::Recover_Ratio},
 };
+
+constexpr std::size_t kHealthRow = 1;
 
 void Append(Effects& effects, const Effects& more) { effects.insert(effects.end(), more.begin(), more.end()); }
 
@@ -130,8 +133,11 @@ Rows CharacterInfoViewManager::GetInfoValueDataWithCompareEffects(const Effects&
 }
 
 float CharacterInfoViewManager::SumFormula(const InfoValueViewData& row, bool isCalcOrigin) {
-  return std::nearbyint(isCalcOrigin ? row.originValueConst * (row.originValueRatio + 1.f)
-                                     : row.valueConst * (row.valueRatio + 1.f));
+  const float constant = isCalcOrigin ? row.originValueConst : row.valueConst;
+  const float ratio = isCalcOrigin ? row.originValueRatio : row.valueRatio;
+  // Health is shown as the run makes it whole, not to the nearest.
+  if (row.title == kStats[kHealthRow].title) return Hero::HealthOf(constant, ratio);
+  return std::nearbyint(constant * (ratio + 1.f));
 }
 
 Rows CharacterInfoViewManager::CalcCharacterInfoValue(const std::vector<Effects>& effectLists) const {

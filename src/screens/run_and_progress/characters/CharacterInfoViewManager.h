@@ -67,7 +67,7 @@ class CharacterInfoViewManager : public SceneSingleton<CharacterInfoViewManager>
                                             const Effects& compareEffects) const;
   Rows GetInfoValueDataWithCompareEffects(const Effects& basicEffects, const Effects& compareEffects) const;
 
-  // A whole number; halves go to the even one.
+  // A whole number; halves go to the even one. Health is whole as the hero of a run has it.
   static float SumFormula(const InfoValueViewData& row, bool isCalcOrigin = false);
 
  private:
