@@ -146,7 +146,9 @@ void ClearTemporary(const std::string& temporary, const std::string& path) {
   }
   for (int number = 1;; ++number) {
     const std::string aside = Format("{}.unreadable-{}", path, number);
-    if (lstat(aside.c_str(), &status) == 0 || errno != ENOENT) continue;
+    if (lstat(aside.c_str(), &status) == 0) continue;
+    // Where no name aside can be made (one too long), trying the next would never end.
+    if (errno != ENOENT) Fail("move aside the folder", temporary);
     if (std::rename(temporary.c_str(), aside.c_str()) != 0) Fail("move aside the folder", temporary);
     Log::Warning("Moved a folder that stood at {}, where {} is written, to {}", temporary, path, aside);
     return;

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -128,6 +129,19 @@ TEST_F(FilesTest, WhatStandsAtTheTemporaryNameCostsNoWriteButALinkToNoFileFailsO
   Files::KeepCopy(path, copy, SIZE_MAX);
   EXPECT_EQ(Files::Read(copy), "after a link");
   EXPECT_TRUE(std::filesystem::is_directory(copy + ".unreadable-1"));
+}
+
+// A folder at the temporary name that cannot be moved aside, as no name beside it can be made, fails that write at once
+// and leaves the file as it was.
+TEST_F(FilesTest, AFolderAtTheTemporaryNameThatHasNoNameAsideFailsTheWrite) {
+  // The temporary name fits in a file name, and every name aside is too long for one.
+  const std::string path = options.dataFolder + "/" + std::string(NAME_MAX - std::string(".tmp").size(), 'f');
+  Files::WriteAtomic(path, "before");
+  std::filesystem::create_directory(path + ".tmp");
+  EXPECT_THAT([&] { Files::WriteAtomic(path, "after"); },
+              testing::ThrowsMessage<FileError>(testing::HasSubstr("Cannot move aside the folder")));
+  EXPECT_EQ(Files::Read(path), "before");
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".tmp"));
 }
 
 // A program that keeps the folder locked is waited for once. The writes after it fail at once, however long the limit,
