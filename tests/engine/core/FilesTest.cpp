@@ -131,6 +131,24 @@ TEST_F(FilesTest, WhatStandsAtTheTemporaryNameCostsNoWriteButALinkToNoFileFailsO
   EXPECT_TRUE(std::filesystem::is_directory(copy + ".unreadable-1"));
 }
 
+// A link at the temporary name that leads to a file, or to none, is removed: writing through it would overwrite or make
+// a file elsewhere, and leave the file itself a link to it.
+TEST_F(FilesTest, ALinkAtTheTemporaryNameNeverHasAnotherFileWritten) {
+  const std::string path = options.dataFolder + "/file";
+  const std::string other = options.dataFolder + "/other";
+  Files::WriteAtomic(other, "someone's");
+  for (const std::string& target : {other, options.dataFolder + "/nowhere"}) {
+    SCOPED_TRACE(target);
+    std::filesystem::create_symlink(target, path + ".tmp");
+    Files::WriteAtomic(path, "new");
+    EXPECT_EQ(Files::Read(path), "new");
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
+    EXPECT_FALSE(Files::Exists(path + ".tmp"));
+  }
+  EXPECT_EQ(Files::Read(other), "someone's");
+  EXPECT_FALSE(Files::Exists(options.dataFolder + "/nowhere"));
+}
+
 // A folder at the temporary name that cannot be moved aside, as no name beside it can be made, fails that write at once
 // and leaves the file as it was.
 TEST_F(FilesTest, AFolderAtTheTemporaryNameThatHasNoNameAsideFailsTheWrite) {
