@@ -37,7 +37,8 @@ struct LocalPrefsState {
   // more frames later: no frame waits for the disk or for another program's lock to come free.
   int retryDelay = 0;
   std::optional<int64_t> retryFrame;
-  std::string lastFailure;  // logged once, until a write works or the failure changes
+  std::string lastFailure;      // logged once, until a write works or the failure changes
+  std::string lastKeepFailure;  // the same for the last good copy, until it is kept again
   // The file could not be loaded and no copy of it exists, so it has to be moved aside before it is replaced.
   bool mustKeepFile = false;
   // The file was written by this game or read whole, so it becomes the last good one when the next save replaces it.
@@ -408,12 +409,16 @@ bool LocalPrefs::Replace(std::string_view bytes) {
   }
 }
 
-// A copy that cannot be kept costs only the way back, so the save goes on without it.
+// A copy that cannot be kept costs only the way back, so the save goes on without it. The tries again of a write that
+// failed say so once.
 void LocalPrefs::KeepLastGood() {
+  auto& state = State();
   try {
     Files::KeepCopy(FilePath(), LastGoodPath(), kMaxFileSize);
+    state.lastKeepFailure.clear();
   } catch (const FileError& failure) {
-    Log::Warning("[LocalPrefs] The last good save is not kept: {}", failure.what());
+    if (failure.what() != std::exchange(state.lastKeepFailure, failure.what()))
+      Log::Warning("[LocalPrefs] The last good save is not kept: {}", failure.what());
   }
 }
 

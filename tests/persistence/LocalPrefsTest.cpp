@@ -528,6 +528,9 @@ TEST_F(LocalPrefsTest, AFolderHeldElsewhereIsWaitedForOnceAndItsChangesFollowWhe
   EXPECT_EQ(LocalPrefs::WriteCount(), writes);
   EXPECT_EQ(writable, std::vector<bool>{false});
   EXPECT_EQ(std::ranges::count_if(log, [](const LogLine& line) { return line.IsError(); }), 1);
+  // Nor do the tries again say anything new of the last good copy, which cannot be kept meanwhile either.
+  EXPECT_EQ(std::ranges::count_if(log, [](const LogLine& line) { return Strings::Contains(line.text, "not kept"); }),
+            1);
 
   close(holder);
   RunFrames(LocalPrefs::kMaxRetryFrames);

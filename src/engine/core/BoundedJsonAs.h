@@ -193,9 +193,11 @@ bool IsTooLargeNumber(std::string_view word) {
 // A copy of the text in which every number too large for Json's type is `null`, and those numbers. Strings and
 // comments are passed over where the parser passes over them, so the copy's nulls are those that the parser reads in
 // it. Only a word that the parser would take for one number is replaced, and a number stands where a null may, so the
-// copy is JSON exactly when the text would be but for its numbers.
+// copy is JSON exactly when the text would be but for its numbers. Each number kept costs several times its bytes, and
+// each is a value, so a text with more than `maxValues` of them is refused as soon as one too many is found.
 template <class Json>
-std::pair<std::string, std::vector<TooLargeNumber>> ReplaceTooLargeNumbers(std::string_view text, bool allowsComments) {
+std::pair<std::string, std::vector<TooLargeNumber>> ReplaceTooLargeNumbers(std::string_view text, bool allowsComments,
+                                                                           size_t maxValues) {
   const auto isWordCharacter = [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
   };
@@ -222,6 +224,7 @@ std::pair<std::string, std::vector<TooLargeNumber>> ReplaceTooLargeNumbers(std::
       if (word == "null") {
         ++nulls;
       } else if ((c == '-' || std::isdigit(static_cast<unsigned char>(c))) && IsTooLargeNumber<Json>(word)) {
+        if (found.size() >= maxValues) throw Refused(Format("it holds more than {} values", maxValues));
         found.push_back({nulls++, std::string(word)});
         copy += "null";
         at = end;
@@ -253,7 +256,7 @@ Json ParseAs(std::string_view text, const Limits& limits) {
   if (read(text, builder)) return builder.TakeValue();
   // Numbers too large are rare, so only a text that has one is read twice.
   if (!builder.IsNumberTooLarge()) throw refuse(builder);
-  const auto [copy, tooLarge] = detail::ReplaceTooLargeNumbers<Json>(text, limits.allowsComments);
+  const auto [copy, tooLarge] = detail::ReplaceTooLargeNumbers<Json>(text, limits.allowsComments, limits.maxValues);
   detail::Builder<Json> again(limits, &tooLarge);
   if (tooLarge.empty() || !read(copy, again)) throw refuse(tooLarge.empty() ? builder : again);
   return again.TakeValue();

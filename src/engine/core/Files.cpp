@@ -133,12 +133,18 @@ void LockFolder(const OpenFile& folder, const std::string& path) {
 
 // The temporary name is the lock holder's alone, so what stands there is left from before. A folder would fail every
 // write for good, and may hold what someone wants, so it is moved aside under the first free name
-// `<path>.unreadable-N`, as a save that cannot be read is. A pipe, a device or a socket there is removed. A link is
-// followed, and where it leads is refused when it is opened, if it is no regular file, and removed with the failed
-// write.
+// `<path>.unreadable-N`, as a save that cannot be read is. A pipe, a device or a socket there is removed. So is a link
+// that leads to a regular file or to nothing: the write would go through it into a file elsewhere, and the rename would
+// leave the file itself a link there. Any other link is refused when it is opened, and removed with the failed write.
 void ClearTemporary(const std::string& temporary, const std::string& path) {
   struct stat status {};
-  if (lstat(temporary.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return;
+  if (lstat(temporary.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
+  if (S_ISLNK(status.st_mode)) {
+    if (struct stat target{}; stat(temporary.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) return;
+    if (unlink(temporary.c_str()) != 0) Fail("remove", temporary);
+    Log::Warning("Removed a link that stood at {}, where {} is written", temporary, path);
+    return;
+  }
   if (!S_ISDIR(status.st_mode)) {
     if (unlink(temporary.c_str()) != 0) Fail("remove", temporary);
     Log::Warning("Removed {} that stood at {}, where {} is written", KindOf(status.st_mode), temporary, path);
@@ -146,7 +152,9 @@ void ClearTemporary(const std::string& temporary, const std::string& path) {
   }
   for (int number = 1;; ++number) {
     const std::string aside = Format("{}.unreadable-{}", path, number);
-    if (lstat(aside.c_str(), &status) == 0 || errno != ENOENT) continue;
+    if (lstat(aside.c_str(), &status) == 0) continue;
+    // Where no name aside can be made (one too long), trying the next would never end.
+    if (errno != ENOENT) Fail("move aside the folder", temporary);
     if (std::rename(temporary.c_str(), aside.c_str()) != 0) Fail("move aside the folder", temporary);
     Log::Warning("Moved a folder that stood at {}, where {} is written, to {}", temporary, path, aside);
     return;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "engine/core/BoundedJsonAs.h"
 #include "engine/core/Strings.h"
 
 namespace lf {
@@ -150,6 +152,32 @@ TEST(BoundedJson, ANumberTooLargeIsAValueOfItsOwnAndTheRestIsRead) {
   }
   EXPECT_THROW(BoundedJson::Parse("[1e400, " + Nested(40) + "]"), BoundedJson::Refused);
   EXPECT_THROW(BoundedJson::Parse("[1e400, 1, 2]", {.maxValues = 3}), BoundedJson::Refused);
+}
+
+// Each number too large is held with its text until the value is built, at several times its bytes: a text of many of
+// them is refused once they are more than the values allowed, before the rest are found and held.
+TEST(BoundedJson, NumbersTooLargeAreNoMoreThanTheValuesAllowed) {
+  struct Case {
+    size_t numbers;
+    size_t maxValues;
+    bool isRefused;
+  };
+  for (const auto& [numbers, maxValues, isRefused] :
+       {Case{3, 3, false}, Case{4, 3, true}, Case{200'000, 1'000, true}, Case{1, SIZE_MAX, false}}) {
+    SCOPED_TRACE(Format("{} numbers, {} values allowed", numbers, maxValues));
+    std::string text = "[";
+    for (size_t number = 0; number < numbers; ++number) text += number == 0 ? "1e400" : ",1e400";
+    text += "]";
+    using Scan = decltype(BoundedJson::detail::ReplaceTooLargeNumbers<nlohmann::json>(text, false, maxValues));
+    std::optional<Scan> scan;
+    try {
+      scan = BoundedJson::detail::ReplaceTooLargeNumbers<nlohmann::json>(text, false, maxValues);
+    } catch (const BoundedJson::Refused& refusal) {
+      EXPECT_STREQ(refusal.what(), Format("it holds more than {} values", maxValues).c_str());
+    }
+    EXPECT_EQ(!scan, isRefused);
+    if (scan) EXPECT_EQ(scan->second.size(), numbers);
+  }
 }
 
 TEST(BoundedJson, TryParseLogsWhatItIgnored) {

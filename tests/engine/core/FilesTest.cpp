@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -128,6 +129,37 @@ TEST_F(FilesTest, WhatStandsAtTheTemporaryNameCostsNoWriteButALinkToNoFileFailsO
   Files::KeepCopy(path, copy, SIZE_MAX);
   EXPECT_EQ(Files::Read(copy), "after a link");
   EXPECT_TRUE(std::filesystem::is_directory(copy + ".unreadable-1"));
+}
+
+// A link at the temporary name that leads to a file, or to none, is removed: writing through it would overwrite or make
+// a file elsewhere, and leave the file itself a link to it.
+TEST_F(FilesTest, ALinkAtTheTemporaryNameNeverHasAnotherFileWritten) {
+  const std::string path = options.dataFolder + "/file";
+  const std::string other = options.dataFolder + "/other";
+  Files::WriteAtomic(other, "someone's");
+  for (const std::string& target : {other, options.dataFolder + "/nowhere"}) {
+    SCOPED_TRACE(target);
+    std::filesystem::create_symlink(target, path + ".tmp");
+    Files::WriteAtomic(path, "new");
+    EXPECT_EQ(Files::Read(path), "new");
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::regular);
+    EXPECT_FALSE(Files::Exists(path + ".tmp"));
+  }
+  EXPECT_EQ(Files::Read(other), "someone's");
+  EXPECT_FALSE(Files::Exists(options.dataFolder + "/nowhere"));
+}
+
+// A folder at the temporary name that cannot be moved aside, as no name beside it can be made, fails that write at once
+// and leaves the file as it was.
+TEST_F(FilesTest, AFolderAtTheTemporaryNameThatHasNoNameAsideFailsTheWrite) {
+  // The temporary name fits in a file name, and every name aside is too long for one.
+  const std::string path = options.dataFolder + "/" + std::string(NAME_MAX - std::string(".tmp").size(), 'f');
+  Files::WriteAtomic(path, "before");
+  std::filesystem::create_directory(path + ".tmp");
+  EXPECT_THAT([&] { Files::WriteAtomic(path, "after"); },
+              testing::ThrowsMessage<FileError>(testing::HasSubstr("Cannot move aside the folder")));
+  EXPECT_EQ(Files::Read(path), "before");
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".tmp"));
 }
 
 // A program that keeps the folder locked is waited for once. The writes after it fail at once, however long the limit,
