@@ -365,8 +365,10 @@ class GlRenderer final : public Renderer {
   }
 
   // The back buffer holds nothing that can be relied on after a swap, so a frame drawn straight into the window is
-  // drawn whole. That is done when the frame differs from the one shown before in most of its pixels; a frame that
-  // changed less is drawn again where it changed into the canvas, which keeps its pixels, and copied.
+  // drawn whole, and fills again the pixels that did not change since the frame before, for nothing. Through the
+  // canvas, which keeps its pixels, only what changed is drawn, but the whole is copied once more. The frame goes
+  // straight to the window where what it would fill for nothing is at most that one copy: where most of it changed,
+  // or where it draws little, such as a frame with nothing on it but its background.
   void Show(const DrawList& list, const Color& clear, TextureId canvasId, const PixelRect& area,
             const PixelRect& window) override {
     const GlTexture& canvas = textures.at(canvasId);
@@ -374,10 +376,14 @@ class GlRenderer final : public Renderer {
         canvas.width == area.width && canvas.height == area.height && list.Size() == Vec2(area.width, area.height);
     ChangedParts changed;
     const bool isLittleChange = FindChanges(list, shown, clear, changed);
-    if (!isAreaSize || isLittleChange) {
+    const int64_t copied = AreaOf(area);
+    const int64_t unchanged = isLittleChange ? std::max<int64_t>(0, copied - changed.Area()) : 0;
+    const int64_t mostFill = unchanged == 0 ? INT64_MAX : copied * copied / unchanged;
+    const bool isStraight = isAreaSize && (unchanged == 0 || FillOf(list, mostFill) <= mostFill);
+    if (!isStraight) {
       // Where the canvas showed the last frame, what changed since is what the canvas must draw again.
       const auto before = drawn.find(canvasId);
-      if (isAreaSize && canvasId == shownCanvas && before != drawn.end() &&
+      if (isAreaSize && isLittleChange && canvasId == shownCanvas && before != drawn.end() &&
           before->second.changesSeen == shown.changesSeen && canvas.changedAt[0] <= shown.changesSeen) {
         DrawChanged(list, canvasId, clear, changed);
       } else {
@@ -445,6 +451,17 @@ class GlRenderer final : public Renderer {
       return;
     }
     Remember(drawn[targetId], list, *clear);
+  }
+
+  // The pixels that the list's quads fill, counted until they are more than `enough`.
+  static int64_t FillOf(const DrawList& list, int64_t enough) {
+    int64_t fill = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount && fill <= enough; ++quad) {
+        fill += AreaOf(PixelsOf(list.Vertices().data() + static_cast<size_t>(quad) * 4, batch.clip));
+      }
+    }
+    return fill;
   }
 
   void Remember(Drawn& record, const DrawList& list, const Color& clear) const {

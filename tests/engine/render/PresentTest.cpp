@@ -77,9 +77,10 @@ TEST_F(PresentTest, TheWindowShowsTheFrameAsItWasDrawn) {
   renderer.DestroyTexture(smallId);
 }
 
-// A frame shows the same pixels in the window whether it is drawn straight into it, as when all of it changed, or
-// drawn again where it changed into the canvas that is then copied, and black around it either way: pictures seen
-// through, darkened and under the band of the shine, which is placed by the pixel in the frame and not in the window.
+// A frame shows the same pixels in the window whether it is drawn straight into it, as when all of it changed or it
+// draws next to nothing, or drawn again where it changed into the canvas that is then copied, and black around it
+// either way: pictures seen through, darkened and under the band of the shine, which is placed by the pixel in the
+// frame and not in the window.
 TEST_F(PresentTest, AFrameIsTheSameStraightInTheWindowAsCopiedFromItsCanvas) {
   Renderer& renderer = *Graphics::Get().GetRenderer();
   Bitmap seeThrough(16, 16);
@@ -156,6 +157,16 @@ TEST_F(PresentTest, AFrameIsTheSameStraightInTheWindowAsCopiedFromItsCanvas) {
   renderer.Show(third, background, canvas, kArea, kWindow);
   expectShown(drawnAlone(third), "all changed, straight");
   EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), firstAlone), 0);
+
+  // A frame of nothing but its background costs less drawn whole than copied, still or not.
+  DrawList empty;
+  empty.Begin(kArea.width, kArea.height);
+  for (const char* how : {"an empty frame", "the same again"}) {
+    spoilWindow();
+    renderer.Show(empty, background, canvas, kArea, kWindow);
+    expectShown(drawnAlone(empty), how);
+    EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), firstAlone), 0) << how;
+  }
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   renderer.DestroyTexture(canvas);
   renderer.DestroyTexture(picture);
