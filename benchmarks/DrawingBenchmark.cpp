@@ -278,7 +278,7 @@ void WindowFrame(benchmark::State& state, int spriteCount, double aim) {
         for (int i = 0; i < kWindowWarmUpFrames; ++i) bare.DrawFrame();
         return MedianSeconds([&] { bare.DrawFrame(); }, 101);
       },
-      3);
+      3, true);
 }
 
 void ThousandMovingSpritesInAWindowAgainstBareGl(benchmark::State& state) { WindowFrame(state, kSpriteCount, 1.1); }
