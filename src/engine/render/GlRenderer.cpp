@@ -197,6 +197,10 @@ class ChangedParts {
 
   void Add(const PixelRect& rect) {
     if (IsEmpty(rect)) return;
+    // Within a part, it would only be merged into that part again.
+    for (const PixelRect& part : parts) {
+      if (Intersection(part, rect) == rect) return;
+    }
     parts.push_back(rect);
     // Two parts become one where that draws little more than the two would, or where there are too many.
     while (parts.size() > 1) {
@@ -365,10 +369,10 @@ class GlRenderer final : public Renderer {
   }
 
   // The back buffer holds nothing that can be relied on after a swap, so a frame drawn straight into the window is
-  // drawn whole, and fills again the pixels that did not change since the frame before, for nothing. Through the
-  // canvas, which keeps its pixels, only what changed is drawn, but the whole is copied once more. The frame goes
-  // straight to the window where what it would fill for nothing is at most that one copy: where most of it changed,
-  // or where it draws little, such as a frame with nothing on it but its background.
+  // drawn whole, and fills again what did not change since the frame before, for nothing. Through the canvas, which
+  // keeps its pixels, only what changed is drawn, but the whole is copied once more. The frame goes straight to the
+  // window where what it would fill for nothing is at most that one copy: where most of it changed, or where what
+  // stayed the same draws little, such as a background and a few moving things.
   void Show(const DrawList& list, const Color& clear, TextureId canvasId, const PixelRect& area,
             const PixelRect& window) override {
     const GlTexture& canvas = textures.at(canvasId);
@@ -377,9 +381,7 @@ class GlRenderer final : public Renderer {
     ChangedParts changed;
     const bool isLittleChange = FindChanges(list, shown, clear, changed);
     const int64_t copied = AreaOf(area);
-    const int64_t unchanged = isLittleChange ? std::max<int64_t>(0, copied - changed.Area()) : 0;
-    const int64_t mostFill = unchanged == 0 ? INT64_MAX : copied * copied / unchanged;
-    const bool isStraight = isAreaSize && (unchanged == 0 || FillOf(list, mostFill) <= mostFill);
+    const bool isStraight = isAreaSize && (!isLittleChange || FillOutside(list, changed, copied) <= copied);
     if (!isStraight) {
       // Where the canvas showed the last frame, what changed since is what the canvas must draw again.
       const auto before = drawn.find(canvasId);
@@ -392,10 +394,13 @@ class GlRenderer final : public Renderer {
       Present(canvasId, area, window);
       shownCanvas = canvasId;
     } else {
+      // The whole window is cleared first, which costs a driver far less than a clear within a scissor.
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glDisable(GL_SCISSOR_TEST);
+      Clear(clear);
       ClearAround(area, window);
       const PixelRect whole{0, 0, area.width, area.height};
-      DrawParts(list, clear, std::span(&whole, 1), area, 0);
+      DrawParts(list, std::nullopt, std::span(&whole, 1), area, 0);
       // The canvas keeps what it showed, and what it was drawn with, for a later frame.
       shownCanvas = 0;
     }
@@ -453,12 +458,16 @@ class GlRenderer final : public Renderer {
     Remember(drawn[targetId], list, *clear);
   }
 
-  // The pixels that the list's quads fill, counted until they are more than `enough`.
-  static int64_t FillOf(const DrawList& list, int64_t enough) {
+  // The pixels that the list's quads fill outside the changed parts, counted until they are more than `enough`. Where
+  // parts overlap, a pixel in both is taken off twice, which errs towards drawing straight.
+  static int64_t FillOutside(const DrawList& list, const ChangedParts& changed, int64_t enough) {
     int64_t fill = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
       for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount && fill <= enough; ++quad) {
-        fill += AreaOf(PixelsOf(list.Vertices().data() + static_cast<size_t>(quad) * 4, batch.clip));
+        const PixelRect pixels = PixelsOf(list.Vertices().data() + static_cast<size_t>(quad) * 4, batch.clip);
+        int64_t outside = AreaOf(pixels);
+        for (const PixelRect& part : changed.Parts()) outside -= AreaOf(Intersection(pixels, part));
+        fill += std::max<int64_t>(outside, 0);
       }
     }
     return fill;
@@ -484,8 +493,12 @@ class GlRenderer final : public Renderer {
     glEnable(GL_SCISSOR_TEST);
     for (const PixelRect& part : parts) {
       if (clear) {
+        // A whole target is cleared without the scissor, which a driver does at far less cost.
+        const bool isWhole = area.x == 0 && area.y == 0 && part == PixelRect{0, 0, area.width, area.height};
+        if (isWhole) glDisable(GL_SCISSOR_TEST);
         Scissor(part, area);
         Clear(*clear);
+        glEnable(GL_SCISSOR_TEST);
       }
       for (const DrawList::Batch& batch : list.Batches()) {
         // A texture cannot be read while it is drawn into, as when a refracting thing is in the view that it
