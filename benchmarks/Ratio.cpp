@@ -104,12 +104,23 @@ void ReportFigure(benchmark::State& state, double aim, const std::function<doubl
 }
 
 void ReportRatio(benchmark::State& state, double aim, const std::function<double()>& numerator,
-                 const std::function<double()>& denominator, int pairs) {
+                 const std::function<double()>& denominator, int pairs, bool showsTimes) {
   Report(state, aim, [&] {
-    std::vector<double> ratios;
-    for (int pair = 0; pair < pairs; ++pair) ratios.push_back(InFreshProcess(numerator) / InFreshProcess(denominator));
-    std::ranges::sort(ratios);
-    return ratios[ratios.size() / 2];
+    std::vector<double> ratios, numerators, denominators;
+    for (int pair = 0; pair < pairs; ++pair) {
+      numerators.push_back(InFreshProcess(numerator));
+      denominators.push_back(InFreshProcess(denominator));
+      ratios.push_back(numerators.back() / denominators.back());
+    }
+    const auto median = [](std::vector<double>& values) {
+      std::ranges::sort(values);
+      return values[values.size() / 2];
+    };
+    if (showsTimes) {
+      state.counters["ms"] = median(numerators) * 1e3;
+      state.counters["baseMs"] = median(denominators) * 1e3;
+    }
+    return median(ratios);
   });
 }
 

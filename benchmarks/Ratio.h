@@ -19,9 +19,10 @@ double InFreshProcess(const std::function<double()>& work);
 void ReportFigure(benchmark::State& state, double aim, const std::function<double()>& measure);
 
 // Reports `numerator` / `denominator`, each timed in a fresh process of its own: the median of `pairs` such ratios, as
-// other work on the machine comes and goes between the two timings of a pair.
+// other work on the machine comes and goes between the two timings of a pair. With `showsTimes`, also the median of
+// each side's timings in milliseconds, as `ms` and `baseMs`, for comparing a side with another program timed alike.
 void ReportRatio(benchmark::State& state, double aim, const std::function<double()>& numerator,
-                 const std::function<double()>& denominator, int pairs = 5);
+                 const std::function<double()>& denominator, int pairs = 5, bool showsTimes = false);
 
 }  // namespace lf
 

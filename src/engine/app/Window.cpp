@@ -208,6 +208,7 @@ void Window::MovePointer(int x, int y) const {
 void Window::MeasureGameArea() {
   int width = 1, height = 1;
   SDL_GL_GetDrawableSize(native->window.get(), &width, &height);
+  bounds = {0, 0, width, height};
   gameArea = FitGameArea(width, height);
   Screen::SetPhysicalSize(gameArea.width, gameArea.height);
 }

@@ -24,6 +24,8 @@ class Window {
   bool IsMinimised() const;
   // The part of the window that the game fills, in pixels.
   const PixelRect& GameArea() const { return gameArea; }
+  // The whole window, in pixels.
+  const PixelRect& Bounds() const { return bounds; }
   void Swap();
   // A context that shares this one's textures, current nowhere; null if the driver gives none.
   std::unique_ptr<SharedContext> MakeSharedContext();
@@ -45,6 +47,7 @@ class Window {
 
   std::unique_ptr<Native> native;
   PixelRect gameArea;
+  PixelRect bounds;
 };
 
 }  // namespace lf

@@ -51,15 +51,16 @@ out vec4 result;
 
 #ifdef EFFECTS
 uniform mediump sampler2DArray backdrop;
-uniform vec2 targetSize;
+uniform vec2 targetSize, origin;
 uniform float time, shine, wobble;
 uniform bool hasBackdrop;
 
 vec4 WithEffects(vec4 texel) {
-  vec2 place = gl_FragCoord.xy / targetSize.y;
+  vec2 pixel = gl_FragCoord.xy - origin;
+  vec2 place = pixel / targetSize.y;
   if (hasBackdrop) {
     vec2 ripple = sin(place.yx * 70.0 + time * 7.0) * wobble * targetSize.y;
-    texel.rgb = texture(backdrop, vec3((gl_FragCoord.xy + ripple) / targetSize, 0.0)).rgb * texel.a;
+    texel.rgb = texture(backdrop, vec3((pixel + ripple) / targetSize, 0.0)).rgb * texel.a;
   }
   float sweep = fract((place.x + place.y * 0.5) * 1.2 - time * 0.5);
   float band = 1.0 - smoothstep(0.015, 0.045, abs(sweep - 0.5));
@@ -196,6 +197,10 @@ class ChangedParts {
 
   void Add(const PixelRect& rect) {
     if (IsEmpty(rect)) return;
+    // Within a part, it would only be merged into that part again.
+    for (const PixelRect& part : parts) {
+      if (Intersection(part, rect) == rect) return;
+    }
     parts.push_back(rect);
     // Two parts become one where that draws little more than the two would, or where there are too many.
     while (parts.size() > 1) {
@@ -358,57 +363,57 @@ class GlRenderer final : public Renderer {
   }
 
   void Draw(const DrawList& list, TextureId targetId, std::optional<Color> clear) override {
-    GlTexture& target = textures.at(targetId);
-    const PixelRect whole{0, 0, target.width, target.height};
     ChangedParts changed;
-    const auto before = drawn.find(targetId);
-    // Pixels put into the target otherwise than by its last draw are not what that draw left.
-    const bool isAsDrawn = before != drawn.end() && target.changedAt[0] <= before->second.changesSeen;
-    if (!clear || !isAsDrawn || !FindChanges(list, before->second, *clear, changed)) {
-      changed = {};
-      changed.Add(whole);
-    }
-    Target(target, 0);
-    glViewport(0, 0, target.width, target.height);
-    if (!changed.Parts().empty() && (clear || !list.Batches().empty())) {
-      if (!list.Batches().empty()) UploadQuads(list.Vertices());
-      glEnable(GL_BLEND);
-      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-      glEnable(GL_SCISSOR_TEST);
-      for (const PixelRect& part : changed.Parts()) {
-        if (clear) {
-          glScissor(part.x, part.y, part.width, part.height);
-          Clear(*clear);
-        }
-        for (const DrawList::Batch& batch : list.Batches()) {
-          // A texture cannot be read while it is drawn into, as when a refracting thing is in the view that it
-          // refracts.
-          if (batch.texture == targetId || batch.effects.backdrop == targetId) continue;
-          if (const PixelRect shown = Intersection(batch.clip, part); !IsEmpty(shown)) DrawBatch(list, batch, shown);
-        }
+    FindChangedParts(list, targetId, clear, changed);
+    DrawChanged(list, targetId, clear, changed);
+  }
+
+  // The back buffer holds nothing that can be relied on after a swap, so a frame drawn straight into the window is
+  // drawn whole, and fills again what did not change since the frame before, for nothing. Through the canvas, which
+  // keeps its pixels, only what changed is drawn, but the whole is copied once more. The frame goes straight to the
+  // window where what it would fill for nothing is at most that one copy: where most of it changed, or where what
+  // stayed the same draws little, such as a background and a few moving things.
+  void Show(const DrawList& list, const Color& clear, TextureId canvasId, const PixelRect& area,
+            const PixelRect& window) override {
+    const GlTexture& canvas = textures.at(canvasId);
+    const bool isAreaSize =
+        canvas.width == area.width && canvas.height == area.height && list.Size() == Vec2(area.width, area.height);
+    ChangedParts changed;
+    const bool isLittleChange = FindChanges(list, shown, clear, changed);
+    const int64_t copied = AreaOf(area);
+    const bool isStraight = isAreaSize && (!isLittleChange || FillOutside(list, changed, copied) <= copied);
+    if (!isStraight) {
+      // Where the canvas showed the last frame, what changed since is what the canvas must draw again.
+      const auto before = drawn.find(canvasId);
+      if (isAreaSize && isLittleChange && canvasId == shownCanvas && before != drawn.end() &&
+          before->second.changesSeen == shown.changesSeen && canvas.changedAt[0] <= shown.changesSeen) {
+        DrawChanged(list, canvasId, clear, changed);
+      } else {
+        Draw(list, canvasId, clear);
       }
+      Present(canvasId, area, window);
+      shownCanvas = canvasId;
+    } else {
+      // The whole window is cleared first, which costs a driver far less than a clear within a scissor.
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glDisable(GL_SCISSOR_TEST);
-      target.changedAt[0] = ++changes;
+      Clear(clear);
+      ClearAround(area, window);
+      const PixelRect whole{0, 0, area.width, area.height};
+      DrawParts(list, std::nullopt, std::span(&whole, 1), area, 0);
+      // The canvas keeps what it showed, and what it was drawn with, for a later frame.
+      shownCanvas = 0;
     }
-    if (!clear) {
-      drawn.erase(targetId);
-      return;
-    }
-    Drawn& now = drawn[targetId];
-    now.vertices.assign(list.Vertices().begin(), list.Vertices().end());
-    now.batches.assign(list.Batches().begin(), list.Batches().end());
-    now.size = list.Size();
-    now.clear = *clear;
-    now.time = list.Time();
-    now.changesSeen = changes;
+    Remember(shown, list, clear);
   }
 
   // Drawn as one quad by the program that draws everything else, same size or scaled. A software driver makes its
-  // code for each way of drawing the first time: a blit to the window took it 40 ms for each of the two.
-  void Present(TextureId id, const PixelRect& area) override {
+  // code for each way of drawing the first time: a blit to the window took it 40 ms for each of the two. The frame is
+  // opaque, so it is copied over whatever the window held, without a blend, and only the rest of the window is
+  // cleared.
+  void Present(TextureId id, const PixelRect& area, const PixelRect& window) override {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    Clear({0.f, 0.f, 0.f, 1.f});
+    ClearAround(area, window);
     glViewport(area.x, area.y, area.width, area.height);
     constexpr Color32 kWhite{255, 255, 255, 255};
     const Vertex corners[] = {{{0.f, 0.f}, {0.f, 0.f, 0.f}, kWhite, {}},
@@ -416,9 +421,7 @@ class GlRenderer final : public Renderer {
                               {{1.f, 1.f}, {1.f, 1.f, 0.f}, kWhite, {}},
                               {{0.f, 1.f}, {0.f, 1.f, 0.f}, kWhite, {}}};
     UploadQuads(corners);
-    // As the frame was drawn: the frame is opaque, so the black beneath does not show.
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
     glUseProgram(plain.id);
     glUniform2f(plain.Uniform("targetSize"), 1.f, 1.f);
     Bind(id);
@@ -426,6 +429,110 @@ class GlRenderer final : public Renderer {
   }
 
  private:
+  // Fills `changed` with the parts of the target that drawing the list into it must draw again; false, and the whole
+  // target, where all of it must be drawn.
+  bool FindChangedParts(const DrawList& list, TextureId targetId, std::optional<Color> clear, ChangedParts& changed) {
+    const GlTexture& target = textures.at(targetId);
+    const auto before = drawn.find(targetId);
+    // Pixels put into the target otherwise than by its last draw are not what that draw left.
+    const bool isAsDrawn = before != drawn.end() && target.changedAt[0] <= before->second.changesSeen;
+    if (clear && isAsDrawn && FindChanges(list, before->second, *clear, changed)) return true;
+    changed = {};
+    changed.Add({0, 0, target.width, target.height});
+    return false;
+  }
+
+  void DrawChanged(const DrawList& list, TextureId targetId, std::optional<Color> clear, const ChangedParts& changed) {
+    GlTexture& target = textures.at(targetId);
+    Target(target, 0);
+    if (!changed.Parts().empty() && (clear || !list.Batches().empty())) {
+      DrawParts(list, clear, changed.Parts(), {0, 0, target.width, target.height}, targetId);
+      target.changedAt[0] = ++changes;
+    } else {
+      glViewport(0, 0, target.width, target.height);
+    }
+    if (!clear) {
+      drawn.erase(targetId);
+      return;
+    }
+    Remember(drawn[targetId], list, *clear);
+  }
+
+  // The pixels that the list's quads fill outside the changed parts, counted until they are more than `enough`. Where
+  // parts overlap, a pixel in both is taken off twice, which errs towards drawing straight.
+  static int64_t FillOutside(const DrawList& list, const ChangedParts& changed, int64_t enough) {
+    int64_t fill = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount && fill <= enough; ++quad) {
+        const PixelRect pixels = PixelsOf(list.Vertices().data() + static_cast<size_t>(quad) * 4, batch.clip);
+        int64_t outside = AreaOf(pixels);
+        for (const PixelRect& part : changed.Parts()) outside -= AreaOf(Intersection(pixels, part));
+        fill += std::max<int64_t>(outside, 0);
+      }
+    }
+    return fill;
+  }
+
+  void Remember(Drawn& record, const DrawList& list, const Color& clear) const {
+    record.vertices.assign(list.Vertices().begin(), list.Vertices().end());
+    record.batches.assign(list.Batches().begin(), list.Batches().end());
+    record.size = list.Size();
+    record.clear = clear;
+    record.time = list.Time();
+    record.changesSeen = changes;
+  }
+
+  // Into the bound framebuffer, whose `area` the list fills: clears `parts` of the list, unless `clear` is none, and
+  // draws into them. `targetId` is the texture drawn into, if it is one, which cannot be read meanwhile.
+  void DrawParts(const DrawList& list, std::optional<Color> clear, std::span<const PixelRect> parts,
+                 const PixelRect& area, TextureId targetId) {
+    glViewport(area.x, area.y, area.width, area.height);
+    if (!list.Batches().empty()) UploadQuads(list.Vertices());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& part : parts) {
+      if (clear) {
+        // A whole target is cleared without the scissor, which a driver does at far less cost.
+        const bool isWhole = area.x == 0 && area.y == 0 && part == PixelRect{0, 0, area.width, area.height};
+        if (isWhole) glDisable(GL_SCISSOR_TEST);
+        Scissor(part, area);
+        Clear(*clear);
+        glEnable(GL_SCISSOR_TEST);
+      }
+      for (const DrawList::Batch& batch : list.Batches()) {
+        // A texture cannot be read while it is drawn into, as when a refracting thing is in the view that it
+        // refracts.
+        if (targetId != 0 && (batch.texture == targetId || batch.effects.backdrop == targetId)) continue;
+        if (const PixelRect shown = Intersection(batch.clip, part); !IsEmpty(shown)) {
+          DrawBatch(list, batch, shown, area);
+        }
+      }
+    }
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  // A part of the list, whose (0, 0) lies at the area's corner.
+  static void Scissor(const PixelRect& part, const PixelRect& area) {
+    glScissor(area.x + part.x, area.y + part.y, part.width, part.height);
+  }
+
+  // Black in the window around the area.
+  static void ClearAround(const PixelRect& area, const PixelRect& window) {
+    const int right = area.x + area.width, top = area.y + area.height;
+    const PixelRect around[] = {{0, 0, area.x, window.height},
+                                {right, 0, window.width - right, window.height},
+                                {area.x, 0, area.width, area.y},
+                                {area.x, top, area.width, window.height - top}};
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& part : around) {
+      if (IsEmpty(part)) continue;
+      glScissor(part.x, part.y, part.width, part.height);
+      Clear({0.f, 0.f, 0.f, 1.f});
+    }
+    glDisable(GL_SCISSOR_TEST);
+  }
+
   // The storage that PreparePages made, if it fits; else one made now.
   GlTexture TakePrepared(TextureId id, int width, int height, int pages) {
     if (!prepared || !prepared->Fits(id, pages)) return Allocate(width, height, pages);
@@ -586,20 +693,22 @@ class GlRenderer final : public Renderer {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLuint), indices.data(), GL_STATIC_DRAW);
   }
 
-  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& shown) const {
+  void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& shown,
+                 const PixelRect& area) const {
     const Program& program = !batch.effects.IsPlain() ? withEffects : batch.usesDark ? withDark : plain;
     glUseProgram(program.id);
     glUniform2f(program.Uniform("targetSize"), list.Size().x, list.Size().y);
-    if (!batch.effects.IsPlain()) SetEffects(batch.effects, list.Time());
+    if (!batch.effects.IsPlain()) SetEffects(batch.effects, list.Time(), area);
     Bind(batch.texture);
-    glScissor(shown.x, shown.y, shown.width, shown.height);
+    Scissor(shown, area);
     constexpr int kIndicesPerQuad = 6;
     const size_t offset = batch.firstQuad * kIndicesPerQuad * sizeof(GLuint);
     glDrawElements(GL_TRIANGLES, batch.quadCount * kIndicesPerQuad, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(offset));
   }
 
-  void SetEffects(const PaintEffects& effects, float time) const {
+  void SetEffects(const PaintEffects& effects, float time, const PixelRect& area) const {
+    glUniform2f(withEffects.Uniform("origin"), static_cast<float>(area.x), static_cast<float>(area.y));
     glUniform1f(withEffects.Uniform("time"), time);
     glUniform1f(withEffects.Uniform("shine"), effects.shine);
     glUniform1f(withEffects.Uniform("wobble"), effects.wobble);
@@ -621,6 +730,8 @@ class GlRenderer final : public Renderer {
   TextureId lastId = 0;
   uint64_t changes = 0;                        // counts every change of a texture's pixels
   std::unordered_map<TextureId, Drawn> drawn;  // by target
+  Drawn shown;                                 // the frame last shown in the window
+  TextureId shownCanvas = 0;                   // the canvas that it was copied from, if it was
   std::vector<DrawnQuad> quadsNow, quadsThen;
 };
 

@@ -17,13 +17,18 @@ std::unique_ptr<Window> OpenWindow(Drawing drawing) {
 
 // A software driver makes the code for a way of drawing when it is first drawn so, and the atlas makes its first page
 // with its first picture: that took the first frames of a window 50 to 100 ms each. Both happen here, before the first
-// frame, instead. A frame is shown the same way whether it is scaled or not, so one copy to the window is enough.
+// frame, instead: a frame that is drawn straight into the window, and one that is copied to it. A frame is copied the
+// same way whether it is scaled or not, so one copy is enough.
 void PrepareFirstFrames(Atlas& atlas, Renderer& renderer, const Window& window) {
-  atlas.White();
+  const TextureRegion& white = atlas.White();
   const PixelRect area = window.GameArea();
   if (area.width <= 0 || area.height <= 0) return;
   const TextureId shown = renderer.CreateTexture(area.width, area.height, 1);
-  renderer.Present(shown, area);
+  DrawList list;
+  list.Begin(area.width, area.height);
+  list.AddQuad(white, CornersOf({{0.f, 0.f}, {1.f, 1.f}}), Color::Black().WithAlpha(0.5f));
+  renderer.Show(list, Color::Black(), shown, area, window.Bounds());
+  renderer.Present(shown, area, window.Bounds());
   renderer.DestroyTexture(shown);
 }
 
@@ -53,6 +58,12 @@ Graphics::~Graphics() = default;
 bool Graphics::DrawsPixels() const { return renderer->DrawsPixels(); }
 
 const Texture& Graphics::DrawFrame(Pictures how) {
+  const DrawList& list = ListFrame(how);
+  renderer->Draw(list, screen->Id(), frameBackground);
+  return *screen;
+}
+
+const DrawList& Graphics::ListFrame(Pictures how) {
   pictures = how;
   if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height()) {
     screen.emplace(Screen::Width(), Screen::Height());
@@ -65,9 +76,9 @@ const Texture& Graphics::DrawFrame(Pictures how) {
     frame.SetPaint({});
     layer->Invoke(frame);
   }
-  renderer->Draw(frame, screen->Id(), camera ? camera->background.WithAlpha(1.f) : Color::Black());
+  frameBackground = camera ? camera->background.WithAlpha(1.f) : Color::Black();
   pictures = Pictures::Whole;
-  return *screen;
+  return frame;
 }
 
 Bitmap Graphics::CaptureScreen() { return DrawFrame().Read(); }
@@ -82,7 +93,9 @@ void Graphics::Copy(const Texture& source, Texture& destination) {
 
 void Graphics::ShowFrame() {
   if (window->IsMinimised()) return;
-  renderer->Present(DrawFrame(Pictures::Spread).Id(), window->GameArea());
+  // Nothing reads this frame back, so the renderer may draw it straight into the window.
+  const DrawList& list = ListFrame(Pictures::Spread);
+  renderer->Show(list, frameBackground, screen->Id(), window->GameArea(), window->Bounds());
   window->Swap();
 }
 

@@ -50,6 +50,8 @@ class Graphics : public Tracked {
   void Copy(const Texture& source, Texture& destination);
 
  private:
+  // Lists what the game shows as it stands, for a target of the screen's size.
+  const DrawList& ListFrame(Pictures how);
   void ShowFrame();
 
   std::unique_ptr<Window> window;  // first, because all below needs its GL context
@@ -57,6 +59,7 @@ class Graphics : public Tracked {
   Atlas atlas;
   std::optional<Texture> screen;
   DrawList frame;
+  Color frameBackground = Color::Black();
   Pictures pictures = Pictures::Whole;
   RasterQueue rasterQueue;
 };

@@ -13,7 +13,8 @@ class NullRenderer final : public Renderer {
   void Upload(TextureId, int, int, int, const Bitmap&) override {}
   void Download(TextureId, Bitmap&) override {}
   void Draw(const DrawList&, TextureId, std::optional<Color>) override {}
-  void Present(TextureId, const PixelRect&) override {}
+  void Show(const DrawList&, const Color&, TextureId, const PixelRect&, const PixelRect&) override {}
+  void Present(TextureId, const PixelRect&, const PixelRect&) override {}
 
  private:
   TextureId lastId = 0;

@@ -35,8 +35,14 @@ class Renderer {
   virtual void Download(TextureId texture, Bitmap& pixels) = 0;
 
   virtual void Draw(const DrawList& list, TextureId target, std::optional<Color> clear) = 0;
-  // Shows a texture in `area` of the window, with black around it.
-  virtual void Present(TextureId texture, const PixelRect& area) = 0;
+  // Shows the list in `area` of the window, whose whole is `window`, with black around it. Where the whole of it must
+  // be drawn, it is drawn straight into the window; else `canvas`, a texture of the list's size that keeps what it
+  // was last drawn with, is drawn again where the list changed and copied to the window. A list of another size than
+  // the area is always drawn into `canvas` and scaled.
+  virtual void Show(const DrawList& list, const Color& clear, TextureId canvas, const PixelRect& area,
+                    const PixelRect& window) = 0;
+  // Shows an opaque texture in `area` of the window, whose whole is `window`, with black around it.
+  virtual void Present(TextureId texture, const PixelRect& area, const PixelRect& window) = 0;
 };
 
 // A second OpenGL context that shares its textures with the renderer's, for another thread.

@@ -11,10 +11,19 @@ class PresentTest : public EngineTest {
  protected:
   PresentTest() : EngineTest({.drawing = Drawing::OffScreen}) {}
 
-  static Bitmap ReadWindow(int width, int height) {
+  // The hidden window's size.
+  static constexpr PixelRect kWindow{0, 0, 180, 320};
+
+  static Bitmap ReadWindow(int width, int height, int x = 0, int y = 0) {
     Bitmap pixels(width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data());
+    return pixels;
+  }
+
+  static Bitmap Read(Renderer& renderer, TextureId id, int width, int height) {
+    Bitmap pixels(width, height);
+    renderer.Download(id, pixels);
     return pixels;
   }
 
@@ -45,7 +54,7 @@ TEST_F(PresentTest, TheWindowShowsTheFrameAsItWasDrawn) {
     }
   }
   const TextureId wholeId = made(whole);
-  renderer.Present(wholeId, {0, 0, whole.Width(), whole.Height()});
+  renderer.Present(wholeId, {0, 0, whole.Width(), whole.Height()}, kWindow);
   const Bitmap same = ReadWindow(whole.Width(), whole.Height());
   EXPECT_EQ(Differing(same, whole), 0);
   renderer.DestroyTexture(wholeId);
@@ -56,7 +65,7 @@ TEST_F(PresentTest, TheWindowShowsTheFrameAsItWasDrawn) {
       small.At(x, y) = {static_cast<uint8_t>(40 + x * 60), static_cast<uint8_t>(y * 200), 90, 255};
   }
   const TextureId smallId = made(small);
-  renderer.Present(smallId, {1, 0, 8, 2});
+  renderer.Present(smallId, {1, 0, 8, 2}, kWindow);
   const Bitmap scaled = ReadWindow(10, 2);
   EXPECT_EQ(scaled.At(0, 0), (Color32{0, 0, 0, 255}));
   EXPECT_EQ(scaled.At(9, 0), (Color32{0, 0, 0, 255}));
@@ -66,6 +75,101 @@ TEST_F(PresentTest, TheWindowShowsTheFrameAsItWasDrawn) {
   EXPECT_LT(scaled.At(2, 1).r, small.At(1, 1).r);
   EXPECT_EQ(scaled.At(2, 1).g, 200);
   renderer.DestroyTexture(smallId);
+}
+
+// A frame shows the same pixels in the window whether it is drawn straight into it, as when all of it changed or it
+// draws next to nothing, or drawn again where it changed into the canvas that is then copied, and black around it
+// either way: pictures seen through, darkened and under the band of the shine, which is placed by the pixel in the
+// frame and not in the window.
+TEST_F(PresentTest, AFrameIsTheSameStraightInTheWindowAsCopiedFromItsCanvas) {
+  Renderer& renderer = *Graphics::Get().GetRenderer();
+  Bitmap seeThrough(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      seeThrough.At(x, y) = Color32::From(Color{x / 15.f, 0.3f, y / 15.f, (x + y) / 30.f});
+    }
+  }
+  seeThrough.Premultiply();
+  const TextureId picture = renderer.CreateTexture(16, 16, 1);
+  renderer.Upload(picture, 0, 0, 0, seeThrough);
+
+  constexpr PixelRect kArea{10, 20, 160, 280};
+  const Color background = Color::FromHex("#203050").value();
+  // Quads across the frame, the `moved`th of them elsewhere.
+  const auto frameWith = [&](DrawList& list, int moved) {
+    list.Begin(kArea.width, kArea.height, 1.3f);
+    for (int i = 0; i < 40; ++i) {
+      const Vec2 corner(static_cast<float>(i % 5 * 31), static_cast<float>(i / 5 * 33 + (i == moved ? 9 : 0)));
+      Paint paint;
+      paint.color = {1.f, 1.f - i / 80.f, 1.f, 0.9f};
+      if (i % 3 == 1) paint.black = {0.2f, 0.f, 0.4f, 0.5f};
+      if (i % 4 == 2) paint.effects.shine = 1.f;
+      list.SetPaint(paint);
+      list.AddQuad({.texture = picture}, CornersOf({corner, {45.f, 40.f}}));
+    }
+  };
+  const auto drawnAlone = [&](const DrawList& list) {
+    const TextureId alone = renderer.CreateTexture(kArea.width, kArea.height, 1);
+    renderer.Draw(list, alone, background);
+    Bitmap pixels = Read(renderer, alone, kArea.width, kArea.height);
+    renderer.DestroyTexture(alone);
+    return pixels;
+  };
+  const auto expectShown = [&](const Bitmap& wanted, const char* how) {
+    EXPECT_EQ(Differing(ReadWindow(kArea.width, kArea.height, kArea.x, kArea.y), wanted), 0) << how;
+    const Bitmap window = ReadWindow(kWindow.width, kWindow.height);
+    for (const auto& [x, y] : {std::pair{0, 0}, {9, 150}, {170, 150}, {90, 19}, {90, 300}, {179, 319}}) {
+      EXPECT_EQ(window.At(x, y), (Color32{0, 0, 0, 255})) << how << " at " << x << ", " << y;
+    }
+  };
+  const auto spoilWindow = [] {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(1.f, 0.f, 0.f, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  };
+
+  DrawList first, second, third;
+  frameWith(first, -1);
+  frameWith(second, 7);
+  frameWith(third, -1);
+  for (int i = 0; i < 3; ++i) third.AddQuad({.texture = picture}, CornersOf({{0.f, 0.f}, {160.f, 280.f}}));
+  const TextureId canvas = renderer.CreateTexture(kArea.width, kArea.height, 1);
+
+  // The first frame is new all over: it goes to the window, and the canvas stays clear.
+  spoilWindow();
+  renderer.Show(first, background, canvas, kArea, kWindow);
+  const Bitmap firstAlone = drawnAlone(first);
+  expectShown(firstAlone, "the first frame, straight");
+  EXPECT_EQ(Read(renderer, canvas, kArea.width, kArea.height).At(20, 20), (Color32{0, 0, 0, 0}));
+
+  // One quad moved: the canvas, which never showed a frame, is drawn whole and copied; then, with the quad back, drawn
+  // again only around it and copied.
+  for (const auto& [list, how] : {std::pair{&second, "one quad moved"}, {&first, "the quad back"}}) {
+    spoilWindow();
+    renderer.Show(*list, background, canvas, kArea, kWindow);
+    const Bitmap alone = drawnAlone(*list);
+    expectShown(alone, how);
+    EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), alone), 0) << how;
+  }
+
+  // All of it changed: straight into the window again, and the canvas keeps the frame before.
+  spoilWindow();
+  renderer.Show(third, background, canvas, kArea, kWindow);
+  expectShown(drawnAlone(third), "all changed, straight");
+  EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), firstAlone), 0);
+
+  // A frame of nothing but its background costs less drawn whole than copied, still or not.
+  DrawList empty;
+  empty.Begin(kArea.width, kArea.height);
+  for (const char* how : {"an empty frame", "the same again"}) {
+    spoilWindow();
+    renderer.Show(empty, background, canvas, kArea, kWindow);
+    expectShown(drawnAlone(empty), how);
+    EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), firstAlone), 0) << how;
+  }
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  renderer.DestroyTexture(canvas);
+  renderer.DestroyTexture(picture);
 }
 
 // A driver that gives a context for another thread, and then does not make it current there.
