@@ -269,6 +269,8 @@ TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
     "STARTS": {"avaliableDate": "01/04/2027", "dueDate": "01/01/2100"}, "EXPIRED": {"dueDate": "01/04/2027"},
     "TOOMANY": {"dueDate": "01/01/2100", "prize": {"IAP": 1e400}},
     "GLOW;MOTH": {"dueDate": "01/01/2100", "prize": {"IAP": 100}}})");
+  // A built-in code comes from the settings, which a data folder's file can change, and is granted before any record.
+  Settings::Override("coupons.builtIn", Format(R"("{},GLOW;MOTH")", Settings::GetString("coupons.builtIn")));
   for (const auto& [code, number] : {std::pair{"ABCDE", 7},
                                      {"TOOMANY", 11},
                                      {"ABCDEf", 7},
