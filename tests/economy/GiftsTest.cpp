@@ -274,6 +274,10 @@ TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
   for (const auto& [code, number] : {std::pair{"ABCDE", 7},
                                      {"TOOMANY", 11},
                                      {"ABCDEf", 7},
+                                     // Small letters of any script fail the form; capitals pass it, to be looked for.
+                                     {"ÉCOLEé", 7},
+                                     {"ПРИВЕТы", 7},
+                                     {"ÉCOLE7", 2},
                                      {"ABCDEF/", 2},
                                      {"./ABCDEF", 2},
                                      // The used codes' list could not hold it, so it would pay at every start.
