@@ -194,7 +194,7 @@ bool KeepIfFromNewerBuild(const Candidate& file) {
   return TryFiles([&] {
     int number = 1;
     while (Files::Exists(NewerBuildPath(number))) ++number;
-    if (number > 1 && Files::Read(NewerBuildPath(number - 1), LocalPrefs::kMaxFileSize) == file.bytes) return;
+    if (number > 1 && Holds(NewerBuildPath(number - 1), file.bytes)) return;
     Files::WriteAtomic(NewerBuildPath(number), file.bytes);
     Log::Warning("[LocalPrefs] A save holds {}, which this build does not know and will not keep: it is kept as {}",
                  Strings::Join(file.report.unknownMembers, ", "), NewerBuildPath(number));

@@ -269,9 +269,15 @@ TEST_F(GiftsTest, CouponFailuresAreToldApartAndPayNothing) {
     "STARTS": {"avaliableDate": "01/04/2027", "dueDate": "01/01/2100"}, "EXPIRED": {"dueDate": "01/04/2027"},
     "TOOMANY": {"dueDate": "01/01/2100", "prize": {"IAP": 1e400}},
     "GLOW;MOTH": {"dueDate": "01/01/2100", "prize": {"IAP": 100}}})");
+  // A built-in code comes from the settings, which a data folder's file can change, and is granted before any record.
+  Settings::Override("coupons.builtIn", Format(R"("{},GLOW;MOTH")", Settings::GetString("coupons.builtIn")));
   for (const auto& [code, number] : {std::pair{"ABCDE", 7},
                                      {"TOOMANY", 11},
                                      {"ABCDEf", 7},
+                                     // Small letters of any script fail the form; capitals pass it, to be looked for.
+                                     {"ÉCOLEé", 7},
+                                     {"ПРИВЕТы", 7},
+                                     {"ÉCOLE7", 2},
                                      {"ABCDEF/", 2},
                                      {"./ABCDEF", 2},
                                      // The used codes' list could not hold it, so it would pay at every start.

@@ -284,6 +284,28 @@ TEST_F(StoreTest, APurchaseIsConfirmedOnlyOnceItsItemsAreOnDiskAndNeverGrantedTw
   EXPECT_EQ(pending(), "");
 }
 
+// The store's marks come from outside, and the save keeps those granted in one list joined by ";": a mark that holds it
+// must still be known there when the store delivers its purchase again after a kill.
+TEST_F(StoreTest, APurchaseWhoseMarkHoldsTheListSeparatorIsNotGrantedTwice) {
+  const std::string pendingPath = StandIn::FilePath("pending_purchases.txt");
+  for (const char* transaction : {"GPA;1", ";", "half;50%;off"}) {
+    SCOPED_TRACE(transaction);
+    const std::string purchase = Format("diamond_tiny {}", transaction);
+    Files::WriteAtomic(pendingPath, purchase);
+    const int before = Gems();
+    StartAgain();
+    RunSeconds(1.f);
+    const int granted = Gems();
+    EXPECT_GT(granted, before);
+    // As if the game had been killed after its write and before the store heard of it.
+    Files::WriteAtomic(pendingPath, purchase);
+    StartAgain();
+    RunSeconds(1.f);
+    EXPECT_EQ(Gems(), granted);
+    EXPECT_EQ(Files::Read(pendingPath).value_or(""), "");
+  }
+}
+
 // A game that could not read some records would keep a purchase's mark and transaction without all that it grants, or
 // the other way round: it takes no payment, telling the player before they pay, and leaves one already paid with the
 // store. The next game that reads everything grants that one once.

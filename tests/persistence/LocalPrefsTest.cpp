@@ -310,6 +310,15 @@ TEST_F(LocalPrefsTest, ASaveOfANewerBuildIsKeptAsItWasBeforeTheFirstWrite) {
       return Strings::Contains(line.text, Format("A save holds {}, which this build does not know", member));
     }));
   }
+  // A newest copy that cannot be read is no reason to keep none.
+  const auto kept = [](int n) { return Format("{}.newer-build-{}", LocalPrefs::FilePath(), n); };
+  std::filesystem::remove(kept(number));
+  std::filesystem::create_directory(kept(number));
+  const std::string bytes = LocalPrefs::Encrypt(newer[0].first).value();
+  RestartOn(bytes);
+  ASSERT_TRUE(LocalPrefs::Save());
+  EXPECT_TRUE(Files::Read(kept(++number)) == bytes);
+  EXPECT_TRUE(Files::Read(LocalPrefs::FilePath() + ".last-good") == bytes);
   // Once written by this build, the save is no newer build's.
   Restart();
   LocalPrefs::Save();

@@ -1,5 +1,8 @@
 #include "economy/coupons/CouponSystem.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <algorithm>
 
 #include "economy/currency/CurrencyManager.h"
@@ -34,6 +37,15 @@ constexpr size_t kMinCodeLength = 6;
 constexpr float kColdDownSeconds = 60.f;
 constexpr CurrencyUsageData kBuiltInPrize = {CurrencyType::IAP, 150};
 
+// A code may be typed on any keyboard, and a small letter of any script fails the check, not only a to z. Where the
+// system has no table of the letters of every script, only those of a to z are known.
+bool HasSmallLetter(const std::string& code) {
+  static const locale_t letters = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  return std::ranges::any_of(Strings::ToUtf32(code), [](char32_t c) {
+    return letters ? iswlower_l(static_cast<wint_t>(c), letters) != 0 : c >= U'a' && c <= U'z';
+  });
+}
+
 std::vector<std::string> BuiltInCoupon() { return Strings::Split(Settings::GetString("coupons.builtIn"), ','); }
 
 std::string ResultText(CouponSystem::CouponResult result) {
@@ -65,7 +77,7 @@ void CouponSystem::Init() {
 void CouponSystem::OnFrame() { coldDownTime = std::max(0.f, coldDownTime - Time::Delta()); }
 
 bool CouponSystem::VerifyCoupon(const std::string& code) {
-  return Strings::ToUtf32(code).size() >= kMinCodeLength && code == Strings::ToUpper(code);
+  return Strings::ToUtf32(code).size() >= kMinCodeLength && !HasSmallLetter(code);
 }
 
 std::string CouponSystem::GetSecretCoupon() {

@@ -19,6 +19,14 @@ namespace {
 
 constexpr const char* kBigSpenderProduct = "diamond_supergiant";
 
+// The granted marks are kept as one text joined by ";". A store's mark is the store's to choose, and one that held ";"
+// would come back from that text as others: delivered again after a kill, its purchase would be granted twice. Such a
+// mark is kept with "%3B" for each ";" (and "%25" for each "%"); every other mark is kept as it is, as ever.
+std::string KeptMark(const std::string& transaction) {
+  if (!Strings::Contains(transaction, ";")) return transaction;
+  return Strings::Replace(Strings::Replace(transaction, "%", "%25"), ";", "%3B");
+}
+
 const IAPSetting::Catalog& Catalog() { return IAPSetting::Instance().catalog; }
 
 bool Sells(const Buyable* item, const std::string& productId) {
@@ -186,14 +194,14 @@ bool IAPController::Grant(const StoreProduct& product) {
 bool IAPController::WasGranted(const StoreProduct& product) const {
   if (product.transactionID.empty()) return false;
   const auto granted = Strings::Split(PrefsProvider::GetString(Key_GrantedTransactions), ';');
-  return std::ranges::find(granted, product.transactionID) != granted.end();
+  return std::ranges::find(granted, KeptMark(product.transactionID)) != granted.end();
 }
 
 void IAPController::NoteGranted(const StoreProduct& product) {
   if (product.transactionID.empty()) return;
   std::vector<std::string> granted = Strings::Split(PrefsProvider::GetString(Key_GrantedTransactions), ';');
   std::erase(granted, "");
-  granted.push_back(product.transactionID);
+  granted.push_back(KeptMark(product.transactionID));
   if (std::ssize(granted) > kGrantedTransactionsKept) granted.erase(granted.begin());
   PrefsProvider::SetString(Key_GrantedTransactions, Strings::Join(granted, ";"));
   PrefsProvider::Save();
