@@ -115,7 +115,7 @@ TEST(Slabs, EachSlabIsAlignedAndCounted) {
   };
   static_assert(sizeof(Odd) % alignof(std::max_align_t) != 0);
   Slabs::ApartAllocator<Odd> odd;
-  const size_t before = Slabs::SlabBytes();
+  [[maybe_unused]] const size_t before = Slabs::SlabBytes();  // unread where the sanitizer keeps its own heap
   Odd* first = odd.allocate(1);
   // Sizes that nothing else takes, so that each starts a slab of its own right after the last.
   void* next = Slabs::Take(3950);
