@@ -80,6 +80,7 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   bool isAddedPlayTime = false;      // this run has spent its play of an event chapter
   bool isInGamePlayResult = false;
   bool isRedeemeEnable = false;  // a lost chest may be offered at home
+  bool isResultTaken = false;
   bool redeemeChestDialogShowed = false;
   LastPlayChapterType lastPlayChapter = LastPlayChapterType::Main;
 
@@ -185,6 +186,10 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
 
   // The run's coins go to the ledger in the frame that keeps the run's result, so that one write holds both.
   void BankCoin();
+  // Keeps what the run has won in one frame, and so in one write of the save: the chapter's record, what the entry
+  // keeps of it (a tower's floor), the run's chest and coins, and the count of chapters played. Once a run: the run's
+  // end takes it, unless a chest opened at the chapter's very end took it already with its own prizes.
+  void TakeResult(ChapterDataBase& chapter, IChapterFactory& factory, bool countsPlay);
   // Back at home: shows the coins that the run banked, and tells whether there were any.
   bool GiveCoin();
   Routine RedeemeChest();

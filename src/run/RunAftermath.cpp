@@ -9,6 +9,8 @@
 #include "economy/prizes/Prize.h"
 #include "engine/app/Screen.h"
 #include "progression/achievements/AchievementSystem.h"
+#include "progression/chapters/ChapterDataBase.h"
+#include "progression/chapters/ChapterInterfaces.h"
 #include "progression/chapters/ChapterManager.h"
 #include "run/GamePlayController.h"
 #include "screens/run_and_progress/hud/UI_TipsDialog.h"
@@ -45,6 +47,15 @@ void GamePlayController::BankCoin() {
   const int amount = CeilToInt(std::exchange(totalCoinInGameplay, 0.f));
   CurrencyManager::Instance().AddCurrency(CurrencyType::Coin, amount, "InGameCoin");
   bankedCoinToShow += amount;
+}
+
+void GamePlayController::TakeResult(ChapterDataBase& chapter, IChapterFactory& factory, bool countsPlay) {
+  if (std::exchange(isResultTaken, true)) return;
+  chapter.SaveRecordData();
+  factory.OnChapterResult(chapter);
+  if (countsPlay) UpdateChapterPlayTimeAchievement();
+  OnResult();
+  BankCoin();
 }
 
 bool GamePlayController::GiveCoin() {

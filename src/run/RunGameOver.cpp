@@ -131,7 +131,7 @@ void GamePlayController::EndPlay(bool playerDied) {
   isGaming = redeemeChestDialogShowed = false;
   isPlayerDied = playerDied;
   LogGamePlayEvent(playerDied);
-  UpdateChapterPlayTimeAchievement();
+  // The chapter played is counted with the run's result (TakeResult), in the same write.
 }
 
 void GamePlayController::LogGamePlayEvent(bool playerDied) const {

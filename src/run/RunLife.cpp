@@ -96,18 +96,17 @@ Routine GamePlayController::GamePlayTask(std::shared_ptr<ChapterDataBase> chapte
   }
   walk.Dispose();
   chapter->OnLeaveChapter();
+  const bool isLeft = isExiting;
+  if (isLeft) ForfeitRun();
+  TakeResult(*chapter, *factory, !isLeft);
   factory->OnLeaveChapterFactory(*chapter);
 
-  if (isExiting) {
-    ForfeitRun();
+  if (isLeft) {
     OnGameOver();
-    BankCoin();
     co_await NextFrame();
   } else {
     if (!isFailed) NoteTutorialChapterPassed(chapter->GetID());
     OnGameOver();
-    OnResult();
-    BankCoin();
   }
   TidyUpForHome();
 }
@@ -126,6 +125,7 @@ void GamePlayController::ResetRun() {
   starDustInGameplay = totalCoinTimes = autoBtnSwitchTimes = 0;
   coinInGameplay = totalCoinInGameplay = skillPowerInGameplay = 0.f;
   isFailed = isExiting = isRedeemeEnable = isAddedPlayTime = isHeroDiedOrResurrectionAnimation = false;
+  isResultTaken = false;
   isLockPauseButton = hasContinue = isDontFall = false;
   isGaming = true;
   StageStations::ClearOwnedItems();

@@ -72,6 +72,8 @@ class ChapterDataBase : public QueryableData {
   virtual void SetStageIsPassedRecord(const std::string& stageId) = 0;
   virtual void SetStageIsPassedRuntimeRecord(const std::string& stageId) = 0;
   virtual ChapterRecordData& GetChapterRecordData() = 0;
+  // Stores the record now, before the chapter is left.
+  virtual void SaveRecordData() = 0;
 
   virtual void OnEnterChapter() = 0;
   virtual void OnLeaveChapter() = 0;

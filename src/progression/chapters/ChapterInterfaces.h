@@ -28,6 +28,9 @@ class IChapterFactory {
   // Before the chapter's OnEnterChapter, and after its OnLeaveChapter.
   virtual void OnEnterChapterFactory(ChapterDataBase& chapter) = 0;
   virtual void OnLeaveChapterFactory(ChapterDataBase& chapter) = 0;
+  // What the entry keeps of a run, once a run, in the frame that keeps the chapter's record (before
+  // OnLeaveChapterFactory, and perhaps before the run is over: see GamePlayController::TakeResult).
+  virtual void OnChapterResult(ChapterDataBase&) {}
 };
 
 class IMainChapterData : public virtual IQueryableData, public IChapterFactory {

@@ -55,7 +55,7 @@ class NormalChapterData : public ChapterDataBase {
   void SetStageIsPassedRecord(const std::string& stageId) override;
   void SetStageIsPassedRuntimeRecord(const std::string& stageId) override { chapterRuntimeRecordData.Add(stageId); }
   ChapterRecordData& GetChapterRecordData() override;
-  void SaveRecordData();
+  void SaveRecordData() override;
 
   void OnEnterChapter() override { chapterRuntimeRecordData = {}; }
   void OnLeaveChapter() override;

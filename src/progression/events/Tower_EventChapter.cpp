@@ -1,6 +1,7 @@
 #include "progression/events/Tower_EventChapter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/RoutineManager.h"
 #include "persistence/PrefsMapper.h"
@@ -119,7 +120,7 @@ void Tower_EventChapter::OnEnterChapterFactory(ChapterDataBase&) {
   Log::Info("Tower({0}) LevelIndex: {1}", id, GetCurrentLevelIndex());
 }
 
-void Tower_EventChapter::OnLeaveChapterFactory(ChapterDataBase&) {
+void Tower_EventChapter::OnChapterResult(ChapterDataBase&) {
   const GamePlayController& run = GamePlayController::Instance();
   if (run.isFailed || run.isExiting || run.isPlayerDied) return;
   MoveToNextLevel();
@@ -134,17 +135,22 @@ void Leaderboard_Tower_EventChapter::Describe(Type<Leaderboard_Tower_EventChapte
       .Field("viewRewardList", &Self::viewRewardList);
 }
 
-void Leaderboard_Tower_EventChapter::OnLeaveChapterFactory(ChapterDataBase& chapter) {
-  Tower_EventChapter::OnLeaveChapterFactory(chapter);
+void Leaderboard_Tower_EventChapter::OnChapterResult(ChapterDataBase& chapter) {
+  Tower_EventChapter::OnChapterResult(chapter);
   // The board is a courtesy: whatever goes wrong with it, the run still ends, pays and is saved.
   try {
     const int score = std::min(GetCurrentLevelIndex(), MaxIndex()) + 1;
     EventLeaderboard::ReportScore(score, LeaderboardId());
-    if (PrefsProvider::GetInt(towerKey, 0) < score) RoutineManager::Run(EventLeaderboard::ShowLeaderboardUI());
+    isBoardToShow = PrefsProvider::GetInt(towerKey, 0) < score;
     PrefsProvider::SetInt(towerKey, score);
   } catch (const std::exception& error) {
     Log::Warning("The leaderboard of {} was passed over: {}", id, error.what());
   }
+}
+
+void Leaderboard_Tower_EventChapter::OnLeaveChapterFactory(ChapterDataBase& chapter) {
+  Tower_EventChapter::OnLeaveChapterFactory(chapter);
+  if (std::exchange(isBoardToShow, false)) RoutineManager::Run(EventLeaderboard::ShowLeaderboardUI());
 }
 
 std::string Leaderboard_Tower_EventChapter::GetLocalizedName() const {

@@ -52,7 +52,8 @@ class Tower_EventChapter : public QueryableData, public ScheduledEvent, public I
 
   void OnDayCheck() override;
   void OnEnterChapterFactory(ChapterDataBase& chapter) override;
-  void OnLeaveChapterFactory(ChapterDataBase& chapter) override;
+  // A floor won moves the tower on.
+  void OnChapterResult(ChapterDataBase& chapter) override;
 
  private:
   ILevelableChapter& Levelable() const;
@@ -72,10 +73,15 @@ class Leaderboard_Tower_EventChapter : public Tower_EventChapter {
 
   const std::string& LeaderboardId() const { return googlePlayLeaderboardId; }
 
+  // The score is reported and kept with the result; the board shows when the run is left.
+  void OnChapterResult(ChapterDataBase& chapter) override;
   void OnLeaveChapterFactory(ChapterDataBase& chapter) override;
   std::vector<CurrencyUsageData> GetViewRewardList() const override { return viewRewardList; }
   std::string GetInfoDescriptionTerm() const override { return DescriptionTermOf(id); }
   std::string GetLocalizedName() const override;
+
+ private:
+  bool isBoardToShow = false;
 };
 
 }  // namespace lf

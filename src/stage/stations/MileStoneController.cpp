@@ -224,6 +224,7 @@ Routine MileStoneController::OnInstantOpen() {
 
   const std::string& id = stagePattern->chestSettingId;
   const AdType adType = ChestSetting::Instance().GetChestSettingDetailById(id).doubleAdType;
+  if (!isContinue) TakeResultWithChest();
   const auto opened = ChestSystem::Instance().OpenChestDirectly(id, ChestSystem::GenerateChestInstanceId("MS"));
   if (!opened) co_return SetInStation(false);
   CountChest();
@@ -235,6 +236,16 @@ Routine MileStoneController::OnInstantOpen() {
                                                            "MileStoneChestDouble", false);
   if (isDoubleable) AnalyticsManager::Instance().LogCustomEvent(AnalysicDefine::Event::ChestDoubleable);
   SetInStation(false);
+}
+
+// At the chapter's end the run has won all it can, so its result is kept with the chest's prizes, in one write: the
+// node counts as passed now, as this pattern is its last, and what the run's end takes later is already taken.
+void MileStoneController::TakeResultWithChest() {
+  GamePlayController& run = GamePlayController::Instance();
+  if (!run.isGaming) return;
+  ChapterDataBase& chapter = Chapter();
+  chapter.SetStageIsPassedRecord(chapter.currentStage->id);
+  run.TakeResult(chapter, *ChapterManager::Instance().currentChapterFactory, true);
 }
 
 void MileStoneController::LogVisit() const {

@@ -42,6 +42,7 @@ class MileStoneController : public StageStationBase<MileStoneController> {
 
   void OnTake();
   Routine OnInstantOpen();
+  void TakeResultWithChest();
   void LogVisit() const;
 
   std::shared_ptr<Timeline> victoryInTimelineAsset;

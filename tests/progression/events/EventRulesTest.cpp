@@ -114,16 +114,16 @@ TEST_F(EventRulesTest, LeaderboardTowerStoresEachRunsScoreAndABrokenBoardEndsNoR
   const auto best = [] { return PrefsProvider::GetInt(Leaderboard_Tower_EventChapter::towerKey, 0); };
 
   PrefsProvider::SetInt(Leaderboard_Tower_EventChapter::towerKey, 5);  // so that the board does not open
-  tower.OnLeaveChapterFactory(*floor);
+  tower.OnChapterResult(*floor);
   EXPECT_EQ(best(), 2) << "a win on the first floor reaches the second, and a lower score replaces the stored one";
   tower.SetCurrentLevelIndex(0);  // as a reset date does
   run.isFailed = true;
-  tower.OnLeaveChapterFactory(*floor);
+  tower.OnChapterResult(*floor);
   EXPECT_EQ(best(), 1) << "a lost run reports too";
 
   // Floors that cannot be counted: the board is passed over, and the run goes on to its end.
   tower.levelChapterFactory = floor;
-  EXPECT_NO_THROW(tower.OnLeaveChapterFactory(*floor));
+  EXPECT_NO_THROW(tower.OnChapterResult(*floor));
   EXPECT_EQ(best(), 1);
 }
 

@@ -1,11 +1,15 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "economy/chests/ChestSystem.h"
+#include "economy/currency/CurrencyManager.h"
 #include "economy/passes/VIPFunctionManager.h"
 #include "engine/app/Input.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/WorldText.h"
+#include "persistence/LocalPrefs.h"
 #include "progression/chapters/ChapterDifficultySetting.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/chapters/MainChapter.h"
@@ -213,6 +217,33 @@ TEST_F(StationsTest, OneChestIsOpenedOnceAndTheNextIsBroughtHome) {
   Tap("BtnConfirm");
   ASSERT_TRUE(RunUntil([] { return !Controller().hero; }));
   EXPECT_EQ(chests.currentStackingChestId.front(), "Stone_S");
+}
+
+// The chest opened at the chapter's very end is written with the run's result, so that a kill after that write
+// leaves the run done: its coins, the chapter's record and the chest's prizes together, and nothing of them after it.
+TEST_F(StationsTest, AChestOpenedAtTheChaptersEndIsWrittenWithTheRunsResult) {
+  Play({kOpen});
+  Controller().AddCoin(40);
+  ASSERT_TRUE(Reaches("ChooseChest"));
+  CurrencyStatus& coins = *CurrencyManager::Instance().GetCurrency(CurrencyType::Coin);
+  const auto kept = [&coins] {
+    return std::tuple(coins.amount, ChapterManager::Instance().GetChapterRecord("CH00_03").passedStages,
+                      ChestSystem::Instance().chestSystemStatus.alreadyOpenedChestId);
+  };
+  const int writes = LocalPrefs::WriteCount();
+  MileStoneController::Instance().Confirm();
+  ASSERT_TRUE(RunUntil([writes] { return LocalPrefs::WriteCount() > writes; }));
+  const auto firstWrite = kept();
+  EXPECT_THAT(std::get<1>(firstWrite), testing::Contains("A"));
+  EXPECT_EQ(std::get<2>(firstWrite).size(), 1u);
+
+  ASSERT_TRUE(Reaches("GetReward"));
+  Input::PostPointerButton(true);
+  ASSERT_TRUE(Reaches("GetReward_Result"));
+  Input::PostPointerButton(false);
+  Tap("LeaveBtn");
+  AwaitHome();
+  EXPECT_EQ(kept(), firstWrite);
 }
 
 TEST_F(StationsTest, TheChosenRoadOfAForkIsTaken) {
