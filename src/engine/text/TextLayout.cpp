@@ -104,26 +104,29 @@ void TextLayout::FindBreaks() {
   set_linebreaks_utf32(text.data(), text.size(), InfoOf(format.language).code.data(), breaks.data());
   const bool isJapanese = format.language == Language::Japanese;
   for (std::size_t i = 1; i < cells.size(); ++i) {
-    cells[i].mayBreakBefore =
-        breaks[i - 1] == LINEBREAK_ALLOWBREAK && !characters[i].isUnbreakable &&
-        !IsInsideKoreanWord(text[i - 1], text[i]) &&
-        !(isJapanese && (IsSmallKanaOrLongVowel(text[i]) || (IsKatakana(text[i - 1]) && IsKatakana(text[i]))));
+    cells[i].mayStartLine = !(isJapanese && IsSmallKanaOrLongVowel(text[i]));
+    cells[i].mayBreakBefore = breaks[i - 1] == LINEBREAK_ALLOWBREAK && !characters[i].isUnbreakable &&
+                              !IsInsideKoreanWord(text[i - 1], text[i]) && cells[i].mayStartLine &&
+                              !(isJapanese && IsKatakana(text[i - 1]) && IsKatakana(text[i]));
   }
 }
 
 TextLayout::Line TextLayout::NextLine(std::size_t begin, float maxWidth, bool& splitsWord) const {
   Line line{begin, begin};
   std::optional<Line> atLastBreak;
+  // A word that is split still leaves alone what never starts a line, such as a small kana, while it can.
+  std::optional<Line> atLastSplit;
   float pen = 0.f;
   for (; line.end < cells.size(); ++line.end) {
     const RichCharacter& character = characters[line.end];
     if (character.character == U'\n') return {begin, line.end + 1, line.width};
     if (line.width > 0.f && cells[line.end].mayBreakBefore) atLastBreak = line;
+    if (line.width > 0.f && cells[line.end].mayStartLine) atLastSplit = line;
     pen = character.position.value_or(pen) + cells[line.end].advance;
     if (IsSpace(character.character)) continue;
     if (pen > maxWidth && line.width > 0.f) {
       splitsWord |= !atLastBreak;
-      return atLastBreak.value_or(line);
+      return atLastBreak.value_or(atLastSplit.value_or(line));
     }
     line.width = std::max(line.width, pen);
   }

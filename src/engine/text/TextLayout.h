@@ -66,6 +66,7 @@ class TextLayout {
     float advance = 0.f;
     float inset = 0.f;  // centres the glyph in a cell of fixed width
     bool mayBreakBefore = false;
+    bool mayStartLine = true;  // also where a word too long for its line is split
   };
   struct Line {
     std::size_t begin = 0;

@@ -85,8 +85,9 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
       {Language::Japanese, "今日のチョコ", {3, 3}},
       {Language::Japanese, "夜のニュース", {2, 4}},
       {Language::Japanese, "ｶﾞｰﾄﾞのｼｮｯﾌﾟ", {6, 5}},
-      // Nor is a word in katakana split while there is another break.
+      // Nor is a word in katakana split while there is another break, and one too long for a line is not split there.
       {Language::Japanese, "光のランタン", {2, 4}},
+      {Language::Japanese, "キャンディーショップ", {3, 3, 4}},
   };
   for (const Case& c : cases) {
     format.language = c.language;
