@@ -167,6 +167,20 @@ TEST_F(PresentTest, AFrameIsTheSameStraightInTheWindowAsCopiedFromItsCanvas) {
     expectShown(drawnAlone(empty), how);
     EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), firstAlone), 0) << how;
   }
+
+  // Back through the canvas after frames that went straight: it still holds the frame before them, so it is drawn
+  // again where that one differs, not where the last frame shown does.
+  DrawList thirdMoved;
+  frameWith(thirdMoved, 7);
+  for (int i = 0; i < 3; ++i) thirdMoved.AddQuad({.texture = picture}, CornersOf({{0.f, 0.f}, {160.f, 280.f}}));
+  spoilWindow();
+  renderer.Show(third, background, canvas, kArea, kWindow);
+  expectShown(drawnAlone(third), "all changed again, straight");
+  spoilWindow();
+  renderer.Show(thirdMoved, background, canvas, kArea, kWindow);
+  const Bitmap thirdMovedAlone = drawnAlone(thirdMoved);
+  expectShown(thirdMovedAlone, "one quad moved, through the canvas again");
+  EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), thirdMovedAlone), 0);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   renderer.DestroyTexture(canvas);
   renderer.DestroyTexture(picture);
