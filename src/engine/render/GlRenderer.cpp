@@ -400,7 +400,8 @@ class GlRenderer final : public Renderer {
       Clear(clear);
       ClearAround(area, window);
       const PixelRect whole{0, 0, area.width, area.height};
-      DrawParts(list, std::nullopt, std::span(&whole, 1), area, 0);
+      // What shows the canvas is left out, as it is where the frame goes through the canvas.
+      DrawParts(list, std::nullopt, std::span(&whole, 1), area, canvasId);
       // The canvas keeps what it showed, and what it was drawn with, for a later frame.
       shownCanvas = 0;
     }
@@ -483,7 +484,8 @@ class GlRenderer final : public Renderer {
   }
 
   // Into the bound framebuffer, whose `area` the list fills: clears `parts` of the list, unless `clear` is none, and
-  // draws into them. `targetId` is the texture drawn into, if it is one, which cannot be read meanwhile.
+  // draws into them. What shows `targetId`, the texture drawn into (or that the frame would be drawn into), is left
+  // out: it cannot be read meanwhile.
   void DrawParts(const DrawList& list, std::optional<Color> clear, std::span<const PixelRect> parts,
                  const PixelRect& area, TextureId targetId) {
     glViewport(area.x, area.y, area.width, area.height);

@@ -167,9 +167,60 @@ TEST_F(PresentTest, AFrameIsTheSameStraightInTheWindowAsCopiedFromItsCanvas) {
     expectShown(drawnAlone(empty), how);
     EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), firstAlone), 0) << how;
   }
+
+  // Back through the canvas after frames that went straight: it still holds the frame before them, so it is drawn
+  // again where that one differs, not where the last frame shown does.
+  DrawList thirdMoved;
+  frameWith(thirdMoved, 7);
+  for (int i = 0; i < 3; ++i) thirdMoved.AddQuad({.texture = picture}, CornersOf({{0.f, 0.f}, {160.f, 280.f}}));
+  spoilWindow();
+  renderer.Show(third, background, canvas, kArea, kWindow);
+  expectShown(drawnAlone(third), "all changed again, straight");
+  spoilWindow();
+  renderer.Show(thirdMoved, background, canvas, kArea, kWindow);
+  const Bitmap thirdMovedAlone = drawnAlone(thirdMoved);
+  expectShown(thirdMovedAlone, "one quad moved, through the canvas again");
+  EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), thirdMovedAlone), 0);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   renderer.DestroyTexture(canvas);
   renderer.DestroyTexture(picture);
+}
+
+// A frame cannot show its own canvas, which it is drawn into on the other way: it is left out of the window straight
+// too, so that the picture does not depend on which way was cheaper.
+TEST_F(PresentTest, AFrameThatShowsItsOwnCanvasLeavesItOutStraightInTheWindow) {
+  Renderer& renderer = *Graphics::Get().GetRenderer();
+  constexpr PixelRect kArea{0, 0, 40, 40};
+  Bitmap red(kArea.width, kArea.height), white(1, 1);
+  for (int y = 0; y < kArea.height; ++y) {
+    for (int x = 0; x < kArea.width; ++x) red.At(x, y) = {255, 0, 0, 255};
+  }
+  white.At(0, 0) = {255, 255, 255, 255};
+  const TextureId canvas = renderer.CreateTexture(kArea.width, kArea.height, 1);
+  const TextureId mask = renderer.CreateTexture(1, 1, 1);
+  renderer.Upload(mask, 0, 0, 0, white);
+  for (const bool isBackdrop : {false, true}) {
+    renderer.Upload(canvas, 0, 0, 0, red);
+    DrawList list;
+    list.Begin(kArea.width, kArea.height);
+    Paint paint;
+    if (isBackdrop) paint.effects.backdrop = canvas;
+    list.SetPaint(paint);
+    list.AddQuad({.texture = isBackdrop ? mask : canvas}, CornersOf({{10.f, 10.f}, {20.f, 20.f}}));
+    // Of another size than the frame shown before it, so new all over: it goes straight to the window.
+    renderer.Show(list, Color::Black(), canvas, kArea, kWindow);
+    const Bitmap window = ReadWindow(kArea.width, kArea.height);
+    EXPECT_EQ(window.At(20, 20), (Color32{0, 0, 0, 255})) << (isBackdrop ? "as a backdrop" : "as a picture");
+    EXPECT_EQ(Read(renderer, canvas, kArea.width, kArea.height).At(20, 20), (Color32{255, 0, 0, 255}))
+        << "the canvas was not drawn into, so the frame went straight";
+    // The next frame has another shape, and so is new all over again.
+    DrawList other;
+    other.Begin(kArea.width, kArea.height - 1);
+    renderer.Show(other, Color::Black(), canvas, {0, 0, kArea.width, kArea.height - 1}, kWindow);
+  }
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  renderer.DestroyTexture(mask);
+  renderer.DestroyTexture(canvas);
 }
 
 // A driver that gives a context for another thread, and then does not make it current there.
