@@ -1,5 +1,5 @@
-// A look at every page that shows what the save holds, as a curious player takes it: from home, the heroes, the
-// goddess, the store and the events, and on the events page into each event whose card can be entered, and home again.
+// A look at every page that shows what the save holds, as a curious player takes it: from home, the store, the events
+// and on that page into each event whose card can be entered, the heroes and the goddess, and home again.
 // It fails on any error line, as every command does, and when a page does not come.
 #include <cstdio>
 #include <set>
