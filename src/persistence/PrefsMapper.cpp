@@ -61,6 +61,22 @@ void RaiseToZero(const std::string& key, std::any& value) {
   *number = 0;
 }
 
+// The keys already told of in this game, as a record that is read often would repeat its warning at every read.
+struct BroughtIntoRange {
+  std::set<std::string, std::less<>> keys;
+};
+
+void LowerToRow(const std::string& key, std::any& value, std::optional<int> highest) {
+  int* number = std::any_cast<int>(&value);
+  if (!number || !highest || *number <= *highest) return;
+  if (PerGame<BroughtIntoRange>().keys.insert(key).second) {
+    Log::Warning("[PrefsMapper] {} holds {}, above {} where its design data ends, and is read as {}", key, *number,
+                 *highest, std::max(*highest, 0));
+  }
+  // A design without rows leaves the first, which the reader finds missing as it would for a record never saved.
+  *number = std::max(*highest, 0);
+}
+
 struct HeldBack {
   std::set<std::string, std::less<>> typeNames;
 };
@@ -130,6 +146,7 @@ void PrefsMapper::LoadMembers(const AnyObject& entity, std::string_view entityId
       continue;
     }
     if (member->isNeverNegative) RaiseToZero(key, value);
+    if (member->highestRow) LowerToRow(key, value, member->highestRow(id));
     // Written back at once, or each later day would find the same date ahead of it again.
     if (StoredDates::Limit(member->dateRule, value, key)) {
       WriteValue(key, *member->type, value);

@@ -15,7 +15,8 @@ const RegisterTypes<CrownCollectSystem> registered;
 void CrownCollectSystem::Describe(Type<CrownCollectSystem>& t) {
   t.Field("ChestId", &CrownCollectSystem::ChestId)
       .Stored("CurrentStar", &CrownCollectSystem::CurrentStar)
-      .NeverNegative();
+      .NeverNegative()
+      .AtMostRow([](std::string_view) { return std::optional(maxStar); });
 }
 
 void CrownCollectSystem::Init() {

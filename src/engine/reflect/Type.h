@@ -83,6 +83,16 @@ class Type {
     return *this;
   }
 
+  // Marks the number just named as one that picks a row of design data: a save that holds it above the highest row
+  // that `highest(entityId)` gives for the record is read at that row, as a design that has fewer rows than when it
+  // was saved, or an edited save, would otherwise leave it pointing at nothing. `highest` gives nothing when the design
+  // does not know the record, which then loads as stored. Together with NeverNegative, the number always names a row.
+  template <class Highest>
+  Type& AtMostRow(Highest highest) {
+    last->highestRow = std::move(highest);
+    return *this;
+  }
+
   // Marks the date (or stamp) just named as the moment that something happened, such as a claim or the start of a
   // cycle: a save that holds one far after the clock, written while the clock ran ahead, is read as now (how far is
   // in persistence/StoredDates.h).

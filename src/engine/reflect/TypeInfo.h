@@ -4,6 +4,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ class Member {
   // An amount or a level, which the entity mapper never loads below zero.
   bool isNeverNegative = false;
   StoredDateRule dateRule;
+  // For a number that picks a row of design data (a level, a floor, a step): the highest that the design has for the
+  // record of this id, or nothing when the design does not know the record. The entity mapper never loads it higher.
+  std::function<std::optional<int>(std::string_view entityId)> highestRow;
   // Aliases are other views of what fields and properties hold, so a copy skips them.
   bool isCopied = true;
 

@@ -29,12 +29,18 @@ void AnnounceLevelUp(const std::string& id, int newLevel) {
   AnalyticsManager::Instance().LogLevelUp(id, newLevel);
 }
 
+std::optional<int> TopLevel(std::string_view id) {
+  const auto character = CharacterManager::Characters().TryQueryByID<CharacterData>(std::string(id));
+  return character ? std::optional(character->LevelCount()) : std::nullopt;
+}
+
 }  // namespace
 
 void CharacterRecordData::Describe(Type<CharacterRecordData>& t) {
   t.EntityId("id", &CharacterRecordData::id)
       .Stored("level", &CharacterRecordData::level)
       .NeverNegative()
+      .AtMostRow(&TopLevel)
       .Stored("exp", &CharacterRecordData::exp)
       .NeverNegative();
 }

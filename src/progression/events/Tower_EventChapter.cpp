@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/QueryableData.h"
+#include "engine/assets/Assets.h"
 #include "foundation/RoutineManager.h"
 #include "persistence/PrefsMapper.h"
 #include "persistence/PrefsProvider.h"
@@ -13,12 +15,23 @@
 namespace lf {
 namespace {
 const RegisterTypes<Tower_EventChapter, Leaderboard_Tower_EventChapter> registered;
+
+std::optional<int> TopFloor(std::string_view towerId) {
+  const auto tower =
+      Assets::Load<DataGroup>("design/EventChapterGroup")->TryQueryByID<Tower_EventChapter>(std::string(towerId));
+  if (!tower ||
+      (tower->UseLevelChapterFactory() && !dynamic_cast<ILevelableChapter*>(tower->levelChapterFactory.get())))
+    return std::nullopt;
+  return tower->MaxIndex();
 }
+
+}  // namespace
 
 void TowerChapterRecord::Describe(Type<TowerChapterRecord>& t) {
   t.EntityId("id", &TowerChapterRecord::id)
       .Stored("levelIndex", &TowerChapterRecord::levelIndex)
       .NeverNegative()
+      .AtMostRow(&TopFloor)
       .Stored("lastDate", &TowerChapterRecord::lastDate)
       .Happened(StoredDateRule::Unit::Day);
 }

@@ -54,7 +54,8 @@ void GeneratorSystem::Describe(Type<GeneratorSystem>& t) {
   t.Stored("StartCountDownTime", &GeneratorSystem::StartCountDownTime)
       .Happened(StoredDateRule::Unit::Stamp)
       .Stored("level", &GeneratorSystem::level)
-      .NeverNegative();
+      .NeverNegative()
+      .AtMostRow([](std::string_view) { return std::optional(Setting().MaxLevel()); });
 }
 
 void GeneratorSystem::Init() {
