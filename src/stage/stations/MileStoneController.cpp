@@ -239,13 +239,16 @@ Routine MileStoneController::OnInstantOpen() {
 }
 
 // At the chapter's end the run has won all it can, so its result is kept with the chest's prizes, in one write: the
-// node counts as passed now, as this pattern is its last, and what the run's end takes later is already taken.
+// node counts as passed now, as this pattern is its last, and what the run's end takes later is already taken. From
+// here on the run can no longer be given up.
 void MileStoneController::TakeResultWithChest() {
   GamePlayController& run = GamePlayController::Instance();
   if (!run.isGaming) return;
   ChapterDataBase& chapter = Chapter();
   chapter.SetStageIsPassedRecord(chapter.currentStage->id);
   run.TakeResult(chapter, *ChapterManager::Instance().currentChapterFactory, true);
+  // The run is won and kept: giving it up now would have to take back a record, a count and a floor already written.
+  run.LockPauseButton(true);
 }
 
 void MileStoneController::LogVisit() const {

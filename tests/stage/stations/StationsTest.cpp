@@ -246,6 +246,28 @@ TEST_F(StationsTest, AChestOpenedAtTheChaptersEndIsWrittenWithTheRunsResult) {
   EXPECT_EQ(kept(), firstWrite);
 }
 
+// Once the goal's chest has kept the run's result, giving the run up could only leave a record and a count that say
+// it was won: the pause stays shut, a give-up asked for from a menu opened before is refused, and the run ends won.
+TEST_F(StationsTest, ARunWhoseResultTheGoalsChestKeptIsNotGivenUp) {
+  Play({kOpen});
+  ASSERT_TRUE(Reaches("ChooseChest"));
+  GamePlayController& run = Controller();
+  const int writes = LocalPrefs::WriteCount();
+  MileStoneController::Instance().Confirm();
+  ASSERT_TRUE(RunUntil([writes] { return LocalPrefs::WriteCount() > writes; }));
+
+  EXPECT_TRUE(run.isLockPauseButton);
+  run.ExitGamePlay();
+  EXPECT_FALSE(run.isExiting || run.isFailed) << "the run goes on to its end, won";
+  ASSERT_TRUE(Reaches("GetReward"));
+  Input::PostPointerButton(true);
+  ASSERT_TRUE(Reaches("GetReward_Result"));
+  Input::PostPointerButton(false);
+  Tap("LeaveBtn");
+  AwaitHome();
+  EXPECT_TRUE(ChapterManager::Instance().IsChapterPassed("CH00_03"));
+}
+
 TEST_F(StationsTest, TheChosenRoadOfAForkIsTaken) {
   PlayNodes(Format(R"({{ "id": "A", "nextNodeInfos": ["B", {{ "stageId": "C", "title": "Road_Market" }}] }},
                       {{ "id": "B", "stagePatterns": [{0}] }}, {{ "id": "C", "stagePatterns": [{0}] }})",
