@@ -13,6 +13,7 @@
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterDataBase.h"
 #include "progression/chapters/ChapterManager.h"
+#include "progression/events/EventChapter.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
 #include "screens/store_and_rewards/chests/UI_ChestDialog.h"
@@ -243,8 +244,9 @@ Routine MileStoneController::OnInstantOpen() {
 // here on the run can no longer be given up.
 void MileStoneController::TakeResultWithChest() {
   GamePlayController& run = GamePlayController::Instance();
-  if (!run.isGaming) return;
   ChapterDataBase& chapter = Chapter();
+  // An endless walk goes on past every node, so no chest of it is the chapter's end.
+  if (!run.isGaming || dynamic_cast<const InfiniteStage_EventChapter*>(&chapter)) return;
   chapter.SetStageIsPassedRecord(chapter.currentStage->id);
   run.TakeResult(chapter, *ChapterManager::Instance().currentChapterFactory, true);
   // The run is won and kept: giving it up now would have to take back a record, a count and a floor already written.

@@ -13,6 +13,7 @@
 #include "progression/chapters/ChapterDifficultySetting.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/chapters/MainChapter.h"
+#include "progression/events/EventChapter.h"
 #include "screens/run_and_progress/stations/UI_ChooseDirectionItemList.h"
 #include "stage/NodeStage.h"
 #include "stage/StagePatternSelectNextNodeStage.h"
@@ -266,6 +267,34 @@ TEST_F(StationsTest, ARunWhoseResultTheGoalsChestKeptIsNotGivenUp) {
   Tap("LeaveBtn");
   AwaitHome();
   EXPECT_TRUE(ChapterManager::Instance().IsChapterPassed("CH00_03"));
+}
+
+// An endless chapter has no end to reach: a chest opened at the last pattern of one of its nodes keeps no result, the
+// walk goes on, and the run can still be given up.
+TEST_F(StationsTest, AChestOpenedInAnEndlessChapterKeepsNoResult) {
+  AddContent("endless", Format(R"({{ "base": "design/events/entries/6_Abyss", "isContinueAvailable": true,
+                                     "appearStages": [{{ "stagePatterns": [{}] }}] }})",
+                               kOpen));
+  ChapterManager::Instance().SetChapter(
+      std::shared_ptr<IEventChapterData>(Assets::Load<InfiniteStage_EventChapter>("endless")));
+  StartRun();
+  ASSERT_TRUE(Reaches("ChooseChest"));
+  MileStoneController::Instance().Confirm();
+  ASSERT_TRUE(Reaches("GetReward"));
+  Input::PostPointerButton(true);
+  ASSERT_TRUE(Reaches("GetReward_Result"));
+  Input::PostPointerButton(false);
+  Tap("LeaveBtn");
+  ASSERT_TRUE(RunUntil([] {
+    const auto& stage = ChapterManager::Instance().currentChapter->currentStage;
+    return stage && stage->id == "S01";
+  }));
+
+  GamePlayController& run = Controller();
+  EXPECT_FALSE(run.isLockPauseButton);
+  run.ExitGamePlay();
+  EXPECT_TRUE(run.isExiting);
+  AwaitHome();
 }
 
 TEST_F(StationsTest, TheChosenRoadOfAForkIsTaken) {
