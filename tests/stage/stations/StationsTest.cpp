@@ -14,6 +14,7 @@
 #include "progression/chapters/ChapterManager.h"
 #include "progression/chapters/MainChapter.h"
 #include "progression/events/EventChapter.h"
+#include "screens/run_and_progress/hud/UI_PauseMenu.h"
 #include "screens/run_and_progress/stations/UI_ChooseDirectionItemList.h"
 #include "stage/NodeStage.h"
 #include "stage/StagePatternSelectNextNodeStage.h"
@@ -27,6 +28,7 @@
 #include "stage/stations/ShopController.h"
 #include "support/RunTest.h"
 #include "view/ViewController.h"
+#include "view/kit/UIManager.h"
 
 namespace lf {
 namespace {
@@ -260,6 +262,10 @@ TEST_F(StationsTest, ARunWhoseResultTheGoalsChestKeptIsNotGivenUp) {
   EXPECT_TRUE(run.isLockPauseButton);
   run.ExitGamePlay();
   EXPECT_FALSE(run.isExiting || run.isFailed) << "the run goes on to its end, won";
+  UI_PauseMenu::Open(UI_PauseMenu::kChapterTab);
+  ASSERT_TRUE(RunUntil([] { return ViewController::Instance().IsOverPageLive(ViewPages::PauseMenu); }));
+  UIManager::Instance().OnGamePlayExitButton();
+  EXPECT_FALSE(run.isPause) << "its give-up resumes the run";
   ASSERT_TRUE(Reaches("GetReward"));
   Input::PostPointerButton(true);
   ASSERT_TRUE(Reaches("GetReward_Result"));
