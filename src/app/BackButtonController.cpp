@@ -68,6 +68,10 @@ void BackButtonController::OnFrame() {
     if (pages.IsOverPageLive(ViewPages::MessageBox)) return UI_MessageBox::Close();
     // A milestone's chest preview lies over the pause menu, which would open unseen below it.
     if (pages.IsOverPageLive(ViewPages::ChestOpenDialog_NoKeyBar)) return ClickBtn();
+    // So do a milestone's reward pages: the result's button takes the key, as at home, and the prizes before it let it
+    // pass, so that no pause menu opens under them that no tap can reach.
+    if (pages.IsOverPageLive(ViewPages::GetReward_Result)) return ClickBtn();
+    if (pages.IsOverPageLive(ViewPages::GetReward)) return;
     TogglePause();
   } else if (!currentBtns.empty() && TutorialManager::IsLastTutorialFinish()) {
     ClickBtn();

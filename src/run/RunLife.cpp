@@ -201,6 +201,8 @@ Routine GamePlayController::UpdateGamePlayTime() {
 }
 
 void GamePlayController::ExitGamePlay() {
+  // A pause menu opened just before the goal's chest kept the result still offers to give up.
+  if (isResultTaken) return Log::Info("The run's result is kept, so it is no longer given up");
   gameOverTask.Dispose();
   isExiting = isFailed = true;
   isGaming = isPause = isContinueing = isPlayerDied = false;

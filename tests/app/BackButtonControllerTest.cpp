@@ -2,9 +2,11 @@
 
 #include "app/ApplicationController.h"
 #include "engine/app/Application.h"
+#include "engine/app/Input.h"
 #include "engine/ui/controls/Button.h"
 #include "run/GamePlayController.h"
 #include "screens/store_and_rewards/chests/UI_ChestDialog.h"
+#include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "support/GameTest.h"
 #include "view/Overlays.h"
 #include "view/ViewController.h"
@@ -139,6 +141,33 @@ TEST_F(BackButtonControllerTest, InARunItClosesAChestPreviewBeforePausing) {
   EXPECT_FALSE(pages.IsOverPageLive(ViewPages::PauseMenu));
   PressBack();
   EXPECT_TRUE(Reaches("PauseMenu"));
+}
+
+// A reward page in a run, such as a milestone's, lies over where the pause menu would open: the key pauses nothing
+// while its prizes show, and then collects them, as at home.
+TEST_F(BackButtonControllerTest, InARunItLeavesAPauseMenuUnderARewardPageUnopened) {
+  Boot(1);
+  ApplicationController::Instance().StartGame();
+  const GamePlayController& run = GamePlayController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return run.gamePlayTime > 3.f && !run.isLockPauseButton; }));
+  const RoutineHandle pages = RewardViewManager::Instance().ShowGetRewardPage({PrizeResult(CurrencyType::Coin, 5)});
+  ASSERT_TRUE(Reaches("GetReward"));
+
+  const ViewController& view = ViewController::Instance();
+  PressBack();
+  Settle();
+  EXPECT_FALSE(view.IsOverPageLive(ViewPages::PauseMenu));
+  ASSERT_TRUE(RunUntil([&] {
+    Input::PostPointerButton(true);
+    Input::PostPointerButton(false);
+    return view.IsOverPageLive(ViewPages::GetReward_Result);
+  }));
+  ASSERT_TRUE(RunUntil([] { return Shows("Collect"); }));
+  Settle();
+  PressBack();
+  Settle();
+  EXPECT_FALSE(view.IsOverPageLive(ViewPages::GetReward_Result)) << "the key collects the prizes";
+  EXPECT_FALSE(view.IsOverPageLive(ViewPages::PauseMenu));
 }
 
 }  // namespace

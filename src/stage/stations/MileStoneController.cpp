@@ -13,6 +13,7 @@
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterDataBase.h"
 #include "progression/chapters/ChapterManager.h"
+#include "progression/events/EventChapter.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
 #include "screens/store_and_rewards/chests/UI_ChestDialog.h"
@@ -239,13 +240,17 @@ Routine MileStoneController::OnInstantOpen() {
 }
 
 // At the chapter's end the run has won all it can, so its result is kept with the chest's prizes, in one write: the
-// node counts as passed now, as this pattern is its last, and what the run's end takes later is already taken.
+// node counts as passed now, as this pattern is its last, and what the run's end takes later is already taken. From
+// here on the run can no longer be given up.
 void MileStoneController::TakeResultWithChest() {
   GamePlayController& run = GamePlayController::Instance();
-  if (!run.isGaming) return;
   ChapterDataBase& chapter = Chapter();
+  // An endless walk goes on past every node, so no chest of it is the chapter's end.
+  if (!run.isGaming || dynamic_cast<const InfiniteStage_EventChapter*>(&chapter)) return;
   chapter.SetStageIsPassedRecord(chapter.currentStage->id);
   run.TakeResult(chapter, *ChapterManager::Instance().currentChapterFactory, true);
+  // The run is won and kept: giving it up now would have to take back a record, a count and a floor already written.
+  run.LockPauseButton(true);
 }
 
 void MileStoneController::LogVisit() const {

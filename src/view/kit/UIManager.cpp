@@ -178,6 +178,8 @@ void UIManager::OnExitGamePlayInfoButton() {
 void UIManager::OnGamePlayExitButton() {
   if (!GamePlayController::Instance().isPause || ViewController::Instance().IsOverPageLive(ViewPages::ConfirmBox, true))
     return;
+  // A menu opened just before the goal's chest kept the run's result: the run is won, and goes on to its end.
+  if (GamePlayController::Instance().isResultTaken) return OnExitGamePlayInfoButton();
   UI_ConfimrBox::Show("Give_Up", {this, [] { GamePlayController::Instance().ExitGamePlay(); }}, {}, true);
 }
 

@@ -13,6 +13,8 @@
 #include "progression/chapters/ChapterDifficultySetting.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/chapters/MainChapter.h"
+#include "progression/events/EventChapter.h"
+#include "screens/run_and_progress/hud/UI_PauseMenu.h"
 #include "screens/run_and_progress/stations/UI_ChooseDirectionItemList.h"
 #include "stage/NodeStage.h"
 #include "stage/StagePatternSelectNextNodeStage.h"
@@ -26,6 +28,7 @@
 #include "stage/stations/ShopController.h"
 #include "support/RunTest.h"
 #include "view/ViewController.h"
+#include "view/kit/UIManager.h"
 
 namespace lf {
 namespace {
@@ -244,6 +247,60 @@ TEST_F(StationsTest, AChestOpenedAtTheChaptersEndIsWrittenWithTheRunsResult) {
   Tap("LeaveBtn");
   AwaitHome();
   EXPECT_EQ(kept(), firstWrite);
+}
+
+// Once the goal's chest has kept the run's result, giving the run up could only leave a record and a count that say
+// it was won: the pause stays shut, a give-up asked for from a menu opened before is refused, and the run ends won.
+TEST_F(StationsTest, ARunWhoseResultTheGoalsChestKeptIsNotGivenUp) {
+  Play({kOpen});
+  ASSERT_TRUE(Reaches("ChooseChest"));
+  GamePlayController& run = Controller();
+  const int writes = LocalPrefs::WriteCount();
+  MileStoneController::Instance().Confirm();
+  ASSERT_TRUE(RunUntil([writes] { return LocalPrefs::WriteCount() > writes; }));
+
+  EXPECT_TRUE(run.isLockPauseButton);
+  run.ExitGamePlay();
+  EXPECT_FALSE(run.isExiting || run.isFailed) << "the run goes on to its end, won";
+  UI_PauseMenu::Open(UI_PauseMenu::kChapterTab);
+  ASSERT_TRUE(RunUntil([] { return ViewController::Instance().IsOverPageLive(ViewPages::PauseMenu); }));
+  UIManager::Instance().OnGamePlayExitButton();
+  EXPECT_FALSE(run.isPause) << "its give-up resumes the run";
+  ASSERT_TRUE(Reaches("GetReward"));
+  Input::PostPointerButton(true);
+  ASSERT_TRUE(Reaches("GetReward_Result"));
+  Input::PostPointerButton(false);
+  Tap("LeaveBtn");
+  AwaitHome();
+  EXPECT_TRUE(ChapterManager::Instance().IsChapterPassed("CH00_03"));
+}
+
+// An endless chapter has no end to reach: a chest opened at the last pattern of one of its nodes keeps no result, the
+// walk goes on, and the run can still be given up.
+TEST_F(StationsTest, AChestOpenedInAnEndlessChapterKeepsNoResult) {
+  AddContent("endless", Format(R"({{ "base": "design/events/entries/6_Abyss", "isContinueAvailable": true,
+                                     "appearStages": [{{ "stagePatterns": [{}] }}] }})",
+                               kOpen));
+  ChapterManager::Instance().SetChapter(
+      std::shared_ptr<IEventChapterData>(Assets::Load<InfiniteStage_EventChapter>("endless")));
+  StartRun();
+  ASSERT_TRUE(Reaches("ChooseChest"));
+  MileStoneController::Instance().Confirm();
+  ASSERT_TRUE(Reaches("GetReward"));
+  Input::PostPointerButton(true);
+  ASSERT_TRUE(Reaches("GetReward_Result"));
+  Input::PostPointerButton(false);
+  Tap("LeaveBtn");
+  ASSERT_TRUE(RunUntil([] {
+    const auto& stage = ChapterManager::Instance().currentChapter->currentStage;
+    return stage && stage->id == "S01";
+  }));
+
+  GamePlayController& run = Controller();
+  EXPECT_FALSE(run.isLockPauseButton);
+  run.ExitGamePlay();
+  EXPECT_TRUE(run.isExiting);
+  AwaitHome();
 }
 
 TEST_F(StationsTest, TheChosenRoadOfAForkIsTaken) {
