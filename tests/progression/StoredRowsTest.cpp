@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "economy/chests/CrownCollectSystem.h"
+#include "economy/promotions/PromotePageManager.h"
 #include "engine/core/Clock.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsMapper.h"
@@ -80,6 +81,15 @@ TEST_F(StoredRowsTest, NumbersBeyondTheirDesignAreReadAtItsLastRowAndWhatReadsTh
          PrefsMapper::Load(generator);
          EXPECT_TRUE(generator.IsLevelMax());
          return generator.CurrentLevel();
+       }},
+      // Below the first row too: the day's place in the list of store items to offer is a look-up into that list.
+      {"the day's offers at a place before their list", "__entity.PromotePageManager.__single.buyablePromotedToday", -3,
+       0,
+       [] {
+         PromotePageManager promotions;
+         PrefsMapper::Load(promotions);
+         PrefsMapper::Save(promotions);
+         return PrefsProvider::GetInt("__entity.PromotePageManager.__single.buyablePromotedToday", -1);
        }},
   };
   for (const Case& row : cases) {

@@ -47,6 +47,7 @@ void PromotePageManager::Describe(Type<PromotePageManager>& t) {
       .Stored("lastBuyablePromoteDate", &PromotePageManager::lastBuyablePromoteDate)
       .Happened(StoredDateRule::Unit::Day)
       .Stored("buyablePromotedToday", &PromotePageManager::buyablePromotedToday)
+      .NeverNegative()
       .Stored("showRateHintCount", &PromotePageManager::showRateHintCount)
       .Method("TestBuyablePromote", &PromotePageManager::TestBuyablePromote)
       .Method("TestAllBuyablePromote", &PromotePageManager::TestAllBuyablePromote);
