@@ -57,10 +57,7 @@ T ReadValue(const Json& json) {
 template <>
 int ReadValue(const Json& json) {
   RequireNoTooLargeNumber(json);
-  const bool fits = json.is_number_unsigned()
-                        ? std::in_range<int>(json.get<std::uint64_t>())
-                        : json.is_number_integer() && std::in_range<int>(json.get<std::int64_t>());
-  Require(fits, "A stored integer is not a 32-bit integer");
+  Require(BoundedJson::FitsWhole<int>(json), "A stored integer is not a 32-bit integer");
   return json.get<int>();
 }
 

@@ -1,12 +1,7 @@
 #include "engine/app/Settings.h"
 
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <utility>
-
 #include "engine/app/Engine.h"
-#include "engine/core/BoundedJson.h"
+#include "engine/core/BoundedJsonAs.h"
 #include "engine/core/Files.h"
 #include "engine/core/PerGame.h"
 #include "engine/core/Strings.h"
@@ -81,15 +76,6 @@ T Get(std::string_view key, T fallback, bool (*hasType)(const Json&), std::strin
   return fallback;
 }
 
-// A number too large for the setting's type is as wrong as a text would be.
-bool IsInt(const Json& value) {
-  return value.is_number_unsigned() ? std::in_range<int>(value.get<uint64_t>())
-                                    : value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
-}
-bool IsFloat(const Json& value) {
-  return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
-}
-
 }  // namespace
 
 bool Has(std::string_view key) { return Find(key) != nullptr; }
@@ -97,8 +83,12 @@ bool GetBool(std::string_view key, bool fallback) {
   return Get(
       key, fallback, +[](const Json& value) { return value.is_boolean(); }, "true or false");
 }
-int GetInt(std::string_view key, int fallback) { return Get(key, fallback, &IsInt, "a whole number of 32 bits"); }
-float GetFloat(std::string_view key, float fallback) { return Get(key, fallback, &IsFloat, "a number of 32 bits"); }
+int GetInt(std::string_view key, int fallback) {
+  return Get(key, fallback, &BoundedJson::FitsWhole<int, Json>, "a whole number of 32 bits");
+}
+float GetFloat(std::string_view key, float fallback) {
+  return Get(key, fallback, &BoundedJson::FitsFloat<Json>, "a number of 32 bits");
+}
 
 std::string GetString(std::string_view key, std::string_view fallback) {
   return Get(

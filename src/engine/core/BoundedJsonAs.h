@@ -1,8 +1,12 @@
-// The bounded reader for any JSON type, for the few readers that need numbers or maps of their own (the save). Its
-// header is the full JSON library's, so only they include it; the rest use BoundedJson.h.
+// The bounded reader for any JSON type, for the few readers that need numbers or maps of their own (the save), and the
+// checks that a number fits the type that reads it. Its header is the full JSON library's, so only the readers that
+// look into values include it; the rest use BoundedJson.h.
 #pragma once
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -12,6 +16,20 @@
 #include "engine/core/Format.h"
 
 namespace lf::BoundedJson {
+
+// Whether the value is a whole number that Int holds. A reader that takes another is as wrong as one given a text.
+template <class Int, class Json>
+bool FitsWhole(const Json& value) {
+  return value.is_number_unsigned()
+             ? std::in_range<Int>(value.template get<std::uint64_t>())
+             : value.is_number_integer() && std::in_range<Int>(value.template get<std::int64_t>());
+}
+
+// Whether the value is a number that a 32-bit float holds.
+template <class Json>
+bool FitsFloat(const Json& value) {
+  return value.is_number() && std::abs(value.template get<double>()) <= std::numeric_limits<float>::max();
+}
 namespace detail {
 
 // A number too large for its type, in a copy of the text in which a `null` takes its place: which of the copy's nulls

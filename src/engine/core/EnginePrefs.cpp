@@ -1,12 +1,7 @@
 #include "engine/core/EnginePrefs.h"
 
-#include <cmath>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <utility>
-
 #include "engine/app/Engine.h"
-#include "engine/core/BoundedJson.h"
+#include "engine/core/BoundedJsonAs.h"
 #include "engine/core/Files.h"
 #include "engine/core/PerGame.h"
 #include "engine/core/Strings.h"
@@ -71,18 +66,12 @@ T Get(const std::string& key, const T& fallback, bool (*hasType)(const Json&)) {
 }
 
 // A number that the type cannot hold reads as the fallback, as one of another type does.
-bool FitsInt(const Json& value) {
-  return value.is_number_unsigned() ? std::in_range<int>(value.get<uint64_t>())
-                                    : value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
-}
-bool FitsFloat(const Json& value) {
-  return value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
-}
+bool IsFloat(const Json& value) { return value.is_number_float() && BoundedJson::FitsFloat(value); }
 
 }  // namespace
 
-int GetInt(const std::string& key, int fallback) { return Get(key, fallback, &FitsInt); }
-float GetFloat(const std::string& key, float fallback) { return Get(key, fallback, &FitsFloat); }
+int GetInt(const std::string& key, int fallback) { return Get(key, fallback, &BoundedJson::FitsWhole<int, Json>); }
+float GetFloat(const std::string& key, float fallback) { return Get(key, fallback, &IsFloat); }
 std::string GetString(const std::string& key, const std::string& fallback) {
   return Get(
       key, fallback, +[](const Json& value) { return value.is_string(); });

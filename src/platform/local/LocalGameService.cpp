@@ -1,10 +1,8 @@
 // The stand-in of the game service: one local player, whose best scores are kept in services/leaderboards.json.
 #include <map>
-#include <nlohmann/json.hpp>
-#include <utility>
 #include <vector>
 
-#include "engine/core/BoundedJson.h"
+#include "engine/core/BoundedJsonAs.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Localization.h"
@@ -73,8 +71,7 @@ class LocalGameService : public GameService, StandIn {
       if (!json.is_object()) Throw("it is not a JSON object");
       Scores scores;
       for (const auto& [board, score] : json.items()) {
-        if (score.is_number_integer() &&
-            (!score.is_number_unsigned() || std::in_range<int64_t>(score.get<uint64_t>()))) {
+        if (BoundedJson::FitsWhole<int64_t>(score)) {
           scores[board] = score.get<int64_t>();
         } else {
           Log::Warning("[GameService] The score of {} in {} is left out: {} is no whole number of 64 bits",
