@@ -20,6 +20,13 @@ namespace lf::StoredDates {
 // nothing twice; only a date further ahead is taken for one that a clock running ahead wrote.
 constexpr TimeSpan kSetBackAllowance = TimeSpan::FromTicks(7 * TimeSpan::kTicksPerDay);
 
+// Whether `stored` lies more than the allowance after `latest`: only a clock running ahead can have written it.
+bool IsBeyondClock(DateTime stored, DateTime latest);
+
+// Whether a record that a start on `endedOn` ended or replaced (a season, a cycle) was ended by a clock that ran ahead,
+// as today's clock now shows. A system keeps such a record as it was, with that day, and brings it back when so.
+bool WasEndedAhead(DateTime endedOn);
+
 // `stored`, or `latest` when `stored` lies more than the allowance after it. `what` names the value in the warning.
 DateTime WithinClock(DateTime stored, DateTime latest, std::string_view what);
 int WithinClock(int stamp, int latest, std::string_view what);
