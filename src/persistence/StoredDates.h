@@ -5,6 +5,8 @@
 //
 // The entity mapper does this for every member whose Describe marks it `Happened` or `ComesWithin`. A system whose
 // limit depends on more than the member (a date inside an id, an item's own cycle) calls WithinClock itself.
+// A record that a start ends or replaces once the clock is past its end (a season, a cycle) cannot be brought back by
+// its dates alone: its system keeps it as it was, with the day of that start, and asks WasEndedAhead at later starts.
 #pragma once
 
 #include <any>
