@@ -11,8 +11,16 @@
 
 namespace lf::StoredDates {
 
+bool IsBeyondClock(DateTime stored, DateTime latest) {
+  return stored.Ticks() - kSetBackAllowance.Ticks() > latest.Ticks();
+}
+
+bool WasEndedAhead(DateTime endedOn) {
+  return endedOn != DateTime::MinValue() && IsBeyondClock(endedOn, Clock::Today());
+}
+
 DateTime WithinClock(DateTime stored, DateTime latest, std::string_view what) {
-  if (stored.Ticks() - kSetBackAllowance.Ticks() <= latest.Ticks()) return stored;
+  if (!IsBeyondClock(stored, latest)) return stored;
   constexpr std::string_view kPattern = "yyyy-MM-dd HH:mm:ss";
   Log::Warning("{} is {}, more than a week after what the clock allows: it is read as {}", what,
                stored.ToString(kPattern), latest.ToString(kPattern));

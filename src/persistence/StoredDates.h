@@ -5,6 +5,8 @@
 //
 // The entity mapper does this for every member whose Describe marks it `Happened` or `ComesWithin`. A system whose
 // limit depends on more than the member (a date inside an id, an item's own cycle) calls WithinClock itself.
+// A record that a start ends or replaces once the clock is past its end (a season, a cycle) cannot be brought back by
+// its dates alone: its system keeps it as it was, with the day of that start, and asks WasEndedAhead at later starts.
 #pragma once
 
 #include <any>
@@ -19,6 +21,13 @@ namespace lf::StoredDates {
 // it was when it wrote, so what was taken waits for its day to come again and setting the clock back and forth pays
 // nothing twice; only a date further ahead is taken for one that a clock running ahead wrote.
 constexpr TimeSpan kSetBackAllowance = TimeSpan::FromTicks(7 * TimeSpan::kTicksPerDay);
+
+// Whether `stored` lies more than the allowance after `latest`: only a clock running ahead can have written it.
+bool IsBeyondClock(DateTime stored, DateTime latest);
+
+// Whether a record that a start on `endedOn` ended or replaced (a season, a cycle) was ended by a clock that ran ahead,
+// as today's clock now shows. A system keeps such a record as it was, with that day, and brings it back when so.
+bool WasEndedAhead(DateTime endedOn);
 
 // `stored`, or `latest` when `stored` lies more than the allowance after it. `what` names the value in the warning.
 DateTime WithinClock(DateTime stored, DateTime latest, std::string_view what);

@@ -1,6 +1,7 @@
 // A device whose clock once ran years ahead (a dead battery, a bad time server) and then came right, in the whole game.
 #include <gmock/gmock.h>
 
+#include "economy/currency/CurrencyManager.h"
 #include "economy/mail/MailSystem.h"
 #include "economy/passes/BattlePassSystem.h"
 #include "economy/passes/MonthPrizeSystem.h"
@@ -62,7 +63,8 @@ TEST_F(ClockAheadTest, DailyPrizesComeBackOnTheDayAfterTheClockCameRight) {
   // What was taken three years ahead counts as taken today.
   RestartOn(DateTime(2027, 1, 21, 9));
   EXPECT_THAT(TakeDailies(), IsEmpty());
-  EXPECT_EQ(BattlePassSystem::Instance().GetLeftTime(), "29d 14h");
+  // The season that ran before the clock jumped goes on.
+  EXPECT_EQ(BattlePassSystem::Instance().GetLeftTime(), "28d 14h");
 
   RestartOn(DateTime(2027, 1, 22, 9));
   EXPECT_THAT(TakeDailies(), all);
@@ -95,6 +97,75 @@ TEST_F(ClockAheadTest, TheMonthlyPassTheGeneratorAndEventsCountFromTheDayTheCloc
   RestartOn(DateTime(2027, 1, 22, 9));
   EXPECT_TRUE(MonthPrizeSystem::Instance().CheckPrize());
   EXPECT_TRUE(goldRush().GetIsPlayable());
+}
+
+// A season, a cycle and a monthly pass running when the clock jumps far enough ahead to end the first two: once the
+// clock is right again, each goes on as it was, with what was bought and gathered in it.
+class ClockAheadOnceTest : public ClockAheadTest, public testing::WithParamInterface<std::string> {
+ protected:
+  static int Tokens() { return CurrencyManager::Instance().GetCurrency(CurrencyType::StoreToken)->amount; }
+  static bool IsTaken(int step, bool isExtra) {
+    return BattlePassSystem::Instance().GetStatusByIndex(step, isExtra)->IsRewared;
+  }
+};
+
+TEST_P(ClockAheadOnceTest, WhatTheClockAheadEndedComesBackAsItWas) {
+  BattlePassSystem& pass = BattlePassSystem::Instance();
+  pass.EnableSpecialPass();
+  CurrencyManager::Instance().AddCurrency(CurrencyType::StoreToken, 382, "Test");
+  ASSERT_TRUE(pass.GetStatusByIndex(1, true)->GetReward({}));
+  MonthPrizeSystem::Instance().EnableMonthyPrize();
+  MonthPrizeSystem::Instance().GetPrize();
+  ASSERT_THAT(TakeDailies(), testing::Contains("seven-day prize"));
+  const auto day = [](DateTime date) { return date.ToString("yyyy-MM-dd"); };
+  const std::string seasonEnd = day(BattlePassSystem::Instance().endDate);
+  const std::string cycleStart = day(SevenDayPrizeSystem_v2::Instance().CycleStartDate());
+
+  RestartOn(DateTime::Parse(GetParam() + "T09:00:00").value());
+  ASSERT_THAT(TakeDailies(), testing::Contains("seven-day prize"));
+  ASSERT_FALSE(BattlePassSystem::Instance().specialPass);
+  ASSERT_NE(day(SevenDayPrizeSystem_v2::Instance().CycleStartDate()), cycleStart);
+  CurrencyManager::Instance().AddCurrency(CurrencyType::StoreToken, 40, "Test");
+  ASSERT_TRUE(BattlePassSystem::Instance().GetStatusByIndex(0, false)->GetReward({}));
+
+  RestartOn(DateTime(2027, 1, 21, 9));
+  EXPECT_TRUE(BattlePassSystem::Instance().specialPass);
+  EXPECT_EQ(day(BattlePassSystem::Instance().endDate), seasonEnd);
+  EXPECT_EQ(Tokens(), 382 + 40);
+  EXPECT_TRUE(IsTaken(1, true));
+  EXPECT_TRUE(IsTaken(0, false));  // paid in the season begun ahead
+  EXPECT_FALSE(IsTaken(0, true));
+  EXPECT_EQ(day(SevenDayPrizeSystem_v2::Instance().CycleStartDate()), cycleStart);
+  EXPECT_EQ(MonthPrizeSystem::Instance().GetDayCount(), 2);
+  EXPECT_TRUE(MonthPrizeSystem::Instance().CheckPrize());
+
+  // Brought back once: the next start leaves them as they are.
+  RestartOn(DateTime(2027, 1, 22, 9));
+  EXPECT_TRUE(BattlePassSystem::Instance().specialPass);
+  EXPECT_EQ(Tokens(), 382 + 40);
+  EXPECT_EQ(day(SevenDayPrizeSystem_v2::Instance().CycleStartDate()), cycleStart);
+  EXPECT_THAT(TakeDailies(), testing::Contains("seven-day prize"));
+}
+
+INSTANTIATE_TEST_SUITE_P(YearsOrAMonth, ClockAheadOnceTest, testing::Values("2030-01-20", "2027-02-20"),
+                         [](const auto& ahead) {
+                           std::string name = ahead.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
+// Ahead or not, a season whose days have all gone by the right clock stays ended, and one ended by a clock that has not
+// been shown wrong stays ended too.
+TEST_F(ClockAheadTest, ASeasonEndedByTheRightClockStaysEnded) {
+  BattlePassSystem::Instance().EnableSpecialPass();
+  for (const DateTime moment : {DateTime(2030, 1, 20, 9), DateTime(2027, 3, 1, 9), DateTime(2027, 3, 2, 9)}) {
+    RestartOn(moment);
+    EXPECT_FALSE(BattlePassSystem::Instance().specialPass) << moment.ToString("yyyy-MM-dd");
+  }
+  BattlePassSystem::Instance().EnableSpecialPass();
+  RestartOn(DateTime(2027, 4, 5, 9));
+  RestartOn(DateTime(2027, 4, 1, 9));
+  EXPECT_FALSE(BattlePassSystem::Instance().specialPass);
 }
 
 // Items that the store's own columns do not show wait by the same cycle: home's free gems and a once-a-day pack.

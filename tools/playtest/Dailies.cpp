@@ -7,6 +7,9 @@
 //   note-holdings                     remembers the currencies, the furthest chapter passed and the heroes' levels
 //   expect-holdings-kept              fails if any of them is below what was noted; the pass's tokens are left out,
 //                                     as they end with a season
+//   note-timed                        remembers the records that run for a time: the battle pass's season (its end,
+//                                     the special pass and the tokens), the seven-day cycle and the monthly pass
+//   expect-timed-kept                 fails unless each of them that today's clock finds still running is as noted
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -17,6 +20,8 @@
 #include "app/tutorial/TutorialManager.h"
 #include "economy/currency/CurrencyManager.h"
 #include "economy/mail/MailSystem.h"
+#include "economy/passes/BattlePassSystem.h"
+#include "economy/passes/MonthPrizeSystem.h"
 #include "economy/passes/SevenDayPrizeSystem_v2.h"
 #include "economy/store/StoreSystem.h"
 #include "engine/core/Clock.h"
@@ -149,6 +154,58 @@ void ExpectHoldingsKept(Playtest&, Arguments&) {
   if (!lost.empty()) Throw("the player lost what was held: {}", Strings::Join(lost, ", "));
 }
 
+// The records that run for a time, each with the last day of its run.
+struct Timed {
+  DateTime seasonEnd;
+  bool specialPass = false;
+  int tokens = 0;
+  DateTime cycleStart;
+  DateTime monthlyStart;
+  DateTime monthlyEnd;  // the first day without a prize
+};
+
+Timed TimedNow() {
+  const BattlePassSystem& pass = BattlePassSystem::Instance();
+  const MonthPrizeSystem& monthly = MonthPrizeSystem::Instance();
+  return {pass.endDate,
+          pass.specialPass,
+          Held(CurrencyType::StoreToken),
+          SevenDayPrizeSystem_v2::Instance().CycleStartDate(),
+          monthly.startDate,
+          monthly.endDate};
+}
+
+std::optional<Timed> notedTimed;
+
+void NoteTimed(Playtest&, Arguments&) { notedTimed = TimedNow(); }
+
+std::string Day(DateTime date) { return date.ToString("yyyy-MM-dd"); }
+
+// A record that today's clock finds over may have ended; one that it finds running must be as it was.
+void ExpectTimedKept(Playtest&, Arguments&) {
+  if (!notedTimed) Throw("expect-timed-kept needs note-timed first");
+  const Timed& was = *notedTimed;
+  const Timed now = TimedNow();
+  const DateTime today = Clock::Today();
+  std::vector<std::string> changed;
+  if (today <= was.seasonEnd) {
+    if (now.seasonEnd != was.seasonEnd)
+      changed.push_back(Format("the season ends {} (was {})", Day(now.seasonEnd), Day(was.seasonEnd)));
+    if (now.specialPass != was.specialPass)
+      changed.push_back(Format("the special pass is {} (was {})", now.specialPass, was.specialPass));
+    if (now.tokens < was.tokens)
+      changed.push_back(Format("the pass's tokens are {} (were {})", now.tokens, was.tokens));
+  }
+  const DateTime cycleEnd = was.cycleStart.AddDays(SevenDayPrizeSystem_v2::cycleDuringDays - 1);
+  if (was.cycleStart != DateTime::MinValue() && today >= was.cycleStart && today <= cycleEnd &&
+      now.cycleStart != was.cycleStart)
+    changed.push_back(Format("the seven-day cycle began {} (was {})", Day(now.cycleStart), Day(was.cycleStart)));
+  if (today < was.monthlyEnd && (now.monthlyStart != was.monthlyStart || now.monthlyEnd != was.monthlyEnd))
+    changed.push_back(Format("the monthly pass runs {} to {} (was {} to {})", Day(now.monthlyStart),
+                             Day(now.monthlyEnd), Day(was.monthlyStart), Day(was.monthlyEnd)));
+  if (!changed.empty()) Throw("on {}, what runs for a time changed: {}", Day(today), Strings::Join(changed, ", "));
+}
+
 void RestartAt(Playtest& game, Arguments& arguments) {
   const std::string text = arguments.Word();
   const std::optional<DateTime> time = DateTime::Parse(text);
@@ -160,7 +217,9 @@ const RegisterCommands registered = {{"restart-at", RestartAt},
                                      {"expect-dailies", ExpectDailies},
                                      {"take-dailies", TakeDailies},
                                      {"note-holdings", NoteHoldings},
-                                     {"expect-holdings-kept", ExpectHoldingsKept}};
+                                     {"expect-holdings-kept", ExpectHoldingsKept},
+                                     {"note-timed", NoteTimed},
+                                     {"expect-timed-kept", ExpectTimedKept}};
 
 }  // namespace
 }  // namespace lf

@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
 #include "persistence/PrefsMapper.h"
+#include "persistence/StoredDates.h"
 #include "screens/store_and_rewards/passes/UI_BattlePassWindow.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -17,7 +18,7 @@
 namespace lf {
 namespace {
 
-const RegisterTypes<BattlePassSetting, BattlePassSystem> registered;
+const RegisterTypes<BattlePassSetting, BattlePassSystem, BattlePassEndedSeason> registered;
 
 constexpr const char* kSource = "BattlePass";
 
@@ -84,6 +85,16 @@ void BattlePassSystem::Describe(Type<BattlePassSystem>& t) {
       .Stored("specialPass", &BattlePassSystem::specialPass);
 }
 
+void BattlePassEndedSeason::Describe(Type<BattlePassEndedSeason>& t) {
+  // Its days are read as they stand: a day far ahead of the clock is what shows that the clock ran ahead.
+  t.Stored("endedOn", &BattlePassEndedSeason::endedOn)
+      .Stored("endDate", &BattlePassEndedSeason::endDate)
+      .Stored("specialPass", &BattlePassEndedSeason::specialPass)
+      .Stored("tokens", &BattlePassEndedSeason::tokens)
+      .NeverNegative()
+      .Stored("taken", &BattlePassEndedSeason::taken);
+}
+
 const BattlePassSetting& BattlePassSystem::GetSetting() {
   const auto setting = AssetManager::GetAsset<BattlePassSetting>(AssetManager::Address::BattlePassSetting);
   if (!setting) Throw("The battle pass's table is not loaded");
@@ -98,6 +109,7 @@ void BattlePassSystem::Init() {
     LoadStatus(step, false, setting.GetPrizes(step).defaultPrizes);
     LoadStatus(step, true, setting.GetPrizes(step).extraPrizes);
   }
+  BringBackSeasonEndedAhead();
   CheckRequireReset();
   isInit = true;
 }
@@ -119,8 +131,40 @@ void BattlePassSystem::KeepSeasonWithoutItsEnd() {
   PrefsMapper::Save(*this);
 }
 
+void BattlePassSystem::KeepEndingSeason() {
+  BattlePassEndedSeason ended{
+      .endedOn = Clock::Today(), .endDate = endDate, .specialPass = specialPass, .tokens = HeldTokens()};
+  for (const BattlePassStatus& status : battlePrizeStatus) {
+    if (status.IsRewared) ended.taken.push_back(status.Id);
+  }
+  PrefsMapper::Save(ended);
+}
+
+void BattlePassSystem::BringBackSeasonEndedAhead() {
+  if (!PrefsMapper::ExistsSingle<BattlePassEndedSeason>()) return;
+  BattlePassEndedSeason ended = PrefsMapper::Load<BattlePassEndedSeason>();
+  if (!StoredDates::WasEndedAhead(ended.endedOn)) return;
+  PrefsMapper::Save(BattlePassEndedSeason{});
+  if (Clock::Today() > ended.endDate) return;  // it would have ended by now anyway
+  Log::Warning("The battle pass's season was ended on {}, a day that the clock has not reached: it goes on until {}",
+               ended.endedOn.ToString("yyyy-MM-dd"), ended.endDate.ToString("yyyy-MM-dd"));
+  // What the season begun ahead brought is kept as well: its tokens, its pass and the steps it paid.
+  endDate = ended.endDate;
+  specialPass = specialPass || ended.specialPass;
+  if (ended.tokens > 0) CurrencyManager::Instance().AddCurrency(CurrencyType::StoreToken, ended.tokens, kSource);
+  for (BattlePassStatus& status : battlePrizeStatus) {
+    if (!status.IsRewared && std::ranges::count(ended.taken, status.Id) > 0) {
+      status.IsRewared = true;
+      status.Save();
+    }
+  }
+  PrefsMapper::Save(*this);
+}
+
 void BattlePassSystem::ResetProgress() {
   Log::Warning("Require Reset BattlePass");
+  // A first start has no season to keep.
+  if (endDate != DateTime::MinValue()) KeepEndingSeason();
   endDate = Clock::Today().AddDays(battlePassCycleDays);
   specialPass = false;
   CurrencyManager::Instance().ConsumeCurrency(CurrencyType::StoreToken, HeldTokens(), {});

@@ -48,6 +48,18 @@ struct BattlePassStatus {
   void Save() const;
 };
 
+// The season that the last new one replaced, as it was then, and the day on which it was replaced. A clock that ran
+// ahead may end a season that has days left; once the clock has come right, it comes back.
+struct BattlePassEndedSeason {
+  DateTime endedOn;  // the minimum date while none is kept
+  DateTime endDate;
+  bool specialPass = false;
+  int tokens = 0;
+  std::vector<std::string> taken;  // the ids of the steps that were taken
+
+  static void Describe(Type<BattlePassEndedSeason>& t);
+};
+
 class BattlePassSystem : public SceneSingleton<BattlePassSystem> {
  public:
   using BattlePassStatus = lf::BattlePassStatus;
@@ -78,6 +90,9 @@ class BattlePassSystem : public SceneSingleton<BattlePassSystem> {
 
  private:
   void KeepSeasonWithoutItsEnd();
+  void KeepEndingSeason();
+  // Brings back the season kept at the last reset when the clock now shows that that reset came from a clock ahead.
+  void BringBackSeasonEndedAhead();
   void LoadStatus(int step, bool isExtra, const MixedPrize& prize);
 
   bool isInit = false;

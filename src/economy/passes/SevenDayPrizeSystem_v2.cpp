@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/text/Localization.h"
 #include "persistence/PrefsMapper.h"
+#include "persistence/StoredDates.h"
 #include "platform/NotificationScheduler.h"
 #include "platform/Platform.h"
 #include "screens/store_and_rewards/passes/UI_DailyRewardDialog.h"
@@ -15,7 +16,7 @@
 namespace lf {
 namespace {
 
-const RegisterTypes<SevenDayPrizeSystem_v2> registered;
+const RegisterTypes<SevenDayPrizeSystem_v2, SevenDayPrizeReplacedCycle> registered;
 
 constexpr const char* kSource = "SevenDayPrize";
 
@@ -40,6 +41,12 @@ void SevenDayPrizeSystemRecord::Describe(Type<SevenDayPrizeSystemRecord>& t) {
       .Stored("isSystemStart", &SevenDayPrizeSystemRecord::isSystemStart);
 }
 
+void SevenDayPrizeReplacedCycle::Describe(Type<SevenDayPrizeReplacedCycle>& t) {
+  // Its days are read as they stand: a day far ahead of the clock is what shows that the clock ran ahead.
+  t.Stored("replacedOn", &SevenDayPrizeReplacedCycle::replacedOn)
+      .Stored("cycleStartDate", &SevenDayPrizeReplacedCycle::cycleStartDate);
+}
+
 void SevenDayPrizeSystem_v2::Describe(Type<SevenDayPrizeSystem_v2>& t) {
   t.Field("prizes", &SevenDayPrizeSystem_v2::prizes);
 }
@@ -48,7 +55,26 @@ void SevenDayPrizeSystem_v2::OnRead(const ContentNode& node) {
   if (prizes.size() != cycleDuringDays) node.Fail("needs a prize for each of the seven days");
 }
 
-void SevenDayPrizeSystem_v2::Init() { record = PrefsMapper::Load<SevenDayPrizeSystemRecord>(); }
+void SevenDayPrizeSystem_v2::Init() {
+  record = PrefsMapper::Load<SevenDayPrizeSystemRecord>();
+  BringBackCycleReplacedAhead();
+}
+
+void SevenDayPrizeSystem_v2::BringBackCycleReplacedAhead() {
+  if (!PrefsMapper::ExistsSingle<SevenDayPrizeReplacedCycle>()) return;
+  const auto replaced = PrefsMapper::Load<SevenDayPrizeReplacedCycle>();
+  if (!StoredDates::WasEndedAhead(replaced.replacedOn)) return;
+  PrefsMapper::Save(SevenDayPrizeReplacedCycle{});
+  const DateTime today = Clock::Today();
+  const DateTime lastDay = replaced.cycleStartDate.AddDays(cycleDuringDays - 1);
+  if (today < replaced.cycleStartDate || today > lastDay) return;  // today belongs to no day of it
+  Log::Warning(
+      "The daily prizes' cycle was replaced on {}, a day that the clock has not reached: the cycle of {} goes on",
+      replaced.replacedOn.ToString("yyyy-MM-dd"), replaced.cycleStartDate.ToString("yyyy-MM-dd"));
+  record.cycleStartDate = replaced.cycleStartDate;
+  PrefsMapper::Save(record);
+  SetReminder(today == lastDay ? std::nullopt : std::optional(lastDay.AddHours(arriveHour)));
+}
 
 void SevenDayPrizeSystem_v2::StartSystem() {
   record.isSystemStart = true;
@@ -57,6 +83,10 @@ void SevenDayPrizeSystem_v2::StartSystem() {
 }
 
 void SevenDayPrizeSystem_v2::StartNewCycle(DateTime startDate) {
+  if (record.cycleStartDate != DateTime::MinValue()) {
+    PrefsMapper::Save(
+        SevenDayPrizeReplacedCycle{.replacedOn = Clock::Today(), .cycleStartDate = record.cycleStartDate});
+  }
   record.cycleStartDate = startDate;
   PrefsMapper::Save(record);
   SetReminder(CycleEndDate().AddHours(arriveHour));

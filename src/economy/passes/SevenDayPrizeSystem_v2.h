@@ -20,6 +20,15 @@ struct SevenDayPrizeSystemRecord {
   static void Describe(Type<SevenDayPrizeSystemRecord>& t);
 };
 
+// The cycle that the last new one replaced, and the day on which it was replaced. A clock that ran ahead may replace a
+// cycle that has days left; once the clock has come right, it comes back.
+struct SevenDayPrizeReplacedCycle {
+  DateTime replacedOn;  // the minimum date while none is kept
+  DateTime cycleStartDate;
+
+  static void Describe(Type<SevenDayPrizeReplacedCycle>& t);
+};
+
 class SevenDayPrizeSystem_v2 : public SceneSingleton<SevenDayPrizeSystem_v2> {
  public:
   struct DayState {
@@ -63,6 +72,8 @@ class SevenDayPrizeSystem_v2 : public SceneSingleton<SevenDayPrizeSystem_v2> {
   Routine CheckShowDialog(DateTime targetDate);
 
  private:
+  void BringBackCycleReplacedAhead();
+
   SevenDayPrizeSystemRecord record;
 };
 
