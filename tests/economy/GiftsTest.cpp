@@ -11,6 +11,7 @@
 #include "economy/passes/VIPFunctionManager.h"
 #include "economy/promotions/PromotePageManager.h"
 #include "engine/app/Input.h"
+#include "engine/app/Screen.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
@@ -248,6 +249,26 @@ TEST_F(GiftsTest, LongMailTextsAreCutToWhatTheirPlacesHold) {
   EXPECT_TRUE(Shows(std::string(300, 'T') + "…"));
   EXPECT_FALSE(Shows(std::string(301, 'T')));
   EXPECT_TRUE(Shows(std::string(24, 'T') + "…"));
+}
+
+// Tags in a letter are a server's to write: one that would make the card larger than the screen, or move its text away,
+// is left out, and the letter can be taken as any other.
+TEST_F(GiftsTest, AnOutsideLettersTagsCannotPushItsButtonOutOfReach) {
+  ReceiveMails(R"({"id": "tall", "prizes": {"Coin": 7}, "title": {"en": "<size=10000>Far"},
+                   "btnText": {"en": "<size=10000>Take<pos=-9000>"},
+                   "des": {"en": "<size=5000%>away<voffset=9000> and <mspace=900>up<nobr> high"}})",
+               R"(["tall"])");
+  GoTo("Mail");
+  TapText("Far");
+  RunFrames(2);
+  ASSERT_TRUE(Shows("away and up high"));
+  for (UI_NoticeBoardCard* card : Scenes::FindComponents<UI_NoticeBoardCard>()) {
+    EXPECT_LE(card->GetRect().WorldBounds().size.y, Screen::Size().y / 2.f) << card->Object().Path();
+  }
+  const int coins = Held(Coin);
+  Tap("BtnMessage");
+  LeaveRewardPages();
+  EXPECT_EQ(Held(Coin), coins + 7);
 }
 
 TEST_F(GiftsTest, NoticeBoardTakesAClaimedCardAway) {
