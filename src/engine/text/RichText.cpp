@@ -199,8 +199,11 @@ std::string KeepSafeTagsOnce(std::string_view text) {
     const std::string_view written = text.substr(start, offset - start);
     switch (tag->kind) {
       case TagKind::Color:
-      case TagKind::Bold:
-      case TagKind::Break: kept += written; break;
+      case TagKind::Bold: kept += written; break;
+      // As a plain line break, so that a place which holds only so many lines can count them.
+      case TagKind::Break:
+        if (!tag->isClosing) kept += '\n';
+        break;
       case TagKind::Size:
         if (tag->isClosing) {
           kept += "</size>";

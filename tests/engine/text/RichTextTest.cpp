@@ -12,7 +12,7 @@ using RichTextTest = EngineTest;
 TEST_F(RichTextTest, OutsideTextKeepsOnlyTagsThatCannotBreakAPage) {
   AddContent("design/text_glyphs", R"({"3": "quarters"})");
   const std::pair<const char*, const char*> cases[] = {
-      {"<color=#f00><b>a</b></color><br><color=gold>b", "<color=#f00><b>a</b></color><br><color=gold>b"},
+      {"<color=#f00><b>a</b></color><BR></br><color=gold>b", "<color=#f00><b>a</b></color>\n<color=gold>b"},
       {"1 < 2 <i> 3 >", "1 < 2 <i> 3 >"},
       // Sizes are shares of the label's own, from half to twice it; any other keeps the label's size.
       {"<size=5000%>a</size><SIZE=\"10%\">b</size=9><size=1.5em>c",

@@ -21,6 +21,7 @@ constexpr size_t kTitleCharacters = 40;
 constexpr size_t kButtonCharacters = 24;
 constexpr size_t kDescriptionCharacters = 300;
 constexpr size_t kShareCharacters = 1000;
+constexpr int kDescriptionLineBreaks = 12;
 constexpr float kOpenTitleY = -39.f;
 constexpr float kClosedTitleY = -78.f;
 
@@ -82,8 +83,13 @@ void UI_NoticeBoardCard::SetPrize(const std::vector<CurrencyUsageData>& currency
   for (size_t box = total; box < kBoxesInARow; ++box) GenerateRewardOneBox(*rewardBoxParent, nullptr, {}, 0, false);
 }
 
+// A run of empty lines would make a card taller than the list: the line breaks after the first few become spaces.
 void UI_NoticeBoardCard::SetDescription(std::string text) {
   describeCache = Strings::Cut(KeepSafeTags(text), kDescriptionCharacters);
+  int breaks = 0;
+  for (char& c : describeCache) {
+    if (c == '\n' && ++breaks > kDescriptionLineBreaks) c = ' ';
+  }
   TextExpandSwitch(false);
 }
 
