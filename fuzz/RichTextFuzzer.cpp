@@ -1,6 +1,7 @@
 // Any text on a label, as mail from the server or a player's typing could bring it.
 #include "FuzzSupport.h"
 #include "engine/text/Localization.h"
+#include "engine/text/RichText.h"
 #include "engine/text/TextLayout.h"
 
 using namespace lf;
@@ -10,6 +11,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = InputText(data, size);
   Check(Localization::FillParameters(text, {}) == text);
   Check(StripTags(text).size() <= text.size());
+
+  // What is kept of an outside text is kept again as it is, and holds no tag that moves text or sizes it out of bounds.
+  const std::string kept = KeepSafeTags(text);
+  Check(KeepSafeTags(kept) == kept);
+  std::vector<RichCharacter> characters;
+  ParseRichText(kept, 40.f, characters);
+  for (const RichCharacter& character : characters) {
+    Check(character.size >= 20.f && character.size <= 80.f);
+    Check(!character.position && character.rise == 0.f && character.cellWidth == 0.f && !character.isUnbreakable);
+  }
 
   TextLayout layout;
   layout.SetText(text, {.minScale = 0.5f, .language = kLanguages[size % kLanguages.size()].language});

@@ -11,10 +11,12 @@
 #include "economy/passes/VIPFunctionManager.h"
 #include "economy/promotions/PromotePageManager.h"
 #include "engine/app/Input.h"
+#include "engine/app/Screen.h"
 #include "engine/app/Settings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsProvider.h"
 #include "platform/CouponDatabase.h"
@@ -248,6 +250,40 @@ TEST_F(GiftsTest, LongMailTextsAreCutToWhatTheirPlacesHold) {
   EXPECT_TRUE(Shows(std::string(300, 'T') + "…"));
   EXPECT_FALSE(Shows(std::string(301, 'T')));
   EXPECT_TRUE(Shows(std::string(24, 'T') + "…"));
+}
+
+// Tags and lines in a letter are a server's to write. One that would make the card larger than the screen, or move its
+// text away, is left out; a card, open, is shorter than the list, and the letter can be taken as any other.
+TEST_F(GiftsTest, AnOutsideLettersTagsAndLinesCannotPushItsButtonOutOfReach) {
+  const std::string emptyLines = Strings::Replace(std::string(280, 'n'), "n", "\\n");
+  ReceiveMails(R"({"id": "tags", "prizes": {"Coin": 7}, "title": {"en": "<size=10000>Far"},
+                   "btnText": {"en": "<size=10000>Take<pos=-9000>"},
+                   "des": {"en": "<size=5000%>away<voffset=9000> and <mspace=900>up<nobr> high"}},
+                  {"id": "lines", "prizes": {"Coin": 5}, "title": {"en": "Long"},
+                   "des": {"en": "<size=200%>)" +
+                   emptyLines + R"(end"}})",
+               R"(["tags", "lines"])");
+  GoTo("Mail");
+  for (const auto& [title, shown, coins] : {std::tuple("Far", "away and up high", 7), std::tuple("Long", "end", 5)}) {
+    TapText(title);
+    RunFrames(2);
+    ASSERT_TRUE(Shows(shown)) << title;
+    ScrollView* list = nullptr;
+    for (UI_NoticeBoardCard* card : Scenes::FindComponents<UI_NoticeBoardCard>()) {
+      ScrollView* holder = card->Object().GetComponentInParent<ScrollView>();
+      if (!holder || !card->Object().IsActive()) continue;
+      list = holder;
+      EXPECT_LT(card->GetRect().WorldBounds().size.y, list->Viewport().WorldBounds().size.y) << title;
+    }
+    // The letter lies just above the last card, so its buttons show at the end of the list.
+    ASSERT_TRUE(list);
+    list->SetVerticalPosition(0.f);
+    RunFrames(2);
+    const int held = Held(Coin);
+    Tap("BtnMessage");
+    LeaveRewardPages();
+    EXPECT_EQ(Held(Coin), held + coins) << title;
+  }
 }
 
 TEST_F(GiftsTest, NoticeBoardTakesAClaimedCardAway) {

@@ -3,6 +3,7 @@
 #include "economy/purchase/IAPController.h"
 #include "engine/core/Strings.h"
 #include "engine/reflect/Type.h"
+#include "engine/text/RichText.h"
 #include "engine/text/Text.h"
 #include "foundation/helpers/NumberTexts.h"
 
@@ -22,8 +23,8 @@ std::string IAPPriceGetSetter::GetDeletePrice(const std::string& productId) {
   IAPController& purchases = IAPController::Instance();
   if (!purchases.StoreController()) return {};
   const StoreProduct* product = purchases.GetProduct(productId);
-  // The store writes it, and a price button holds only so much.
-  return product ? Strings::Cut(product->localizedPriceString, kMaxPriceCharacters) : std::string();
+  // The store writes it, and a price button holds only so much, with no tag that would move it off the button.
+  return product ? Strings::Cut(KeepSafeTags(product->localizedPriceString), kMaxPriceCharacters) : std::string();
 }
 
 void IAPPriceGetSetter::SetPrice() {

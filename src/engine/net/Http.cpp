@@ -4,9 +4,12 @@
 
 #include <atomic>
 #include <list>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "engine/app/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Math.h"
 #include "engine/core/PerGame.h"
 #include "engine/core/Strings.h"
@@ -21,17 +24,13 @@ constexpr int kFirstErrorStatus = 400;
 // One download on a thread of its own. Destroying it wakes that thread and makes it give up.
 class Transfer {
  public:
-  Transfer(const std::string& url, float timeoutSeconds) : isLocal(Strings::ToLower(url).starts_with("file:")) {
+  Transfer(const std::string& url, float timeoutSeconds) {
     if (!easy || !multi) Throw("Cannot start an HTTP request");
     Configure(url, timeoutSeconds);
     worker = std::jthread([this](std::stop_token stop) { Run(stop); });
   }
 
-  bool IsFinished() {
-    // Waiting for a file costs next to nothing, and makes a game that stays on this machine repeatable.
-    if (isLocal) isFinished.wait(false);
-    return isFinished;
-  }
+  bool IsFinished() const { return isFinished; }
   HttpResponse TakeResponse() { return std::move(response); }
 
  private:
@@ -45,7 +44,8 @@ class Transfer {
     const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); };
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_TIMEOUT_MS, long{std::max(1, CeilToInt(timeoutSeconds * 1000.f))});
-    set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // A file is never the library's to open: it would wait for a pipe's other end, or read a device without end.
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -69,7 +69,6 @@ class Transfer {
     Conclude(message ? message->data.result : CURLE_ABORTED_BY_CALLBACK);
     curl_multi_remove_handle(multi.get(), easy.get());
     isFinished = true;
-    isFinished.notify_one();
   }
 
   void Conclude(CURLcode result) {
@@ -86,13 +85,69 @@ class Transfer {
     }
   }
 
-  const bool isLocal;
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), &curl_multi_cleanup};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), &curl_easy_cleanup};
   HttpResponse response;  // the worker's until isFinished
   std::atomic<bool> isFinished = false;
   std::jthread worker;  // last, so that it ends before what it uses
 };
+
+// The path that a file: URL names, with its escapes undone: "file:///a%20b", "file://localhost/a%20b" and "file:/a%20b"
+// all name "/a b". Nothing for another host, a relative path or an escaped zero byte.
+std::optional<std::string> PathOf(std::string_view url) {
+  std::string_view rest = url.substr(std::string_view("file:").size());
+  if (rest.starts_with("//")) {
+    rest.remove_prefix(2);
+    const size_t slash = std::min(rest.find('/'), rest.size());
+    if (const std::string_view host = rest.substr(0, slash);
+        !host.empty() && !Strings::EqualsIgnoreCase(host, "localhost")) {
+      return std::nullopt;
+    }
+    rest.remove_prefix(slash);
+  }
+  if (!rest.starts_with('/')) return std::nullopt;
+  std::string path;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] != '%') {
+      path += rest[i];
+      continue;
+    }
+    const auto digit = [&](size_t at) {
+      const char c = at < rest.size() ? rest[at] : '\0';
+      if (Strings::IsDigit(c)) return c - '0';
+      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+      return -1;
+    };
+    const int high = digit(i + 1), low = digit(i + 2);
+    if (high < 0 || low < 0 || (high == 0 && low == 0)) return std::nullopt;
+    path += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return path;
+}
+
+// A file: URL is read as the game reads any file: a regular file only, opened without waiting, and no further than the
+// limit. Nothing goes to another thread, so the answer is ready at once and is handed over in the next frame, which
+// makes a game that stays on this machine repeatable.
+HttpResponse ReadLocal(std::string_view url) {
+  HttpResponse response;
+  const auto fail = [&](std::string error) {
+    response.isNetworkError = true;
+    response.error = std::move(error);
+    return response;
+  };
+  const std::optional<std::string> path = PathOf(url);
+  if (!path) return fail("Not a local file's URL");
+  try {
+    std::optional<std::string> body = Files::Read(*path, kMaxBodyBytes);
+    if (!body) return fail("No such file");
+    response.body = std::move(*body);
+  } catch (const FileError& error) {
+    return fail(error.what());
+  }
+  return response;
+}
 
 class Client : public Tracked {
  public:
@@ -103,13 +158,18 @@ class Client : public Tracked {
   }
 
   HttpRequest Start(const std::string& url, float timeoutSeconds, Callback<const HttpResponse&> onDone) {
-    pending.push_back({std::make_unique<Transfer>(url, timeoutSeconds), std::move(onDone)});
+    if (Strings::ToLower(url).starts_with("file:")) {
+      pending.push_back({nullptr, ReadLocal(url), std::move(onDone)});
+    } else {
+      pending.push_back({std::make_unique<Transfer>(url, timeoutSeconds), {}, std::move(onDone)});
+    }
     return HttpRequest(pending.back().outcome);
   }
 
  private:
   struct Pending {
-    std::unique_ptr<Transfer> transfer;
+    std::unique_ptr<Transfer> transfer;  // none for a file, whose answer is already there
+    HttpResponse localResponse;
     Callback<const HttpResponse&> onDone;
     std::shared_ptr<HttpRequest::Outcome> outcome = std::make_shared<HttpRequest::Outcome>();
   };
@@ -119,10 +179,10 @@ class Client : public Tracked {
     std::list<Pending> finished;
     for (auto next = pending.begin(); next != pending.end();) {
       const auto request = next++;
-      if (request->transfer->IsFinished()) finished.splice(finished.end(), pending, request);
+      if (!request->transfer || request->transfer->IsFinished()) finished.splice(finished.end(), pending, request);
     }
     for (Pending& request : finished) {
-      *request.outcome = {true, request.transfer->TakeResponse()};
+      *request.outcome = {true, request.transfer ? request.transfer->TakeResponse() : std::move(request.localResponse)};
       request.onDone(request.outcome->response);
     }
   }

@@ -1,5 +1,6 @@
 // Fetches an http:, https: or file: URL without holding up the frame. The answer arrives on the main thread at the
-// start of a later frame; for a file: URL that is always the next one.
+// start of a later frame; for a file: URL that is always the next one. A file: URL reads a regular file of this
+// machine as every other file is read: a pipe, a device or a folder fails at once, and nothing waits for it.
 //
 //   HttpRequest request = Http::Get(url, 4.f);
 //   co_await request;

@@ -180,4 +180,70 @@ std::string StripTags(std::string_view text) {
   return plain;
 }
 
+namespace {
+
+constexpr float kLeastOutsideSize = 50.f;  // in percent of the label's size
+constexpr float kMostOutsideSize = 200.f;
+
+// One pass over the text. A tag left out can bring together what stood around it ("<si<b>ze=9>"), so the caller
+// repeats it until nothing changes.
+std::string KeepSafeTagsOnce(std::string_view text) {
+  std::string kept;
+  for (std::size_t offset = 0; offset < text.size();) {
+    const std::size_t start = offset;
+    const std::optional<Tag> tag = NextTag(text, offset);
+    if (!tag) {
+      kept += text[offset++];
+      continue;
+    }
+    const std::string_view written = text.substr(start, offset - start);
+    switch (tag->kind) {
+      case TagKind::Color:
+      case TagKind::Bold: kept += written; break;
+      // As a plain line break, so that a place which holds only so many lines can count them.
+      case TagKind::Break:
+        if (!tag->isClosing) kept += '\n';
+        break;
+      case TagKind::Size:
+        if (tag->isClosing) {
+          kept += "</size>";
+        } else {
+          // Only a share of the label's size is kept, since what a fixed size means depends on the label; the
+          // others keep the label's size, so that the closing tags still match.
+          const std::optional<float> percent = ParseLength(tag->value, 100.f);
+          const bool isShare = percent && percent != ParseLength(tag->value, 200.f);
+          const float share = isShare ? std::clamp(*percent, kLeastOutsideSize, kMostOutsideSize) : 100.f;
+          kept += "<size=" + Strings::FormatNumber(share, "0.#") + "%>";
+        }
+        break;
+      case TagKind::Sprite: {
+        int sprite = -1;
+        const auto [end, error] = std::from_chars(tag->value.data(), tag->value.data() + tag->value.size(), sprite);
+        const bool isKnown = error == std::errc() && end == tag->value.data() + tag->value.size() && sprite >= 0 &&
+                             ContentFiles::Json("design/text_glyphs").Find(std::to_string(sprite));
+        if (isKnown && !tag->isClosing) kept += "<sprite=" + std::to_string(sprite) + ">";
+        break;
+      }
+      case TagKind::NoBreak:
+      case TagKind::Position:
+      case TagKind::Rise:
+      case TagKind::CellWidth: break;
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::string KeepSafeTags(std::string_view text) {
+  // Each pass that changes the text leaves a tag out, so the passes are fewer than the characters.
+  std::string kept = KeepSafeTagsOnce(text);
+  for (size_t pass = 0; pass <= text.size(); ++pass) {
+    std::string again = KeepSafeTagsOnce(kept);
+    if (again == kept) return kept;
+    kept = std::move(again);
+  }
+  return Strings::Replace(kept, "<", "\u2039");
+}
+
 }  // namespace lf

@@ -33,4 +33,11 @@ void ParsePlainText(std::string_view text, float fontSize, std::vector<RichChara
 // The text as a player reads it: without tags and inline pictures.
 std::string StripTags(std::string_view text);
 
+// For a text from outside the game (a server, a store, an account, a file that anyone can edit), which may hold any
+// tag at any value: keeps only what cannot break a page. Colours, bold, line breaks (as "\n") and the game's own
+// inline pictures stay, and a size stays as a share of the label's own, held to between half and twice it. A size in
+// fixed units, a move of the pen or the baseline, equal widths, a run without line breaks and a picture that the game
+// lacks are left out, and what is left forms no new tag.
+std::string KeepSafeTags(std::string_view text);
+
 }  // namespace lf

@@ -1,8 +1,14 @@
 #include "engine/net/Http.h"
 
+#include <sys/stat.h>
+
+#include <fcntl.h>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -55,6 +61,52 @@ TEST_F(HttpTest, AFileAnswersInTheNextFrameIfTheOwnerStillLives) {
   EXPECT_EQ(heard, "");
   RunFrames(1);
   EXPECT_EQ(heard, "[]");
+}
+
+// What is no regular file fails in the next frame, as a missing one does, and the frame never waits for it.
+TEST_F(HttpTest, AFileUrlReadsOnlyARegularFileAndNeverWaits) {
+  const std::string folder = options.dataFolder + "/a folder";
+  Files::WriteAtomic(folder + "/list.json", "[1]");
+  const std::string pipe = folder + "/pipe.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+  // Should a frame wait for the pipe's other end after all, this ends the wait after a while, and the test fails.
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool isOver = false;
+  std::jthread unblock([&] {
+    std::unique_lock lock(mutex);
+    if (wake.wait_for(lock, std::chrono::seconds(20), [&] { return isOver; })) return;
+    if (const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) close(end);
+  });
+
+  const std::string at = "file://" + Strings::Replace(folder, " ", "%20");
+  const struct {
+    std::string url;
+    std::string body;  // nothing for a failure
+  } cases[] = {
+      {at + "/list.json", "[1]"},
+      {"FILE://localhost" + Strings::Replace(folder, " ", "%20") + "/list%2Ejson", "[1]"},
+      {"file:" + Strings::Replace(folder, " ", "%20") + "/list.json", "[1]"},
+      {at + "/pipe.json", ""},
+      {at, ""},
+      {"file:///dev/zero", ""},
+      {at + "/missing.json", ""},
+      {"file://elsewhere" + Strings::Replace(folder, " ", "%20") + "/list.json", ""},
+      {at + "/list.json%00", ""},
+  };
+  for (const auto& [url, body] : cases) {
+    const HttpRequest request = Http::Get(url, 30.f);
+    RunFrames(1);
+    ASSERT_TRUE(request.IsDone()) << url;
+    EXPECT_EQ(request.Response().IsSuccess(), !body.empty()) << url;
+    EXPECT_EQ(request.Response().body, body) << url;
+  }
+  {
+    const std::lock_guard lock(mutex);
+    isOver = true;
+  }
+  wake.notify_one();
 }
 
 TEST_F(HttpTest, StoppingTheEngineAbandonsARequest) {

@@ -17,7 +17,8 @@ void LayoutElement::Describe(Type<LayoutElement>& t) {
       .Field("preferredHeight", &LayoutElement::preferredHeight)
       .Field("flexibleWidth", &LayoutElement::flexibleWidth)
       .Field("flexibleHeight", &LayoutElement::flexibleHeight)
-      .Field("maxWidth", &LayoutElement::maxWidth);
+      .Field("maxWidth", &LayoutElement::maxWidth)
+      .Field("maxHeight", &LayoutElement::maxHeight);
 }
 
 void LayoutElement::Override(LayoutSize& size, LayoutAxis axis) const {
@@ -27,11 +28,12 @@ void LayoutElement::Override(LayoutSize& size, LayoutAxis axis) const {
     if (own.*member >= 0.f) size.*member = own.*member;
   }
   if (axis == kAxisX && maxWidth >= 0.f) size.preferred = std::min(size.preferred, maxWidth);
+  if (axis == kAxisY && maxHeight >= 0.f) size.preferred = std::min(size.preferred, maxHeight);
 }
 
 void LayoutElement::Digest(LayoutDigest& digest) const {
   digest.Add(ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight,
-             maxWidth);
+             maxWidth, maxHeight);
 }
 
 void ContentSizeFitter::Describe(Type<ContentSizeFitter>& t) {

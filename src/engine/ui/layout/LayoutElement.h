@@ -21,6 +21,8 @@ class LayoutElement : public LayoutComponent {
   float flexibleHeight = -1.f;
   // Limits the preferred width, so that a text wraps only once it is long.
   float maxWidth = -1.f;
+  // Limits the preferred height, so that a long text shrinks rather than grow past it.
+  float maxHeight = -1.f;
 
   void Override(LayoutSize& size, LayoutAxis axis) const;
   static void Describe(Type<LayoutElement>& t);

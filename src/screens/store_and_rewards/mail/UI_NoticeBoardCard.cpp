@@ -4,6 +4,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Localize.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/controls/Button.h"
 #include "services/native/QV_APIController.h"
 #include "view/kit/LocalizeExtensions.h"
@@ -14,12 +15,13 @@ namespace {
 const RegisterTypes<UI_NoticeBoardCard> registered;
 
 constexpr size_t kBoxesInARow = 5;
-// Mails come from outside, and each place on the card holds only so many characters, in any language, at the least
-// size to which its text may shrink.
+// Mails come from outside: each place on the card holds only so many characters, in any language, at the least size
+// to which its text may shrink, and only tags that cannot make the card too large for the screen.
 constexpr size_t kTitleCharacters = 40;
 constexpr size_t kButtonCharacters = 24;
 constexpr size_t kDescriptionCharacters = 300;
 constexpr size_t kShareCharacters = 1000;
+constexpr int kDescriptionLineBreaks = 12;
 constexpr float kOpenTitleY = -39.f;
 constexpr float kClosedTitleY = -78.f;
 
@@ -62,11 +64,11 @@ void UI_NoticeBoardCard::SetCard(bool opened) {
 }
 
 void UI_NoticeBoardCard::SetTitle(std::string text) {
-  LocalizeExtensions::SetText(*titleText, Strings::Cut(text, kTitleCharacters));
+  LocalizeExtensions::SetText(*titleText, Strings::Cut(KeepSafeTags(text), kTitleCharacters));
 }
 
 void UI_NoticeBoardCard::SetMsgButtonText(std::string text) {
-  LocalizeExtensions::SetText(*buttonText, Strings::Cut(text, kButtonCharacters));
+  LocalizeExtensions::SetText(*buttonText, Strings::Cut(KeepSafeTags(text), kButtonCharacters));
 }
 
 void UI_NoticeBoardCard::SetShareText(std::string text) { shareText = Strings::Cut(text, kShareCharacters); }
@@ -81,8 +83,13 @@ void UI_NoticeBoardCard::SetPrize(const std::vector<CurrencyUsageData>& currency
   for (size_t box = total; box < kBoxesInARow; ++box) GenerateRewardOneBox(*rewardBoxParent, nullptr, {}, 0, false);
 }
 
+// A run of empty lines would make a card taller than the list: the line breaks after the first few become spaces.
 void UI_NoticeBoardCard::SetDescription(std::string text) {
-  describeCache = Strings::Cut(text, kDescriptionCharacters);
+  describeCache = Strings::Cut(KeepSafeTags(text), kDescriptionCharacters);
+  int breaks = 0;
+  for (char& c : describeCache) {
+    if (c == '\n' && ++breaks > kDescriptionLineBreaks) c = ' ';
+  }
   TextExpandSwitch(false);
 }
 

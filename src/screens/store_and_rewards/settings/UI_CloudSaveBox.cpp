@@ -4,6 +4,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/tasks/UntilWithin.h"
 #include "engine/text/Localize.h"
+#include "engine/text/RichText.h"
 #include "engine/text/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "screens/store_and_rewards/navigation/UI_NavigationBar.h"
@@ -105,7 +106,9 @@ void UI_CloudSaveBox::RefreshView() {
   if (downloaded) downloaded = downloaded->AddHours(-kGameClockHoursAhead);
   lastUploadTimeParams->SetParameter("time", TimeText(uploaded));
   lastDownloadTimeParams->SetParameter("time", TimeText(downloaded));
-  uidText->SetText("UID:" + (cloud.signedInUser ? cloud.signedInUser->id.substr(0, kShownIdLength) : "none"));
+  // The account service names the player, and may put any tag into the name.
+  uidText->SetText("UID:" +
+                   (cloud.signedInUser ? KeepSafeTags(cloud.signedInUser->id.substr(0, kShownIdLength)) : "none"));
 }
 
 void UI_CloudSaveBox::OnProviderClick(const ProviderButton& entry) {
