@@ -205,8 +205,8 @@ void ViewController::SetUpNavigationOnViewPage(const ViewPage& vp) {
     if (item.HoldsInstance()) item.runtimeViewElement->ApplyNavigation(item.navigationDatas);
   }
   for (const ViewPageItem* item : ItemsOf(FindState(vp.viewState))) {
-    const auto given = vp.stateNavDict.find(item->Id);
-    if (given != vp.stateNavDict.end() && item->HoldsInstance()) {
+    const auto given = vp.stateNavDict().find(item->Id);
+    if (given != vp.stateNavDict().end() && item->HoldsInstance()) {
       item->runtimeViewElement->ApplyNavigation(given->second);
     }
   }

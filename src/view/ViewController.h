@@ -30,6 +30,11 @@ class ViewController final : public ViewControllerBase {
 
   Canvas* GetCanvas() const { return rootCanvas.Get(); }
 
+  // Whether the named overlay page is up: its key is live and holds that very page. An overlay is live from a frame
+  // after its request; one that is leaving counts only with `includeLeavingPage`. These hide the base's form by key.
+  bool IsOverPageLive(std::string_view viewPageName, bool includeLeavingPage = false) const;
+  bool IsOverPageLive(const ViewPage& viewPage, bool includeLeavingPage = false) const;
+
   // The next this many full-page changes take no frame for a wait that comes to nothing, as a change otherwise does.
   // The way home at start-up hurries its two pages, where each frame keeps a returning player from home; elsewhere
   // the game's timing, a run's among it, is built around those frames.

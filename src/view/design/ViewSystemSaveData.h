@@ -28,6 +28,9 @@ class ViewSystemSaveData : public Asset {
   std::vector<std::string> FindProblems() const;
 
   static void Describe(Type<ViewSystemSaveData>& t);
+
+ private:
+  void CheckStateNavigation(const ViewPage& page, std::vector<std::string>& problems) const;
 };
 
 }  // namespace lf
