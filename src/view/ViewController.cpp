@@ -44,6 +44,7 @@ void ViewController::OnCreated() {
 
   const auto& setting = viewSystemSaveData->globalSetting;
   maxClampTime = setting.MaxWaitingTime();
+  minimumTimeInterval = setting.minimumTimeInterval;
   if (Object().name != setting.ViewControllerObjectPath) {
     ViewSystemLog::LogWarning("The object that carries the ViewController does not match the base setting", this);
   }

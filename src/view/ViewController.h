@@ -133,6 +133,7 @@ class ViewController final : public ViewControllerBase {
   void LeaveOverlayItem(const ViewPageItem& item, const LeaveOptions& options);
 
   float maxClampTime = 1.f;
+  float minimumTimeInterval = 0.2f;  // from the design; nothing depends on it
   mutable std::unordered_map<std::type_index, Ref<IViewElementInjectable>> InjectionDictionary;
   // The states, then the pages, in their order; those before the index have had their unique parts made.
   std::vector<const View*> viewsToPrewarm;

@@ -32,6 +32,7 @@ TEST_F(PageContentTest, ItemsHaveIdsAndAPageMayNameOneOfItsStatesItemsTwice) {
       {"viewPageItemId": "bar", "navigation": {"Button": "Horizontal"}}]}]})");
   const auto design = Assets::Load<ViewSystemSaveData>("t/design");
   EXPECT_TRUE(design->FindProblems().empty()) << Strings::Join(design->FindProblems(), "\n");
+  EXPECT_EQ(design->globalSetting.MaxWaitingTime(), 1.f) << "a wait of 1.5 s is cut to one";
   const ViewState& state = design->viewStates[0];
   EXPECT_EQ(state.targetFrameRate, 30);
   EXPECT_EQ(design->viewStates[1].targetFrameRate, -1);

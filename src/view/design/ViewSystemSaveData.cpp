@@ -30,9 +30,12 @@ void CheckItem(const ViewPageItem& item, SceneObject& uiRoot) {
 }  // namespace
 
 void ViewSystemSaveData::ViewSystemBaseSetting::Describe(Type<ViewSystemBaseSetting>& t) {
-  t.Field("ViewControllerObjectPath", &ViewSystemBaseSetting::ViewControllerObjectPath)
+  t.Field("UseNavigationSetting", &ViewSystemBaseSetting::UseNavigationSetting)
+      .Field("ViewControllerObjectPath", &ViewSystemBaseSetting::ViewControllerObjectPath)
       .Field("UIRoot", &ViewSystemBaseSetting::UIRoot)
-      .Field("maxWaitingTime", &ViewSystemBaseSetting::maxWaitingTime);
+      .Field("UIRootScene", &ViewSystemBaseSetting::UIRootScene)
+      .Field("_maxWaitingTime", &ViewSystemBaseSetting::_maxWaitingTime)
+      .Field("minimumTimeInterval", &ViewSystemBaseSetting::minimumTimeInterval);
 }
 
 void ViewSystemSaveData::Describe(Type<ViewSystemSaveData>& t) {
