@@ -71,6 +71,17 @@ TEST_F(EffectViewsTest, EachPhaseReachesSoundsAnimatorsAndParticlesUntilTheEffec
   EXPECT_FALSE(bubble.IsActive());
 }
 
+TEST_F(EffectViewsTest, TheViewIdleLongestIsTakenFirst) {
+  const EffectInfo info = Info(R"({ "type": "Defend", "viewInfos": ["@effects/views/shield"] })");
+  const EffectViewInfo& viewInfo = info.viewInfos.at(0);
+  EffectViewBase& first = effects.RequestEffectView(info, viewInfo, owner);
+  EffectViewBase& second = effects.RequestEffectView(info, viewInfo, owner);
+  ASSERT_NE(&first, &second);
+  effects.RecoveryEffectView(first);
+  effects.RecoveryEffectView(second);
+  EXPECT_EQ(&effects.RequestEffectView(info, viewInfo, owner), &first);
+}
+
 TEST_F(EffectViewsTest, AnAnimatorViewClearsItsTriggersBeforeThePhasesSounds) {
   SceneObject& object = Spawn(R"({ "base": "effects/views/shield" })");
   const Animator& animator = object.RequireComponent<Animator>();
