@@ -47,13 +47,22 @@ TEST_F(PageContentTest, ItemsHaveIdsAndAPageMayNameOneOfItsStatesItemsTwice) {
   EXPECT_EQ(joined[0].mode, NavigationMode::Vertical);
   EXPECT_EQ(joined[1].mode, NavigationMode::Horizontal);
 
-  AddContent("t/nameless", R"({"globalSetting": {"UIRoot": "@ui/root"}, "viewPages": [
-    {"name": "P", "navigationDatasForViewState": [{"navigation": {"Button": "Vertical"}}]}]})");
-  try {
-    Assets::Load<ViewSystemSaveData>("t/nameless");
-    ADD_FAILURE() << "an entry without an item id was read";
-  } catch (const ContentError& error) {
-    EXPECT_TRUE(Strings::Contains(error.what(), "names no viewPageItemId")) << error.what();
+  // The older form, by item id, could not name an item twice; it is refused where it stands.
+  const std::pair<std::string, std::string> refused[] = {
+      {R"([{"navigation": {"Button": "Vertical"}}])", "names no viewPageItemId"},
+      {R"({"bar": {"Button": "Vertical"}})", "navigationDatasForViewState: expected a list"},
+  };
+  for (int index = 0; const auto& [entries, problem] : refused) {
+    const std::string address = Format("t/refused{}", index++);
+    AddContent(address, R"({"globalSetting": {"UIRoot": "@ui/root"}, "viewPages": [
+      {"name": "P", "navigationDatasForViewState": )" +
+                            entries + "}]}");
+    try {
+      Assets::Load<ViewSystemSaveData>(address);
+      ADD_FAILURE() << entries << " was read";
+    } catch (const ContentError& error) {
+      EXPECT_TRUE(Strings::Contains(error.what(), problem)) << error.what();
+    }
   }
 }
 
