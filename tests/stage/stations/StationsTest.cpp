@@ -26,6 +26,7 @@
 #include "stage/stations/MonsterAltarController.h"
 #include "stage/stations/PowerUpController.h"
 #include "stage/stations/ShopController.h"
+#include "support/EngineTest.h"
 #include "support/RunTest.h"
 #include "view/ViewController.h"
 #include "view/kit/UIManager.h"
@@ -462,6 +463,15 @@ TEST_F(StationsTest, TheShortStepsHealSpeakAndNoteTheirFinds) {
   EXPECT_TRUE(Controller().isRedeemeEnable);
   EXPECT_FALSE(Controller().isAddedPlayTime) << "a main chapter has no plays to spend";
   EXPECT_EQ(StagePatternTimeConvert::TimeText(75.5f), "<mspace=0.6em>01:15.500");
+}
+
+using MissingStationTest = EngineTest;
+
+TEST_F(MissingStationTest, AskingForAStationThatTheSceneLacksIsReportedAndEndsTheCall) {
+  EXPECT_EQ(ShopController::Existing(), nullptr) << "a caller that can do without hears nothing";
+  ExpectError("[Singleton] Cannot find ShopController in the scene");
+  ExpectError("Can not get Instance : [ShopController]");
+  EXPECT_ANY_THROW(ShopController::Instance());
 }
 
 }  // namespace
