@@ -23,9 +23,10 @@ void ViewPageItem::Describe(Type<ViewPageItem>& t) {
       .Field("excludePlatform", &ViewPageItem::excludePlatform);
 }
 
-// Only the id's uniqueness matters, and it takes nothing from the game's own chance.
+// Only the id's uniqueness matters, and it takes nothing from the game's own chance. A fixed start keeps the ids, and
+// the log lines that name them, the same from one run to the next.
 void ViewPageItem::GenerateId() {
-  static std::mt19937 draw{std::random_device{}()};
+  static std::mt19937 draw{0x5eed1d5u};
   if (Id.empty()) Id = Format("{:08x}", static_cast<uint32_t>(draw()));
 }
 
