@@ -308,6 +308,31 @@ TEST_F(StoreTest, APurchaseIsConfirmedOnlyOnceItsItemsAreOnDiskAndNeverGrantedTw
   EXPECT_EQ(pending(), "");
 }
 
+// The save keeps the marks of what it granted wherever it goes: copied into a new data folder with only the save and
+// the device's preferences, as a player moving to another machine would, or left without the store's own files. A
+// purchase there has a mark of its own, and is granted.
+TEST_F(StoreTest, APurchaseAfterTheSaveMovedToAnotherFolderIsGranted) {
+  const auto buy = [this] {
+    Item("diamond_tiny").DoBuy();
+    TapStandIn("Pay");
+    RunSeconds(1.f);
+    CollectPrizes();
+  };
+  buy();
+  const int first = Gems();
+  ASSERT_GT(first, 0);
+  for (int move = 1; move <= 2; ++move) {
+    SCOPED_TRACE(move);
+    Restart();
+    std::filesystem::remove_all(StandIn::FilePath(""));
+    Boot();
+    const int before = Gems();
+    buy();
+    EXPECT_EQ(Gems(), before + first / 2);
+    EXPECT_EQ(Files::Read(StandIn::FilePath("pending_purchases.txt")).value_or(""), "");
+  }
+}
+
 // The store's marks come from outside, and the save keeps those granted in one list joined by ";": a mark that holds it
 // must still be known there when the store delivers its purchase again after a kill.
 TEST_F(StoreTest, APurchaseWhoseMarkHoldsTheListSeparatorIsNotGrantedTwice) {
