@@ -41,6 +41,20 @@ TEST_F(EffectViewsTest, AnIconCountsDownEachEffectThatItServes) {
   EXPECT_FALSE(icon.IsActive());
 }
 
+// An icon that counts time keeps its rim until its effect comes on, even for an effect without a time to count.
+TEST_F(EffectViewsTest, ACountingIconsRimIsLeftAsItIsUntilItsEffectComesOn) {
+  AddContent("templates/shown_icon",
+             R"({ "base": "effects/views/icon", "EffectView_StateIcon": { "openTrigger": "OnStart" } })");
+  SceneObject& icon = Show("shown_icon", R"("activeMaintainTime": 0)");
+  const Image& rim = *icon.RequireComponent<EffectView_StateIcon>().timeProgress;
+  Play(0.5f);
+  EXPECT_TRUE(icon.IsActive());
+  EXPECT_EQ(rim.FillAmount(), 1.f);
+  Raise();
+  Play(0.1f);
+  EXPECT_EQ(rim.FillAmount(), 0.f);
+}
+
 TEST_F(EffectViewsTest, TheReadySignalComesAtTheStartAndACoolDownAfterTheDeactivation) {
   SceneObject& icon = Show("effects/views/icon_ready", R"("activeMaintainTime": 1, "coldDownTime": 2)");
   EXPECT_TRUE(icon.IsActive());
