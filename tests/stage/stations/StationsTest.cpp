@@ -108,6 +108,33 @@ TEST_F(StationsTest, AWareIsPaidForTakesEffectAndItsSlotIsRefilledAtAHigherPrice
   EXPECT_EQ(TheHero().GetHpRatio(), 1.f);
 }
 
+// A ware of whole health or attack says the number that the hero's stat grows by, its ratios and rounding included.
+TEST_F(StationsTest, AWareOfHealthOrAttackSaysWhatItGivesTheHero) {
+  EnterShop(0);
+  Give(EffectType::Hp_Ratio, 7);
+  Give(EffectType::Atk_Ratio, 13);
+  int checked = 0;
+  for (const auto& group : Assets::Load<StagePatternShop>("design/stations/shop")->ItemGroupData) {
+    for (const int level : {1, 2, 9}) {
+      for (const auto& ware : group->GetDataUsage(level)) {
+        const EffectInfo& effect = ware->GetLevelData().effects.front();
+        const bool isHealth = effect.type == EffectType::Hp_Constant;
+        if (!isHealth && effect.type != EffectType::Atk_Constant) continue;
+        const auto stat = [isHealth] { return isHealth ? TheHero().GetHp() : static_cast<float>(TheHero().GetAtk()); };
+        const std::string says = ware->LocalizedDescriptionFor(TheHero());
+        const float before = stat();
+        EffectManager::Instance().AddRequestedEffects(TheHero(), ware->GetLevelData().effects);
+        EXPECT_EQ(says.substr(says.find('+') + 1), Format("{}", RoundToInt(stat() - before)))
+            << ware->GetID() << " of level " << level << " says " << says;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GE(checked, 6);
+  Tap("Ware00");
+  EXPECT_TRUE(Shows(Offer(0).LocalizedDescriptionFor(TheHero())));
+}
+
 TEST_F(StationsTest, TheCoinChestPaysOnlyForAWatchedAdvertisementAndOnlyOnce) {
   EnterShop(0);
   Shop().ClickBtnBuy(0);
