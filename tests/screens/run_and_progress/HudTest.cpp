@@ -86,6 +86,36 @@ TEST_F(HudTest, CountersShowTheRun) {
   EXPECT_FALSE(Shows("00:30"));
 }
 
+// A run's first frames come before the hero has its health: the bar says no "0 / 0", and the health that the run
+// starts with is no heal to flash. Also in a later run, after a bar that saw the last one's hero hurt.
+TEST_F(HudTest, ARunStartsWithNeitherAnEmptyHealthNorAHealFlash) {
+  Boot();
+  for (int run = 0; run < 2; ++run) {
+    bool saidNoHealth = false;
+    float widestHeal = 0.f;
+    const auto watch = [&] {
+      const auto* bar = Scenes::FindComponent<UI_PlayerHpSliderBinder>();
+      if (!bar || !bar->IsActiveAndEnabled()) return;
+      saidNoHealth |= bar->valueText->GetText() == "0 / 0";
+      widestHeal = std::max(widestHeal, bar->barFlashHeal->GetRect().Size().x);
+    };
+    ApplicationController::Instance().StartGame();
+    ASSERT_TRUE(RunUntil([&] {
+      watch();
+      return Game().hero && Game().hero->GetHp() > 0.f;
+    }));
+    EXPECT_FALSE(RunUntil([&] { return watch(), false; }, 1.f));
+    EXPECT_FALSE(saidNoHealth) << "run " << run;
+    EXPECT_EQ(widestHeal, 0.f) << "run " << run;
+    EXPECT_EQ(Find<UI_PlayerHpSliderBinder>().valueText->GetText(),
+              Format("{0} / {0}", RoundToInt(Game().hero->GetHp())));
+
+    SetHpShare(0.4f);
+    ApplicationController::ReloadGame();
+    AwaitHome();
+  }
+}
+
 TEST_F(HudTest, HitsFlashAndNearDeathEmptiesTheBar) {
   StartRun();
   Game().OnEnterPause();

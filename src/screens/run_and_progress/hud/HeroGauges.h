@@ -49,6 +49,7 @@ class UI_PlayerHpSliderBinder : public Component {
   }
 
   void Refresh();
+  void AwaitHealth();
   void NoticeChange(float current, float max);
   void DrawFlashes();
   void FlashWarning(float hpRatio);
