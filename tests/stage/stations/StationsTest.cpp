@@ -276,6 +276,34 @@ TEST_F(StationsTest, AChestOpenedAtTheChaptersEndIsWrittenWithTheRunsResult) {
   EXPECT_EQ(kept(), firstWrite);
 }
 
+// A clean quit while the chapter's goal waits for the player keeps the run as its end would: its coins and the
+// chapter's record, with the chest opened or taken along as its pattern has it. The next start finds them all.
+TEST_F(StationsTest, AQuitAtTheGoalKeepsTheRunsResultAndItsChest) {
+  // Of the game that is running: a restart makes it anew.
+  const auto stacked = [] {
+    return 4 - std::ranges::count(ChestSystem::Instance().chestSystemStatus.currentStackingChestId, "");
+  };
+  const auto coins = [] { return CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount; };
+  for (const bool isOpened : {true, false}) {
+    Play({isOpened ? kOpen : kTake});
+    Controller().AddCoin(40);
+    ASSERT_TRUE(Reaches("ChooseChest"));
+    const int coinsBefore = coins();
+    const auto stackedBefore = stacked();
+    Restart();
+    Boot();
+
+    const std::string how = isOpened ? "opened" : "taken";
+    EXPECT_THAT(ChapterManager::Instance().GetChapterRecord("CH00_03").passedStages, testing::Contains("A")) << how;
+    EXPECT_EQ(stacked(), stackedBefore + (isOpened ? 0 : 1)) << how;
+    if (isOpened) {
+      EXPECT_GT(coins(), coinsBefore + 40) << "the run's coins and the chest's";
+    } else {
+      EXPECT_EQ(coins(), coinsBefore + 40);
+    }
+  }
+}
+
 // Once the goal's chest has kept the run's result, giving the run up could only leave a record and a count that say
 // it was won: the pause stays shut, a give-up asked for from a menu opened before is refused, and the run ends won.
 TEST_F(StationsTest, ARunWhoseResultTheGoalsChestKeptIsNotGivenUp) {
