@@ -29,6 +29,7 @@ struct SeenHp {
   float maxhpCache = -1.f;
   GaugeFlash hurt;
   GaugeFlash heal;
+  std::optional<float> topOnScreen;
 
   // A hero has no maximum until its effects are added.
   float ShareOf(float hp) const { return maxhpCache > 0.f ? hp / maxhpCache : 0.f; }
@@ -56,6 +57,19 @@ void UI_PlayerHpSliderBinder::Describe(Type<UI_PlayerHpSliderBinder>& t) {
       .Field("heartIconMagnetude", &Self::heartIconMagnetude)
       .Field("barCanvasGroup", &Self::barCanvasGroup);
 }
+
+std::optional<float> UI_PlayerHpSliderBinder::TopOnScreen() { return PerGame<SeenHp>().topOnScreen; }
+
+void UI_PlayerHpSliderBinder::MeasureTop() {
+  std::optional<float>& top = PerGame<SeenHp>().topOnScreen;
+  top.reset();
+  if (barCanvasGroup->alpha <= 0.f) return;
+  for (const RectTransform* rect : {&barCanvasGroup->GetRect(), &targetSlider->GetRect(), &valueText->GetRect()}) {
+    top = std::max(top.value_or(rect->WorldBounds().Max().y), rect->WorldBounds().Max().y);
+  }
+}
+
+void UI_PlayerHpSliderBinder::OnDisabled() { PerGame<SeenHp>().topOnScreen.reset(); }
 
 void UI_PlayerHpSliderBinder::ClearHurtFlashValue() {
   SeenHp& seen = PerGame<SeenHp>();
