@@ -47,7 +47,7 @@ class StageStationItemDataUsageBase {
   std::string LocalizedTitle() const;
   std::string LocalizedDescription() const;
   // The same, with each whole stat that the hero's ratios scale (health, attack) told as what it adds to this hero's
-  // stat now: a cake of +31 health gives a hero with +7 % health 34, and says so.
+  // stat now: a cake of +31 health gives a hero with +7 % health 33 or 34, as the rounding falls, and says which.
   std::string LocalizedDescriptionFor(const Hero& hero) const;
 
  protected:
