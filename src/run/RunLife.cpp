@@ -212,7 +212,9 @@ void GamePlayController::ExitGamePlay() {
 
 // A kill forfeits a run, and so does a quit before the goal; a quit after it is the player's way out of a run won.
 void GamePlayController::OnAppQuit() {
-  if (isGaming && !isResultTaken) std::exchange(keepResultAtQuit, {})();
+  if (!isGaming || isResultTaken || !keepResultAtQuit) return;
+  std::exchange(keepResultAtQuit, {})();
+  if (isResultTaken) NoteTutorialChapterPassed(ChapterManager::Instance().currentChapter->GetID());
 }
 
 void GamePlayController::ForfeitRun() {
