@@ -239,16 +239,13 @@ TextLayout::Extent TextLayout::BreakLines(float maxWidth, bool evensLines) {
 }
 
 bool TextLayout::IsShortLastLine(std::size_t begin, std::size_t end) const {
-  const bool isWrittenWithoutSpaces = format.language == Language::Japanese ||
-                                      format.language == Language::ChineseSimplified ||
-                                      format.language == Language::ChineseTraditional;
   int shown = 0;
   bool hasBreak = false;
   for (std::size_t i = begin; i < end; ++i) {
     shown += !IsSpace(characters[i].character);
     hasBreak |= i > begin && cells[i].mayBreakBefore;
   }
-  return isWrittenWithoutSpaces ? shown <= 2 : !hasBreak;
+  return IsWrittenWithoutSpaces(format.language) ? shown <= 2 : !hasBreak;
 }
 
 void TextLayout::EvenParagraph(std::size_t first, std::size_t end, float limit) {
