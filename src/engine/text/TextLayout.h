@@ -42,6 +42,14 @@ struct PlacedGlyph {
 
 class TextLayout {
  public:
+  // Of the characters that the rich text reads as.
+  struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float width = 0.f;     // without the spaces at its end
+    float baseline = 0.f;  // down from the top of the text
+  };
+
   void SetText(std::string_view text, const TextFormat& format);
 
   // The room that the text takes at full size: without wrapping, and wrapped at a width.
@@ -59,6 +67,13 @@ class TextLayout {
   Vec2 EndPen() const { return endPen; }  // where one more character would stand
   bool Overflows() const { return overflows; }
 
+  // What a check of the typesetting reads.
+  const TextFormat& Format() const { return format; }
+  std::span<const RichCharacter> Characters() const { return characters; }
+  std::span<const Line> Lines() const { return lines; }
+  bool MayBreakBefore(std::size_t character) const { return cells[character].mayBreakBefore; }
+  float Advance(std::size_t character) const { return cells[character].advance; }
+
  private:
   struct Cell {
     Font* font = nullptr;  // none for what draws no glyph
@@ -68,12 +83,6 @@ class TextLayout {
     bool mayBreakBefore = false;  // between words, or in Japanese and Chinese between phrases
     bool maySplitBefore = false;  // where the line breaker allows it: a word too long for its line is split there
     bool mayStartLine = true;     // and failing that, anywhere that this holds
-  };
-  struct Line {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    float width = 0.f;     // without the spaces at its end
-    float baseline = 0.f;  // down from the top of the text
   };
   struct Extent {
     Vec2 size{};
