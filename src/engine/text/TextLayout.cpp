@@ -86,9 +86,10 @@ bool Has(std::u32string_view set, char32_t character) { return set.find(characte
 bool IsJapanesePhraseBreak(std::span<const utf32_t> text, std::size_t at) {
   const Script before = ScriptOf(text[at - 1]);
   const Script after = ScriptOf(text[at]);
-  // Punctuation and spaces: the line breaker's rules hold, but a particle stays with the quotation it closes.
+  // Punctuation and spaces: the line breaker's rules hold, but hiragana starts a line only after a sentence's
+  // punctuation; a particle stays with the quotation that it closes, or with the picture before the blank.
   if (before == Script::Other || after == Script::Other) {
-    return !(after == Script::Hiragana && Has(U"」』）〕】〉》\"'", text[at - 1]));
+    return after != Script::Hiragana || Has(U"、。，．！？!?", text[at - 1]);
   }
   if (after == Script::Hiragana) return false;  // an ending or a particle stays with its word
   if (before != Script::Hiragana) return before == Script::Latin && after == Script::Latin;  // "満タン", "9秒"

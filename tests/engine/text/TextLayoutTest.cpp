@@ -112,6 +112,7 @@ TEST_F(TextLayoutTest, JapaneseAndChineseBreakBetweenPhrasesAndKeepNoShortTail) 
       {Language::Japanese, "パスの宝箱枠", "パスの宝箱", {3, 3}},
       {Language::Japanese, "星屑を満タンまで", "星屑を満タ", {3, 5}},
       {Language::Japanese, "残り時間は12秒", "残り時間は1", {5, 3}},
+      {Language::Japanese, "コイン <sprite=1> を集めよう", "コイン <sprite=1>", {3, 2, 4}},
       {Language::ChineseSimplified, "等待12秒", "等待12", {2, 3}},
       // A phrase too long for any line is split, but not so as to leave one or two characters alone.
       {Language::Japanese, "ここであきらめますか？", "ここであきらめます", {6, 5}},
