@@ -186,8 +186,9 @@ std::string BattlePassSystem::GetLeftTime() const {
   if (left < TimeSpan()) return {};
   const std::string hours = WithUnit(left.Hours(), "TimeFormat_Hour");
   const std::string minutes = WithUnit(left.Minutes(), "TimeFormat_Minute");
-  if (left.Days() > 0) return WithUnit(left.Days(), "TimeFormat_Day") + " " + hours;
-  return left.Hours() > 0 ? hours + " " + minutes : minutes;
+  const std::string gap(Localization::UnitGap());
+  if (left.Days() > 0) return WithUnit(left.Days(), "TimeFormat_Day") + gap + hours;
+  return left.Hours() > 0 ? hours + gap + minutes : minutes;
 }
 
 bool BattlePassSystem::IsAnyReward() const {

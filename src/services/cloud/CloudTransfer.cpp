@@ -30,9 +30,11 @@ std::string WaitText(int seconds) {
   const auto part = [](int count, const char* term) { return Format("{}{}", count, Localization::Translate(term)); };
   const TimeSpan wait = TimeSpan::FromSeconds(seconds);
   const std::string minutes = part(wait.Minutes(), "TimeFormat_Minute");
-  if (wait.TotalHours() >= 1) return part(static_cast<int>(wait.TotalHours()), "TimeFormat_Hour") + " " + minutes;
+  const std::string_view gap = Localization::UnitGap();
+  if (wait.TotalHours() >= 1)
+    return Format("{}{}{}", part(static_cast<int>(wait.TotalHours()), "TimeFormat_Hour"), gap, minutes);
   const std::string rest = part(wait.Seconds(), "TimeFormat_Second");
-  return wait.Minutes() == 0 ? rest : minutes + " " + rest;
+  return wait.Minutes() == 0 ? rest : Format("{}{}{}", minutes, gap, rest);
 }
 
 FileStore::Progress LogProgress(LogKind kind, const char* direction) {
