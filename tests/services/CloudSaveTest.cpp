@@ -255,8 +255,7 @@ TEST_F(CloudSaveTest, ADownloadThatComesAfterPlayWentOnIsDropped) {
     EXPECT_EQ(result, isAnswered ? std::optional(false) : std::nullopt);
     EXPECT_EQ(coins(), before);
   }
-  // Nothing changed: it lands.
-  Settings::Override("standIns.fileStore.delay", "0");
+  // Nothing changed while it waited, as the game's own clock ran on behind the cover: it lands.
   EXPECT_TRUE(Download());
 }
 
