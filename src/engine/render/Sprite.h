@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/Atlas.h"
+#include "engine/render/Outline.h"
 
 namespace lf {
 
@@ -74,6 +75,7 @@ class Sprite {
   SpriteBorder border;
   float pixelsPerUnit = kDefaultPixelsPerUnit;
   mutable std::array<AtlasEntry, kLevelCount> levels;
+  mutable std::array<Outline, kLevelCount> outlines;  // what each level shows, which its region points to
   mutable std::array<std::shared_ptr<RasterJob>, kLevelCount> rasterising;
 };
 
