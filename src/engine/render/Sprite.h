@@ -40,6 +40,9 @@ class Sprite {
   // Throws std::runtime_error if the root element lacks a size or has a malformed attribute.
   Sprite(std::string name, std::string svg);
   explicit Sprite(std::shared_ptr<Texture> texture);
+  // Its levels' regions point to its own outlines.
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
 
   const std::string& Name() const { return name; }
   Vec2 Size() const { return size; }    // the sprite's own pixels: the SVG's units
