@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kUsage = R"(usage: lanternfall [options]
   --data-dir DIR   where the save is kept (default: $XDG_DATA_HOME/lanternfall)
   --verbose        print the whole log, and not only errors, each line with the seconds since the start, and each
-                   frame that took more than 50 ms
+                   frame that took more than 33 ms
 For developers:
   --scene NAME     start in another scene
   --content DIR    look for content there first
@@ -27,7 +27,8 @@ For developers:
 
 // After a stall the game goes on from where it was and does not jump ahead.
 constexpr float kLongestStep = 0.1f;
-constexpr double kLongFrameMilliseconds = 50.0;
+// Longer than a frame at the 30 fps cap.
+constexpr double kLongFrameMilliseconds = 1000.0 / 30.0;
 
 std::string DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return Format("{}/lanternfall", data);

@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <vector>
 
 #include "app/ApplicationController.h"
 #include "engine/core/SlabsHeld.h"
@@ -76,8 +78,33 @@ void FramesUntil(Playtest& game, Arguments& arguments) {
       Format("frames over {:.0f} ms after the first:{}", kLongFrame, longOnes.empty() ? " none" : longOnes).c_str());
 }
 
+// The area of a triangle's part within a clip.
+double AreaWithin(std::array<Vec2, 3> triangle, Vec2 low, Vec2 high) {
+  std::vector<Vec2> polygon(triangle.begin(), triangle.end()), clipped;
+  // Each side of the clip in turn: what lies beyond it is cut off.
+  for (int side = 0; side < 4 && !polygon.empty(); ++side) {
+    const int axis = side % 2;
+    const float limit = side < 2 ? low[axis] : high[axis];
+    const auto isIn = [&](Vec2 point) { return side < 2 ? point[axis] >= limit : point[axis] <= limit; };
+    clipped.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+      if (isIn(a)) clipped.push_back(a);
+      if (isIn(a) != isIn(b)) clipped.push_back(a + (b - a) * ((limit - a[axis]) / (b[axis] - a[axis])));
+    }
+    std::swap(polygon, clipped);
+  }
+  double twice = 0.0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  return std::abs(twice) / 2.0;
+}
+
 // How many times over the quads of a frame cover the screen, the world's and the pages' together: each time is a fill
-// of the whole screen for a software rasteriser.
+// of the whole screen for a software rasteriser. A quad covers what its two triangles do within its clip, which for a
+// picture drawn as its outline is less than its square.
 void Overdraw(Playtest&, Arguments&) {
   const DrawList& frame = (Graphics::Get().DrawFrame(), Graphics::Get().LastFrame());
   const std::span<const Vertex> corners = frame.Vertices();
@@ -86,13 +113,9 @@ void Overdraw(Playtest&, Arguments&) {
     const Vec2 clipLow(batch.clip.x, batch.clip.y);
     const Vec2 clipHigh = clipLow + Vec2(batch.clip.width, batch.clip.height);
     for (int quad = batch.firstQuad; quad < batch.firstQuad + batch.quadCount; ++quad) {
-      Vec2 low = corners[quad * 4].position, high = low;
-      for (int corner = 1; corner < 4; ++corner) {
-        low = glm::min(low, corners[quad * 4 + corner].position);
-        high = glm::max(high, corners[quad * 4 + corner].position);
-      }
-      const Vec2 size = glm::max(glm::min(high, clipHigh) - glm::max(low, clipLow), Vec2(0.f));
-      covered += size.x * size.y;
+      const auto at = [&](int corner) { return corners[quad * 4 + corner].position; };
+      covered +=
+          AreaWithin({at(0), at(1), at(2)}, clipLow, clipHigh) + AreaWithin({at(0), at(2), at(3)}, clipLow, clipHigh);
     }
   }
   std::puts(
