@@ -16,6 +16,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Text.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsProvider.h"
@@ -238,13 +239,17 @@ TEST_F(GiftsTest, AMailOpenedAgainPaysNothingMoreButEachCrystalMailPays) {
 
 TEST_F(GiftsTest, LongMailTextsAreCutToWhatTheirPlacesHold) {
   const std::string huge(200'000, 'T');
-  ReceiveMails(Format(R"({{"id": "long", "title": {{"en": "{0}"}}, "des": {{"en": "{0}"}}, "btnText": {{"en": "{0}"}},
-                          "prizes": {{"Coin": 7}}}})",
-                      huge),
-               R"(["long"])");
+  ReceiveMails(
+      Format(R"({{"id": "long", "title": {{"en": "{0}"}}, "des": {{"en": "{0}"}}, "btnText": {{"en": "{0}"}},
+                          "prizes": {{"Coin": 7}}}},
+                         {{"id": "tagged", "title": {{"en": "{1}"}}}})",
+             huge, "<color=#f00><b>Red</b></color> <size=150%>letter</size> with a title too long to show whole"),
+      R"(["long", "tagged"])");
   GoTo("Mail");
   const std::string title = std::string(40, 'T') + "…";
   EXPECT_FALSE(Shows(std::string(41, 'T')));
+  // Only what the player reads counts, and a tag is never cut through.
+  EXPECT_TRUE(Shows("Red letter with a title too long to show…"));
   TapText(title);
   RunFrames(2);
   EXPECT_TRUE(Shows(std::string(300, 'T') + "…"));
@@ -261,13 +266,24 @@ TEST_F(GiftsTest, AnOutsideLettersTagsAndLinesCannotPushItsButtonOutOfReach) {
                    "des": {"en": "<size=5000%>away<voffset=9000> and <mspace=900>up<nobr> high"}},
                   {"id": "lines", "prizes": {"Coin": 5}, "title": {"en": "Long"},
                    "des": {"en": "<size=200%>)" +
-                   emptyLines + R"(end"}})",
-               R"(["tags", "lines"])");
+                   emptyLines + R"(end"}},
+                  {"id": "words", "prizes": {"Coin": 3}, "title": {"en": "Wordy"},
+                   "des": {"en": "<size=200%>)" +
+                   Strings::Replace(std::string(13, 'n'), "n", "Words upon words, line after line\\n") + R"(last"}})",
+               R"(["tags", "lines", "words"])");
   GoTo("Mail");
-  for (const auto& [title, shown, coins] : {std::tuple("Far", "away and up high", 7), std::tuple("Long", "end", 5)}) {
+  for (const auto& [title, shown, coins] :
+       {std::tuple("Far", "away and up high", 7), std::tuple("Long", "end", 5), std::tuple("Wordy", "Words upon", 3)}) {
     TapText(title);
     RunFrames(2);
     ASSERT_TRUE(Shows(shown)) << title;
+    // Its text shrinks to stay on the card, rather than run over the prizes below. Only the blank under its last line
+    // may stick out.
+    constexpr float kLineBlank = 0.25f * 36.f;
+    for (Text* text : Scenes::FindComponents<Text>()) {
+      if (text->Object().name != "Description" || !text->Object().IsActive()) continue;
+      EXPECT_LE(text->Bounds().size.y, text->GetRect().LocalRect().size.y + kLineBlank) << title;
+    }
     ScrollView* list = nullptr;
     for (UI_NoticeBoardCard* card : Scenes::FindComponents<UI_NoticeBoardCard>()) {
       ScrollView* holder = card->Object().GetComponentInParent<ScrollView>();

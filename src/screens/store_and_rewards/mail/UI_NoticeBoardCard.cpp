@@ -64,11 +64,11 @@ void UI_NoticeBoardCard::SetCard(bool opened) {
 }
 
 void UI_NoticeBoardCard::SetTitle(std::string text) {
-  LocalizeExtensions::SetText(*titleText, Strings::Cut(KeepSafeTags(text), kTitleCharacters));
+  LocalizeExtensions::SetText(*titleText, CutRichText(KeepSafeTags(text), kTitleCharacters));
 }
 
 void UI_NoticeBoardCard::SetMsgButtonText(std::string text) {
-  LocalizeExtensions::SetText(*buttonText, Strings::Cut(KeepSafeTags(text), kButtonCharacters));
+  LocalizeExtensions::SetText(*buttonText, CutRichText(KeepSafeTags(text), kButtonCharacters));
 }
 
 void UI_NoticeBoardCard::SetShareText(std::string text) { shareText = Strings::Cut(text, kShareCharacters); }
@@ -85,7 +85,7 @@ void UI_NoticeBoardCard::SetPrize(const std::vector<CurrencyUsageData>& currency
 
 // A run of empty lines would make a card taller than the list: the line breaks after the first few become spaces.
 void UI_NoticeBoardCard::SetDescription(std::string text) {
-  describeCache = Strings::Cut(KeepSafeTags(text), kDescriptionCharacters);
+  describeCache = CutRichText(KeepSafeTags(text), kDescriptionCharacters);
   int breaks = 0;
   for (char& c : describeCache) {
     if (c == '\n' && ++breaks > kDescriptionLineBreaks) c = ' ';
