@@ -267,22 +267,26 @@ TEST_F(GiftsTest, AnOutsideLettersTagsAndLinesCannotPushItsButtonOutOfReach) {
                   {"id": "lines", "prizes": {"Coin": 5}, "title": {"en": "Long"},
                    "des": {"en": "<size=200%>)" +
                    emptyLines + R"(end"}},
-                  {"id": "words", "prizes": {"Coin": 3}, "title": {"en": "Wordy"},
+                  {"id": "words", "prizes": {"Coin": 3}, "title": {"en": "Wordy<size=200%> and a title that fills its place"},
+                   "btnText": {"en": "<size=200%>Claim these coins right now"},
                    "des": {"en": "<size=200%>)" +
                    Strings::Replace(std::string(13, 'n'), "n", "Words upon words, line after line\\n") + R"(last"}})",
                R"(["tags", "lines", "words"])");
   GoTo("Mail");
-  for (const auto& [title, shown, coins] :
-       {std::tuple("Far", "away and up high", 7), std::tuple("Long", "end", 5), std::tuple("Wordy", "Words upon", 3)}) {
+  for (const auto& [title, shown, coins] : {std::tuple("Far", "away and up high", 7), std::tuple("Long", "end", 5),
+                                            std::tuple("Wordy and a title that fills its place", "Words upon", 3)}) {
     TapText(title);
     RunFrames(2);
     ASSERT_TRUE(Shows(shown)) << title;
-    // Its text shrinks to stay on the card, rather than run over the prizes below. Only the blank under its last line
-    // may stick out.
-    constexpr float kLineBlank = 0.25f * 36.f;
-    for (Text* text : Scenes::FindComponents<Text>()) {
-      if (text->Object().name != "Description" || !text->Object().IsActive()) continue;
-      EXPECT_LE(text->Bounds().size.y, text->GetRect().LocalRect().size.y + kLineBlank) << title;
+    // Its texts shrink to stay in their places, rather than run over the prizes or out of the button. Only the blank
+    // under a last line may stick out below.
+    for (UI_NoticeBoardCard* card : Scenes::FindComponents<UI_NoticeBoardCard>()) {
+      if (!card->Object().IsActive()) continue;
+      for (Text* text : card->Object().GetComponentsInChildren<Text>()) {
+        if (!text->Object().IsActive()) continue;
+        const float blank = 0.25f * text->FontSize();
+        EXPECT_LE(text->Bounds().size.y, text->GetRect().LocalRect().size.y + blank) << title << " " << text->GetText();
+      }
     }
     ScrollView* list = nullptr;
     for (UI_NoticeBoardCard* card : Scenes::FindComponents<UI_NoticeBoardCard>()) {
