@@ -306,6 +306,76 @@ TEST_F(GiftsTest, AnOutsideLettersTagsAndLinesCannotPushItsButtonOutOfReach) {
   }
 }
 
+// A card pads its prize row to five boxes, opens and closes on a tap, and its text follows a frame later. Claimed, it
+// goes at once and is listed under the opened mail; the rating card stays until a mail of its id is opened.
+TEST_F(GiftsTest, MailCardsOpenOnATapAndGoToTheOpenedTabOnceClaimed) {
+  ReceiveMails(R"({"id": "two", "title": {"en": "Two"}, "des": {"en": "Two gifts"}, "shareText": {"en": "Look"},
+                   "btnText": {"en": "Take"}, "prizes": {"Coin": 1, "IAP": 2}},
+                  {"id": "six", "title": {"en": "Six"}, "prizes": {"Coin": 1, "IAP": 1, "StarDust": 1, "ChestKey": 1,
+                                                                   "CrystalBlue": 1, "CrystalGreen": 1}},
+                  {"id": "none", "title": {"en": "None"}, "des": {"en": "Nothing inside"}})",
+               R"(["two", "six", "none"])");
+  GoTo("Mail");
+  const auto card = [](const std::string& title) -> UI_NoticeBoardCard& {
+    for (UI_NoticeBoardCard* card : Scenes::FindComponents<UI_NoticeBoardCard>()) {
+      const Text& shown = *card->Object().Find("Head/Title")->GetComponent<Text>();
+      if (shown.IsVisible() && shown.PlainText() == title) return *card;
+    }
+    Throw("No card {}", title);
+  };
+  const auto boxes = [](UI_NoticeBoardCard& card) {
+    const SceneObject& row = *card.Object().Find("Prizes");
+    return row.IsActive() ? static_cast<int>(std::ranges::count_if(row.Children(), &SceneObject::IsActive)) : 0;
+  };
+  ScrollView& list = *card("Two").Object().GetComponentInParent<ScrollView>();
+  EXPECT_EQ(boxes(card("Two")), 5);
+  EXPECT_FALSE(Shows("Two gifts"));
+
+  card("Two").TextExpandSwitch(true);
+  EXPECT_FALSE(Shows("Two gifts"));
+  RunFrames(1);
+  EXPECT_TRUE(Shows("Two gifts"));
+  EXPECT_TRUE(Shows("Take"));
+  EXPECT_TRUE(Shows("Share"));
+  TapText("Two");
+  EXPECT_FALSE(Shows("Two gifts"));
+  EXPECT_FALSE(Shows("Share"));
+
+  Tap("TabOpened");
+  EXPECT_TRUE(Shows("Nothing read yet"));
+  Tap("TabUnread");
+  TapText("Two");
+  Tap("BtnMessage");
+  EXPECT_FALSE(Shows("Two gifts"));
+  LeaveRewardPages();
+  Tap("TabOpened");
+  EXPECT_TRUE(Shows("Two"));
+  EXPECT_FALSE(Shows("Nothing read yet"));
+  Tap("TabUnread");
+
+  // A mail without prizes or a share text shows only its button.
+  list.SetVerticalPosition(0.f);
+  RunFrames(2);
+  EXPECT_EQ(boxes(card("Six")), 6);
+  EXPECT_EQ(boxes(card("None")), 0);
+  card("None").TextExpandSwitch(true);
+  RunFrames(2);
+  EXPECT_TRUE(Shows("Nothing inside"));
+  EXPECT_FALSE(Shows("Share"));
+  card("None").TextExpandSwitch(false);
+  TapText("Enjoying the dive?");
+  list.SetVerticalPosition(0.f);
+  RunFrames(2);
+  Tap("BtnMessage");
+  PressBack();
+  EXPECT_TRUE(Shows("Enjoying the dive?"));
+
+  const UI_NoticeBoardCard& any = card("Six");
+  EXPECT_EQ(any.TruncString(std::string(20, 'a')), std::string(20, 'a'));
+  EXPECT_EQ(any.TruncString(std::string(21, 'a')),
+            std::string(20, 'a') + Localization::Translate("Mail/ExpandTextTip"));
+}
+
 TEST_F(GiftsTest, NoticeBoardTakesAClaimedCardAway) {
   ReceiveMails(R"({"id": "Mail_SecretCoupon", "title": {"fr": "Salut"}})", "");
   const SceneObject* board = &Spawn(R"({"rect": "stretch", "Canvas": {}, "ViewElement": {}, "VerticalLayout": {},

@@ -101,7 +101,7 @@ std::string UI_NoticeBoardCard::TruncString(const std::string& text) const {
 
 void UI_NoticeBoardCard::TextExpandSwitch(bool isExpand) {
   isExpandText = isExpand;
-  LocalizeExtensions::SetText(*descriptionText, isExpand ? describeCache : std::string());
+  StartRoutine(ShowDescriptionNextFrame());
   descriptionText->Object().SetActive(isExpand);
   messageBtn->Object().SetActive(!isOpened);
   shareBtn->Object().SetActive(!shareText.empty());
@@ -113,6 +113,12 @@ void UI_NoticeBoardCard::TextExpandSwitch(bool isExpand) {
   contantLine->SetActive(isExpand);
   RectTransform& title = titleText->GetRect();
   title.SetAnchoredPosition({title.AnchoredPosition().x, isExpand ? kOpenTitleY : kClosedTitleY});
+}
+
+// The card opens or closes first, and its text follows a frame later. Taps within one frame leave the last one's text.
+Routine UI_NoticeBoardCard::ShowDescriptionNextFrame() {
+  co_await NextFrame();
+  LocalizeExtensions::SetText(*descriptionText, isExpandText ? describeCache : std::string());
 }
 
 void UI_NoticeBoardCard::MessageBtnClick() {
