@@ -264,7 +264,8 @@ TEST_F(GiftsTest, AnOutsideLettersTagsAndLinesCannotPushItsButtonOutOfReach) {
   ReceiveMails(R"({"id": "tags", "prizes": {"Coin": 7}, "title": {"en": "<size=10000>Far"},
                    "btnText": {"en": "<size=10000>Take<pos=-9000>"},
                    "des": {"en": "<size=5000%>away<voffset=9000> and <mspace=900>up<nobr> high"}},
-                  {"id": "lines", "prizes": {"Coin": 5}, "title": {"en": "Long"},
+                  {"id": "lines", "prizes": {"Coin": 5}, "title": {"en": "Long<br><br><br><br><br><br>one"},
+                   "btnText": {"en": "Take<br><br><br><br><br><br>it"},
                    "des": {"en": "<size=200%>)" +
                    emptyLines + R"(end"}},
                   {"id": "words", "prizes": {"Coin": 3}, "title": {"en": "Wordy<size=200%> and a title that fills its place"},
@@ -273,8 +274,9 @@ TEST_F(GiftsTest, AnOutsideLettersTagsAndLinesCannotPushItsButtonOutOfReach) {
                    Strings::Replace(std::string(13, 'n'), "n", "Words upon words, line after line\\n") + R"(last"}})",
                R"(["tags", "lines", "words"])");
   GoTo("Mail");
-  for (const auto& [title, shown, coins] : {std::tuple("Far", "away and up high", 7), std::tuple("Long", "end", 5),
-                                            std::tuple("Wordy and a title that fills its place", "Words upon", 3)}) {
+  for (const auto& [title, shown, coins] :
+       {std::tuple("Far", "away and up high", 7), std::tuple("Long      one", "end", 5),
+        std::tuple("Wordy and a title that fills its place", "Words upon", 3)}) {
     TapText(title);
     RunFrames(2);
     ASSERT_TRUE(Shows(shown)) << title;

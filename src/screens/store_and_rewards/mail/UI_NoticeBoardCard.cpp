@@ -1,5 +1,7 @@
 #include "screens/store_and_rewards/mail/UI_NoticeBoardCard.h"
 
+#include <algorithm>
+
 #include "engine/core/Strings.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/RectTransform.h"
@@ -24,6 +26,12 @@ constexpr size_t kShareCharacters = 1000;
 constexpr int kDescriptionLineBreaks = 12;
 constexpr float kOpenTitleY = -39.f;
 constexpr float kClosedTitleY = -78.f;
+
+// A title and a button hold a line or two that the text wraps to itself: a line break there stands for a space.
+std::string WithoutLineBreaks(std::string text) {
+  std::ranges::replace(text, '\n', ' ');
+  return text;
+}
 
 }  // namespace
 
@@ -64,11 +72,11 @@ void UI_NoticeBoardCard::SetCard(bool opened) {
 }
 
 void UI_NoticeBoardCard::SetTitle(std::string text) {
-  LocalizeExtensions::SetText(*titleText, CutRichText(KeepSafeTags(text), kTitleCharacters));
+  LocalizeExtensions::SetText(*titleText, WithoutLineBreaks(CutRichText(KeepSafeTags(text), kTitleCharacters)));
 }
 
 void UI_NoticeBoardCard::SetMsgButtonText(std::string text) {
-  LocalizeExtensions::SetText(*buttonText, CutRichText(KeepSafeTags(text), kButtonCharacters));
+  LocalizeExtensions::SetText(*buttonText, WithoutLineBreaks(CutRichText(KeepSafeTags(text), kButtonCharacters)));
 }
 
 void UI_NoticeBoardCard::SetShareText(std::string text) { shareText = Strings::Cut(text, kShareCharacters); }
