@@ -30,5 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   layout.SetText(text, {.minScale = 0.5f, .language = kLanguages[size % kLanguages.size()].language});
   layout.Arrange({{}, {300.f, 100.f}}, Vec2(0.5f));
   for (const PlacedGlyph& glyph : layout.Glyphs()) Check(std::isfinite(glyph.pen.x) && std::isfinite(glyph.pen.y));
+  // However the lines were evened out, they hold every character once and in order.
+  std::size_t next = 0;
+  for (const TextLayout::Line& line : layout.Lines()) {
+    Check(line.begin == next && line.end > line.begin);
+    next = line.end;
+  }
+  Check(next == layout.Characters().size());
   return 0;
 }

@@ -247,8 +247,8 @@ EffectViewBase& EffectManager::RequestEffectView(const EffectInfo& info, const E
     if (!original) Throw("[EffectView] 在EffectView上找不到EffectViewBase。");
     idle.push_back(Instantiate(*original, effectViewPoolFolder.Get()));
   }
-  EffectViewBase& view = *idle.back();
-  idle.pop_back();
+  EffectViewBase& view = *idle.front();
+  idle.pop_front();
 
   if (SceneObject* anchor = owner.GetEffectViewParent(viewInfo.parentKey))
     view.Object().SetParent(anchor, Keep::LocalPlacement);

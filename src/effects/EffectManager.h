@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -112,6 +113,11 @@ class EffectManager : public SceneSingleton<EffectManager> {
   static std::string GetColorNumberDescription(const std::string& text, std::string colorHex);
   static std::string GetColorNumberDescription(const std::string& text, Color color);
 
+  // The views of effects, pooled by template. A view taken is hung on the owner's anchor for it; one given back waits
+  // in the pool's folder, as it was.
+  EffectViewBase& RequestEffectView(const EffectInfo& info, const EffectViewInfo& viewInfo, IEffectableObject& owner);
+  void RecoveryEffectView(EffectViewBase& view);
+
  private:
   friend class EffectBase;
 
@@ -137,8 +143,6 @@ class EffectManager : public SceneSingleton<EffectManager> {
 
   std::shared_ptr<EffectBase> RequestEffect(const EffectInfo& info);
   void RecoveryEffectBase(std::shared_ptr<EffectBase> effect);
-  EffectViewBase& RequestEffectView(const EffectInfo& info, const EffectViewInfo& viewInfo, IEffectableObject& owner);
-  void RecoveryEffectView(EffectViewBase& view);
 
   // Records no longer found where an owner found them before. Unique among all managers of the game's life.
   void ForgetFoundRecords();
@@ -150,7 +154,8 @@ class EffectManager : public SceneSingleton<EffectManager> {
       effectableObjectQuery;
   uint64_t recordsVersion = 0;
   std::map<EffectType, std::vector<std::shared_ptr<EffectBase>>> effectPoolQuery;
-  std::unordered_map<Ref<SceneObject>, std::vector<Ref<EffectViewBase>>> effectViewPool;
+  // By template; the view that has been idle longest is taken first.
+  std::unordered_map<Ref<SceneObject>, std::deque<Ref<EffectViewBase>>> effectViewPool;
 };
 
 }  // namespace lf

@@ -364,6 +364,12 @@ Event<bool>& LocalPrefs::OnWritableChanged() { return PerGame<LocalPrefsState>()
 
 int LocalPrefs::WriteCount() { return PerGame<LocalPrefsState>().writeCount; }
 
+std::string LocalPrefs::Contents() {
+  std::string json;
+  SaveJson::Write(State().data, json);
+  return json;
+}
+
 bool LocalPrefs::SaveOnQuit() {
   Save();
   return true;

@@ -63,6 +63,8 @@ class LocalPrefs {
   static Event<bool>& OnWritableChanged();
   // How many times the file has been written since the start, for the tests and the benchmarks.
   static int WriteCount();
+  // The tables as the next write would put them, written or not: two that differ tell that something changed between.
+  static std::string Contents();
 
   // The file as stored. These leave the tables alone, log their failures, and give nothing or false for them.
   static std::optional<std::string> GetAllBytes();

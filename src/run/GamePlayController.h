@@ -116,6 +116,11 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   static std::shared_ptr<StageObjectTypeData> GetStageObjectTypeData();
   bool IsEventChapter() const { return lastPlayChapter != LastPlayChapterType::Main; }
 
+  // A run that has reached its chapter's goal keeps at a clean quit what its end would keep: the goal says how, and
+  // the call comes only while the result is still to be taken. A new run forgets it.
+  void KeepResultAtQuit(Callback<> keep) { keepResultAtQuit = std::move(keep); }
+  void OnAppQuit() override;
+
   ResumableTask AddToUpdateExecuter(ResumableTask task) { return gamePlayUpdateExecuter.Add(std::move(task)); }
   void RemoveFromUpdateExecuter(const ResumableTask& task) { gamePlayUpdateExecuter.Remove(task); }
   ResumableTask AddToUnpauseUpdateExecuter(ResumableTask task) {
@@ -232,6 +237,7 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   ResumableTask gameOverTask;
   Vec3 tmpOriginHeroPositionOnDie{0.f};
   Vec3 tmpOriginHeroViewPositionOnDie{0.f};
+  Callback<> keepResultAtQuit;
 };
 
 }  // namespace lf

@@ -119,6 +119,7 @@ void GamePlayController::AnnounceChapter(const ChapterDataBase& chapter) {
 }
 
 void GamePlayController::ResetRun() {
+  keepResultAtQuit = {};
   ownedChestIdInGameplay.clear();
   chapterInfo.clear();
   proactiveDataInGamePlay = nullptr;
@@ -207,6 +208,13 @@ void GamePlayController::ExitGamePlay() {
   isExiting = isFailed = true;
   isGaming = isPause = isContinueing = isPlayerDied = false;
   OnExitGamePlay.Invoke();
+}
+
+// A kill forfeits a run, and so does a quit before the goal; a quit after it is the player's way out of a run won.
+void GamePlayController::OnAppQuit() {
+  if (!isGaming || isResultTaken || !keepResultAtQuit) return;
+  std::exchange(keepResultAtQuit, {})();
+  if (isResultTaken) NoteTutorialChapterPassed(ChapterManager::Instance().currentChapter->GetID());
 }
 
 void GamePlayController::ForfeitRun() {

@@ -38,12 +38,13 @@ struct SaveFailureNotice {
   bool isTold = false;
 };
 
-// A save that cannot be written (a full disk, a folder that cannot be written) is said once, and play goes on; the
-// failures after it are only logged.
-void TellOnceWhenSavesFail() {
+// A save that cannot be written (a full disk, a folder that cannot be written) is said when saving starts to fail, and
+// play goes on; the failures after it are only logged until a write works again. A disk that fills a second time is
+// said again: what is played after it would be lost without a word.
+void TellWhenSavesStartToFail() {
   if (std::exchange(PerGame<SaveFailureNotice>().isListening, true)) return;
   LocalPrefs::OnWritableChanged().Add(Owner::Forever(), [](bool canWrite) {
-    if (canWrite || std::exchange(PerGame<SaveFailureNotice>().isTold, true)) return;
+    if (std::exchange(PerGame<SaveFailureNotice>().isTold, !canWrite) || canWrite) return;
     QV_APIController::ShowToastMessage(Localization::Translate("SaveCannotBeWritten"));
   });
 }
@@ -129,7 +130,7 @@ void ServiceAPI::OnCreated() {
   RequestTracking();
   PerGame<CapturedPaths>().persistentDataPath = device.PersistentDataPath();
   PrefsProvider::SetProvider(std::make_shared<LocalPrefsProvider>());
-  TellOnceWhenSavesFail();
+  TellWhenSavesStartToFail();
   languageCode = Localization::LanguageCode();
   Application::SetTargetFrameRate(kFrameRate);
   device.SetNeverSleep(true);

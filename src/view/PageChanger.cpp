@@ -1,5 +1,7 @@
 #include "view/PageChanger.h"
 
+#include <stdexcept>
+
 #include "view/ViewControllerBase.h"
 
 namespace lf {
@@ -24,6 +26,10 @@ RoutineHandle OverlayPageChanger::Leave() {
   return viewController.LeaveOverlayViewPage(settings.targetPage, overlay.tweenTime, Completion(),
                                              overlay.ignoreTransition, settings.ignoreTimeScale,
                                              settings.waitPreviousPageFinish);
+}
+
+OverlayPageChanger& OverlayPageChanger::_OnChanged(Callback<> /*action*/) {
+  throw std::logic_error("Overpage doesn't have callback of OnChanged.");
 }
 
 void OverlayPageChanger::Reset() {

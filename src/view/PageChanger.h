@@ -98,6 +98,9 @@ class OverlayPageChanger final : public PageChangerSetters<OverlayPageChanger> {
   OverlayPageChanger& SetIgnoreTransition(bool ignore) { return Set(overlay.ignoreTransition, ignore); }
   // Seconds in which a leave moves the elements that it borrowed back to the full page.
   OverlayPageChanger& SetTweenTime(float tweenTime) { return Set(overlay.tweenTime, tweenTime); }
+  // An overlay's own form refuses, as a mistake of the caller's, and leaves the request as it was. The common
+  // OnChanged above is the one that an overlay's show calls.
+  OverlayPageChanger& _OnChanged(Callback<> action);
 
   RoutineHandle Show() override;
   RoutineHandle Leave();

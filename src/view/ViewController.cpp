@@ -44,6 +44,7 @@ void ViewController::OnCreated() {
 
   const auto& setting = viewSystemSaveData->globalSetting;
   maxClampTime = setting.MaxWaitingTime();
+  minimumTimeInterval = setting.minimumTimeInterval;
   if (Object().name != setting.ViewControllerObjectPath) {
     ViewSystemLog::LogWarning("The object that carries the ViewController does not match the base setting", this);
   }
@@ -205,8 +206,8 @@ void ViewController::SetUpNavigationOnViewPage(const ViewPage& vp) {
     if (item.HoldsInstance()) item.runtimeViewElement->ApplyNavigation(item.navigationDatas);
   }
   for (const ViewPageItem* item : ItemsOf(FindState(vp.viewState))) {
-    const auto given = vp.stateNavDict.find(item->Id);
-    if (given != vp.stateNavDict.end() && item->HoldsInstance()) {
+    const auto given = vp.stateNavDict().find(item->Id);
+    if (given != vp.stateNavDict().end() && item->HoldsInstance()) {
       item->runtimeViewElement->ApplyNavigation(given->second);
     }
   }

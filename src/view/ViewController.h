@@ -30,6 +30,11 @@ class ViewController final : public ViewControllerBase {
 
   Canvas* GetCanvas() const { return rootCanvas.Get(); }
 
+  // Whether the named overlay page is up: its key is live and holds that very page. An overlay is live from a frame
+  // after its request; one that is leaving counts only with `includeLeavingPage`. These hide the base's form by key.
+  bool IsOverPageLive(std::string_view viewPageName, bool includeLeavingPage = false) const;
+  bool IsOverPageLive(const ViewPage& viewPage, bool includeLeavingPage = false) const;
+
   // The next this many full-page changes take no frame for a wait that comes to nothing, as a change otherwise does.
   // The way home at start-up hurries its two pages, where each frame keeps a returning player from home; elsewhere
   // the game's timing, a run's among it, is built around those frames.
@@ -128,6 +133,7 @@ class ViewController final : public ViewControllerBase {
   void LeaveOverlayItem(const ViewPageItem& item, const LeaveOptions& options);
 
   float maxClampTime = 1.f;
+  float minimumTimeInterval = 0.2f;  // from the design; nothing depends on it
   mutable std::unordered_map<std::type_index, Ref<IViewElementInjectable>> InjectionDictionary;
   // The states, then the pages, in their order; those before the index have had their unique parts made.
   std::vector<const View*> viewsToPrewarm;

@@ -215,16 +215,8 @@ bool ViewControllerBase::IsStill() const {
          std::ranges::none_of(overlayPageStatusDict, &OverlayPageStatus::IsTransition);
 }
 
-bool ViewControllerBase::IsOverPageLive(std::string_view viewPageName, bool includeLeavingPage) const {
-  const ViewPage* page = FindPage(viewPageName);
-  if (!page) LogNoSuchPage(viewPageName);
-  return page && IsOverPageLive(*page, includeLeavingPage);
-}
-
-bool ViewControllerBase::IsOverPageLive(const ViewPage& viewPage, bool includeLeavingPage) const {
-  return std::ranges::any_of(overlayPageStatusDict, [&](const OverlayEntry& entry) {
-    return entry->viewPage->name == viewPage.name && (includeLeavingPage || entry->transition != Transition::Leave);
-  });
+bool ViewControllerBase::IsOverPageLive(std::string_view viewPageName) const {
+  return FindOverlay(viewPageName) != nullptr;
 }
 
 bool ViewControllerBase::IsOverPageStateLive(std::string_view viewStateName, bool includeLeavingPage) const {
@@ -236,7 +228,7 @@ bool ViewControllerBase::IsOverPageStateLive(std::string_view viewStateName, std
                                              bool includeLeavingPage) const {
   const OverlayEntry entry = FindOverlay(viewStateName);
   viewPageName = entry ? entry->viewPage->name : "";
-  return entry && IsOverPageLive(*entry->viewPage, includeLeavingPage);
+  return entry && (includeLeavingPage || entry->transition != Transition::Leave);
 }
 
 std::vector<const ViewPage*> ViewControllerBase::OverlayPages() const {

@@ -77,9 +77,9 @@ class ViewControllerBase : public Component {
   bool IsStill() const;
   bool IsViewPageExsit(std::string_view viewPageName) const;
 
-  // An overlay is live from a frame after its request. One that is leaving counts only with `includeLeavingPage`.
-  bool IsOverPageLive(std::string_view viewPageName, bool includeLeavingPage = false) const;
-  bool IsOverPageLive(const ViewPage& viewPage, bool includeLeavingPage = false) const;
+  // Asked by overlay key ("vp_" and a page's name, or the name of its state), not by page name: whether an overlay
+  // holds that key, leaving or not. ViewController's forms by page name hide this one.
+  bool IsOverPageLive(std::string_view viewPageName) const;
   bool IsOverPageStateLive(std::string_view viewStateName, bool includeLeavingPage = false) const;
   bool IsOverPageStateLive(std::string_view viewStateName, std::string& viewPageName,
                            bool includeLeavingPage = false) const;

@@ -112,4 +112,19 @@ void ViewController::LeaveOverlayItem(const ViewPageItem& item, const LeaveOptio
                                    element->Object().name, lender->runtimeParent ? lender->runtimeParent->name : ""));
 }
 
+bool ViewController::IsOverPageLive(std::string_view viewPageName, bool includeLeavingPage) const {
+  const ViewPage* page = FindPage(viewPageName);
+  if (!page) {
+    ViewSystemLog::LogError(Format("No view page match {} Found", viewPageName));
+    return false;
+  }
+  return IsOverPageLive(*page, includeLeavingPage);
+}
+
+bool ViewController::IsOverPageLive(const ViewPage& viewPage, bool includeLeavingPage) const {
+  const OverlayEntry entry = FindOverlay(GetOverlayStateKey(viewPage));
+  return entry && entry->viewPage->name == viewPage.name &&
+         (includeLeavingPage || entry->transition != Transition::Leave);
+}
+
 }  // namespace lf

@@ -168,6 +168,19 @@ TEST_F(ClockAheadTest, ASeasonEndedByTheRightClockStaysEnded) {
   EXPECT_FALSE(BattlePassSystem::Instance().specialPass);
 }
 
+// A clock ahead for more than a season ends the one that it began as well. Once the clock is right, a month on, the
+// season of before is over by its own days, and the one begun ahead has not begun: neither comes back, and what runs
+// is the newest season, read within the clock.
+TEST_F(ClockAheadTest, ASeasonBegunAheadDoesNotComeBack) {
+  BattlePassSystem::Instance().EnableSpecialPass();
+  RestartOn(DateTime(2030, 1, 20, 9));
+  BattlePassSystem::Instance().EnableSpecialPass();
+  RestartOn(DateTime(2030, 2, 21, 9));
+  RestartOn(DateTime(2027, 2, 21, 9));
+  EXPECT_EQ(BattlePassSystem::Instance().endDate.ToString("yyyy-MM-dd"), "2027-03-23");
+  EXPECT_FALSE(BattlePassSystem::Instance().specialPass);
+}
+
 // Items that the store's own columns do not show wait by the same cycle: home's free gems and a once-a-day pack.
 TEST_F(ClockAheadTest, ItemsOutsideTheStoreColumnsComeBackOnTheDayAfterTheClockCameRight) {
   const std::vector<std::string> ids = {"daily_gems", "welcome_ad", "pack_limittest_00"};

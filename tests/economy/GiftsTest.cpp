@@ -186,6 +186,36 @@ TEST_F(GiftsTest, CrystalMailTradesAllCrystalsForCoins) {
   EXPECT_FALSE(Shows("Coins for your crystals"));
 }
 
+// Its card is made when the mailbox opens, and a letter taken meanwhile can bring more crystals: the card then says,
+// and its tap pays, what all that its tap takes is worth.
+TEST_F(GiftsTest, CrystalMailPaysForTheCrystalsThatItsTapTakes) {
+  Give(CrystalGreen, 3);
+  ReceiveMails(
+      R"({"id": "purple", "title": {"en": "Purple crystals"}, "btnText": {"en": "Take"}, "prizes": {"CrystalPurple": 100}})",
+      R"(["purple"])");
+  // The other mails out of the way, the letter's card is in sight.
+  MailSystem::Instance().OpenMail("Mail_SecretCoupon");
+  MailSystem::Instance().OpenMail(MailSystem::Instance().TryGetDailyChestKeyMail().value());
+  LeaveRewardPages();
+  const int greenWorth = CurrencyManager::ConvertAllCrystal();
+  GoTo("Mail");
+  EXPECT_TRUE(Shows(Format("x{}", greenWorth)));
+  TapText("Purple crystals");
+  TapText("Take");
+  LeaveRewardPages();
+  ASSERT_EQ(Held(CrystalPurple), 100);
+  const int worth = CurrencyManager::ConvertAllCrystal();
+  const int coins = Held(Coin);
+  EXPECT_GT(worth, greenWorth);
+  EXPECT_TRUE(Shows(Format("x{}", worth)));
+  EXPECT_FALSE(Shows(Format("x{}", greenWorth)));
+
+  TapText("Coins for your crystals");
+  Tap("BtnMessage");
+  EXPECT_EQ(Held(Coin), coins + worth);
+  EXPECT_EQ(Held(CrystalGreen) + Held(CrystalPurple), 0);
+}
+
 // Opened, a key mail dated years ahead would hold back the daily one until that day.
 TEST_F(GiftsTest, OutsideMailCannotTakeTheIdOfOneOfTheGamesOwn) {
   Give(CrystalRed, 1);

@@ -139,6 +139,30 @@ TEST_F(StoreTest, AnItemForSeveralAdvertisementsSellsOutForTheDay) {
   EXPECT_EQ(Store().GetMutilTimesItem("keys_ad", 3).LeftBaughtTimes(), 3);
 }
 
+// The watched advertisement is counted in the frame that it ends. What it pays for, with the ware's own marks, must be
+// in that frame's write too: a kill between two writes would keep the count and lose the ware.
+TEST_F(StoreTest, AWareForAnAdvertisementIsKeptInTheWriteThatCountsTheAdvertisement) {
+  const std::string watched = "__entity.Achievement.A_WatchAdvertisement.progressValue";
+  Settings::Override("standIns.ads.seconds", "0.1");
+  for (const auto& [id, answer] :
+       {std::pair{"ad_coins", "Skip"}, {"slot_ad", "Finish"}, {"keys_ad", "Finish"}, {"daily_chest", "Finish"}}) {
+    SCOPED_TRACE(id);
+    StartAgain();
+    const int before = LocalPrefs::GetInt(watched, 0);
+    std::vector<std::pair<bool, bool>> writes;  // whether the advertisement was counted, and the ware bought
+    LocalPrefs::OnSaveFinish() = {
+        Owner::Forever(),
+        [&, id] { writes.emplace_back(LocalPrefs::GetInt(watched, 0) > before, Store().CheckProductIsBaught(id)); }};
+    Item(id).DoBuy();
+    TapStandIn(answer);
+    RunSeconds(1.f);
+    LocalPrefs::OnSaveFinish() = nullptr;
+    ASSERT_FALSE(writes.empty());
+    EXPECT_EQ(writes.back(), std::pair(true, true));
+    for (const auto& [isCounted, isBought] : writes) EXPECT_EQ(isCounted, isBought);
+  }
+}
+
 TEST_F(StoreTest, RealMoneyGrantsOnlyWhenPaidAndTheBonusOnlyOnce) {
   const auto buy = [this](const char* answer) {
     Item("diamond_tiny").DoBuy();
@@ -282,6 +306,31 @@ TEST_F(StoreTest, APurchaseIsConfirmedOnlyOnceItsItemsAreOnDiskAndNeverGrantedTw
   RunSeconds(1.f);
   EXPECT_EQ(Gems(), granted + granted / 2);
   EXPECT_EQ(pending(), "");
+}
+
+// The save keeps the marks of what it granted wherever it goes: copied into a new data folder with only the save and
+// the device's preferences, as a player moving to another machine would, or left without the store's own files. A
+// purchase there has a mark of its own, and is granted.
+TEST_F(StoreTest, APurchaseAfterTheSaveMovedToAnotherFolderIsGranted) {
+  const auto buy = [this] {
+    Item("diamond_tiny").DoBuy();
+    TapStandIn("Pay");
+    RunSeconds(1.f);
+    CollectPrizes();
+  };
+  buy();
+  const int first = Gems();
+  ASSERT_GT(first, 0);
+  for (int move = 1; move <= 2; ++move) {
+    SCOPED_TRACE(move);
+    Restart();
+    std::filesystem::remove_all(StandIn::FilePath(""));
+    Boot();
+    const int before = Gems();
+    buy();
+    EXPECT_EQ(Gems(), before + first / 2);
+    EXPECT_EQ(Files::Read(StandIn::FilePath("pending_purchases.txt")).value_or(""), "");
+  }
 }
 
 // The store's marks come from outside, and the save keeps those granted in one list joined by ";": a mark that holds it

@@ -1,6 +1,8 @@
 #include "app/audio/AudioDefine.h"
 #include "effects/EffectTest.h"
 #include "effects/views/EffectView_StateIcon.h"
+#include "effects/views/EffectViews.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/graphics/Image.h"
@@ -39,6 +41,20 @@ TEST_F(EffectViewsTest, AnIconCountsDownEachEffectThatItServes) {
   EXPECT_FALSE(icon.IsActive());
 }
 
+// An icon that counts time keeps its rim until its effect comes on, even for an effect without a time to count.
+TEST_F(EffectViewsTest, ACountingIconsRimIsLeftAsItIsUntilItsEffectComesOn) {
+  AddContent("templates/shown_icon",
+             R"({ "base": "effects/views/icon", "EffectView_StateIcon": { "openTrigger": "OnStart" } })");
+  SceneObject& icon = Show("shown_icon", R"("activeMaintainTime": 0)");
+  const Image& rim = *icon.RequireComponent<EffectView_StateIcon>().timeProgress;
+  Play(0.5f);
+  EXPECT_TRUE(icon.IsActive());
+  EXPECT_EQ(rim.FillAmount(), 1.f);
+  Raise();
+  Play(0.1f);
+  EXPECT_EQ(rim.FillAmount(), 0.f);
+}
+
 TEST_F(EffectViewsTest, TheReadySignalComesAtTheStartAndACoolDownAfterTheDeactivation) {
   SceneObject& icon = Show("effects/views/icon_ready", R"("activeMaintainTime": 1, "coldDownTime": 2)");
   EXPECT_TRUE(icon.IsActive());
@@ -67,6 +83,35 @@ TEST_F(EffectViewsTest, EachPhaseReachesSoundsAnimatorsAndParticlesUntilTheEffec
   ASSERT_EQ(&Show("both", R"("id": "next")"), &view);
   Play(0.1f);
   EXPECT_FALSE(bubble.IsActive());
+}
+
+TEST_F(EffectViewsTest, TheViewIdleLongestIsTakenFirst) {
+  const EffectInfo info = Info(R"({ "type": "Defend", "viewInfos": ["@effects/views/shield"] })");
+  const EffectViewInfo& viewInfo = info.viewInfos.at(0);
+  EffectViewBase& first = effects.RequestEffectView(info, viewInfo, owner);
+  EffectViewBase& second = effects.RequestEffectView(info, viewInfo, owner);
+  ASSERT_NE(&first, &second);
+  effects.RecoveryEffectView(first);
+  effects.RecoveryEffectView(second);
+  EXPECT_EQ(&effects.RequestEffectView(info, viewInfo, owner), &first);
+}
+
+TEST_F(EffectViewsTest, AnAnimatorViewClearsItsTriggersBeforeThePhasesSounds) {
+  SceneObject& object = Spawn(R"({ "base": "effects/views/shield" })");
+  const Animator& animator = object.RequireComponent<Animator>();
+  EffectView_Animator& view = object.RequireComponent<EffectView_Animator>();
+  std::string heard;
+  Mixer::Get().oneShotAsked.Add(this, [&](std::string_view path) {
+    heard += std::string(path);
+    for (const char* trigger : {"OnStart", "OnActive"}) {
+      if (animator.GetBool(trigger)) heard += std::string(" with ") + trigger;
+    }
+  });
+  view.OnStart();
+  view.OnActive();
+  EXPECT_EQ(heard, "Action/Buff");
+  EXPECT_TRUE(animator.GetBool("OnActive"));
+  EXPECT_FALSE(animator.GetBool("OnStart"));
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ TEST_F(ShowcaseTest, EachLanguageHasItsColouredWordsAndTheListIsCutAtItsMask) {
                            FloorToInt(row.size.y)};
     EXPECT_GT(CountIn(pixels, "#ffd166"), 50) << language;
   }
-  EXPECT_LT(Seen({100.f, 174.f}).r, 150) << "a violet row above the mask's edge";
+  // Left of the row's text, which its margin keeps clear.
+  EXPECT_LT(Seen({84.f, 174.f}).r, 150) << "a violet row above the mask's edge";
   EXPECT_GT(Seen({100.f, 165.f}).r, 220) << "parchment below it";
 }
 

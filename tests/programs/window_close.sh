@@ -47,3 +47,12 @@ start second
 eventually grep -q "The game is loaded" "$work/second.log"
 # A save that cannot be read is reported, and moved aside.
 if grep LocalPrefs "$work/second.log" >&2; then exit 1; fi
+
+# A terminal closed under a game started from it hangs it up: the game quits as it would on a termination, with its
+# save and a clean exit.
+eventually is_left_alone
+rm "$save"
+kill -HUP $game_pid
+eventually has_quit $game_pid
+wait $game_pid
+test -s "$save"

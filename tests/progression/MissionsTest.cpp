@@ -165,6 +165,9 @@ TEST_F(MissionsTest, ATimeShowsItsFirstUnitsThatAreNotZero) {
   for (const auto& [seconds, units, text] : cases) {
     EXPECT_EQ(GeneratorSystem::GetFormattedTime(TimeSpan::FromSeconds(seconds), units), text);
   }
+  // Japanese sets no blank between units.
+  Localization::SetLanguage(Language::Japanese);
+  EXPECT_EQ(GeneratorSystem::GetFormattedTime(TimeSpan::FromSeconds(668), 2), "11分8秒");
 }
 
 TEST_F(MissionsTest, EveryLineAndPrizeOfTheTablesCanBeShown) {

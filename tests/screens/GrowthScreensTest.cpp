@@ -9,11 +9,14 @@
 #include "progression/trophies/TrophyManager.h"
 #include "screens/run_and_progress/characters/UI_CharacterInfoValueList.h"
 #include "screens/run_and_progress/characters/UI_CharacterLevelUpBar.h"
+#include "screens/run_and_progress/home/UI_ConfirmFightWindow.h"
 #include "screens/run_and_progress/stones/ShardExchange.h"
 #include "screens/run_and_progress/stones/StoneRankScreens.h"
+#include "screens/run_and_progress/stones/UI_StoneBox.h"
 #include "screens/run_and_progress/stones/UI_StoneInfo.h"
 #include "support/RunTest.h"
 #include "view/PageShortcuts.h"
+#include "view/ViewController.h"
 
 namespace lf {
 namespace {
@@ -107,6 +110,20 @@ TEST_F(GrowthScreensTest, TheConfirmationShowsTheHealthTheRunStartsWith) {
   const auto rows = Scenes::FindObject("Values")->GetComponentsInChildren<ReferenceLinker>();
   ASSERT_EQ(rows.size(), 4u);
   const std::string shown = rows[1]->Require<Text>("Value1").GetText();
+
+  // The stones' blocker and the tiles' armour marks stay hidden, whatever showed them.
+  SceneObject& stones = *Scenes::FindObject("StoneGroup");
+  stones.Find("Block")->SetActive(true);
+  const auto tiles = stones.GetComponentsInChildren<UI_StoneBox>();
+  ASSERT_EQ(tiles.size(), 3u);
+  for (const UI_StoneBox* tile : tiles) tile->Object().Find("Button/Armor")->SetActive(true);
+  ViewController::Instance().GetInjectionInstance<UI_ConfirmFightWindow>()->RefreshView();
+  EXPECT_FALSE(stones.Find("Block")->IsActiveSelf());
+  for (const UI_StoneBox* tile : stones.GetComponentsInChildren<UI_StoneBox>()) {
+    EXPECT_FALSE(tile->showAromor);
+    EXPECT_TRUE(tile->showLevel);
+    EXPECT_FALSE(tile->Object().Find("Button/Armor")->IsActiveSelf());
+  }
 
   Tap("BtnGo");
   ASSERT_TRUE(RunUntil([] { return Controller().hero && TheHero().CurrentHp() > 0.f; }));

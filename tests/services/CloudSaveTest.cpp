@@ -14,6 +14,7 @@
 #include "platform/FileStore.h"
 #include "platform/Platform.h"
 #include "progression/chapters/ChapterManager.h"
+#include "run/GamePlayController.h"
 #include "screens/store_and_rewards/settings/UI_CloudSaveBox.h"
 #include "services/ServiceAPI.h"
 #include "services/cloud/CloudSaveAndAuthManager.h"
@@ -218,6 +219,46 @@ TEST_F(CloudSaveTest, ADownloadLeftUnansweredFailsInTimeAndItsLateAnswerChangesN
   EXPECT_FALSE(HasProgress());
 }
 
+// A download replaces the whole save. One that comes after its asker has let it go, during a run, or over a save that
+// has changed since it was asked for would take back what happened meanwhile, such as a purchase: it is dropped.
+TEST_F(CloudSaveTest, ADownloadThatComesAfterPlayWentOnIsDropped) {
+  BootOnServer(2);
+  UploadFirstCopy();
+  Cloud& cloud = Cloud::Instance();
+  cloud.forceCanDownload = true;
+  ExpectError("Download Progress");
+  // Read from the tables, which a reload leaves in place.
+  const auto coins = [] { return LocalPrefs::GetInt("__entity.CurrencyStatus.C_Coin.amount", 0); };
+  const auto earn = [] { CurrencyManager::Instance().AddCurrency(CurrencyType::Coin, 100, "Test"); };
+  const struct {
+    const char* meanwhile;
+    std::function<void()> happen;
+    bool isAnswered;
+  } cases[] = {
+      {"the asker left and play went on", [&] { cloud.LeaveDownload(), earn(); }, false},
+      {"a run began", [] { GamePlayController::Instance().isGaming = true; }, true},
+      {"something was earned behind the cover", earn, true},
+  };
+  for (const auto& [meanwhile, happen, isAnswered] : cases) {
+    SCOPED_TRACE(meanwhile);
+    earn();
+    LocalPrefs::Save();
+    Settings::Override("standIns.fileStore.delay", "5");
+    std::optional<bool> result;
+    cloud.Download({this, [&](bool isRestored) { result = isRestored; }});
+    RunSeconds(1.f);
+    happen();
+    const int before = coins();
+    RunSeconds(6.f);
+    GamePlayController::Instance().isGaming = false;
+    EXPECT_TRUE(WasLogged("The download is dropped"));
+    EXPECT_EQ(result, isAnswered ? std::optional(false) : std::nullopt);
+    EXPECT_EQ(coins(), before);
+  }
+  // Nothing changed while it waited, as the game's own clock ran on behind the cover: it lands.
+  EXPECT_TRUE(Download());
+}
+
 class SettingsPageTest : public GameTest {
  protected:
   SettingsPageTest() : GameTest({.drawing = Drawing::OffScreen, .screenWidth = 270, .screenHeight = 480}) {}
@@ -296,6 +337,27 @@ TEST_F(SettingsPageTest, LeavingTheCloudPageDuringASignInTakesItsCoverAlong) {
   ASSERT_TRUE(RunUntil([] { return Cloud::Instance().cachedMetadata.has_value(); }));
   RunSeconds(1.f);
   EXPECT_FALSE(ViewController::Instance().IsOverPageLive(ViewPages::Loading, true));
+}
+
+// The back key takes the page away behind the cover, and the player may go and buy something meanwhile.
+TEST_F(SettingsPageTest, LeavingTheCloudPageDuringADownloadDropsIt) {
+  OpenCloudPage();
+  if (HasFatalFailure()) return;
+  ExpectError("Save file not exsit");
+  ExpectError("Finished uploading");
+  ExpectError("Download Progress");
+  Tap("BtnGoogle");
+  ASSERT_TRUE(RunUntil([] { return Cloud::Instance().cachedMetadata.has_value(); }));
+  ASSERT_TRUE(Reaches(ViewPages::CloudSave));
+  Settings::Override("standIns.fileStore.delay", "3");
+  Tap("BtnDownload");
+  TapText(Localization::Translate("Yes"));
+  ASSERT_TRUE(Reaches(ViewPages::Loading));
+  PressBack();
+  ASSERT_TRUE(Reaches(ViewPages::Setting));
+  RunSeconds(5.f);
+  EXPECT_TRUE(WasLogged("The download is dropped, and the save stays as it is: the player has left it"));
+  EXPECT_EQ(ViewController::Instance().currentViewPage->name, ViewPages::Setting);
 }
 
 TEST_F(SettingsPageTest, ASignInLeftUnansweredLiftsTheCoverWithAWord) {

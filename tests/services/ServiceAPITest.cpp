@@ -43,8 +43,8 @@ class ServiceAPITest : public ServicesTest {
 };
 
 // A folder in which the save cannot be written tells the player once, and the game goes on; the save is written again
-// as soon as it can be.
-TEST_F(ServiceAPITest, ASaveThatCannotBeWrittenIsSaidOnceAndPlayGoesOn) {
+// as soon as it can be, and a second failure after that is told again.
+TEST_F(ServiceAPITest, ASaveThatCannotBeWrittenIsSaidOnceEachTimeItStartsToFailAndPlayGoesOn) {
   Start();
   // A folder where the save should be cannot be written over.
   const std::string blocker = LocalPrefs::FilePath();
@@ -69,6 +69,13 @@ TEST_F(ServiceAPITest, ASaveThatCannotBeWrittenIsSaidOnceAndPlayGoesOn) {
   const int writes = LocalPrefs::WriteCount();
   saveInAFrame(3);
   EXPECT_EQ(LocalPrefs::WriteCount(), writes + 1);
+  RunFrames(600);
+
+  // Once it has worked again, a disk that fills a second time is told again.
+  std::filesystem::remove(blocker);
+  std::filesystem::create_directory(blocker);
+  saveInAFrame(4);
+  EXPECT_TRUE(StandInShows(notice));
 }
 
 // Another program that keeps the data folder locked is waited for only so long; then it is told as a full disk is.

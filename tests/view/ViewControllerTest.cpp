@@ -213,6 +213,19 @@ TEST_F(ViewControllerTest, RequestsRunInRealTimeAndComeBackBlank) {
   EXPECT_EQ(trace, "start ");
 }
 
+TEST_F(ViewControllerTest, AnOverlayTakesOnChangedOnlyThroughTheCommonSetter) {
+  OverlayPageChanger& request = Overlay("Box").OnChanged(Note("changed"));
+  try {
+    request._OnChanged(Note("refused"));
+    ADD_FAILURE() << "the overlay's own setter should refuse";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "Overpage doesn't have callback of OnChanged.");
+  }
+  request.Show();
+  Settle();
+  EXPECT_EQ(trace, "changed ");
+}
+
 TEST_F(ViewControllerTest, OverridesAndBindingsLastForOnePlacement) {
   const PageHub& hub = Spawn(R"({"PageHub": {}})").RequireComponent<PageHub>();
   Button* button = Probe().GetComponent<Button>();
@@ -291,9 +304,12 @@ TEST_F(ViewControllerTest, AnOverlayRefusesRequestsWhileItMoves) {
   Overlay("Box").SetWaitPreviousPageFinish(true).OnComplete(Note("left")).Leave();
   ASSERT_TRUE(RunUntil([] { return !Pages().IsOverPageLive("Box"); }));
   EXPECT_TRUE(Pages().IsOverPageLive("Box", true));
+  const ViewControllerBase& byKey = Pages();
+  EXPECT_TRUE(byKey.IsOverPageLive("vp_Box")) << "a leaving overlay keeps its key until it has gone";
   EXPECT_EQ(Pages().GetCurrentOverpageNames(), std::vector<std::string>{"vp_Box"});
   RunSeconds(0.4f);
   EXPECT_EQ(trace, "left ");
+  EXPECT_FALSE(byKey.IsOverPageLive("vp_Box"));
   EXPECT_FALSE(Pages().HasOverlayPageLive());
   EXPECT_EQ(Layer("Overlay").ChildCount(), 0);
 }
@@ -318,6 +334,9 @@ TEST_F(ViewControllerTest, OverlaysOfOneStateReplaceEachOther) {
   RunSeconds(0.4f);
   EXPECT_FALSE(Pages().IsOverPageLive("Left"));
   EXPECT_TRUE(Pages().IsOverPageLive("Right"));
+  const ViewControllerBase& byKey = Pages();
+  EXPECT_TRUE(byKey.IsOverPageLive("Pair"));
+  EXPECT_FALSE(byKey.IsOverPageLive("vp_Left"));
   EXPECT_EQ(Layer("Overlay").ChildCount(), 2);
   Close("Left");
   EXPECT_FALSE(Pages().IsOverPageStateLive("Pair", true));

@@ -10,6 +10,7 @@
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
+#include "playtest/Texts.h"
 #include "view/ViewController.h"
 
 namespace lf {
@@ -115,6 +116,12 @@ void Monkey(Playtest& game, Arguments& arguments) {
   }
 }
 
+void Shot(Playtest& game, Arguments& arguments) {
+  const std::string file = arguments.Text();
+  if (IsProofreading()) return ProofreadScreen(game, file);
+  Graphics::Get().CaptureScreen().WritePng(file);
+}
+
 const RegisterCommands registered{
     {"wait", [](Playtest& game, Arguments& arguments) { game.RunSeconds(arguments.Number()); }},
     {"until", UntilPage},
@@ -137,7 +144,7 @@ const RegisterCommands registered{
     {"expect", Expect},
     {"expect-no", ExpectNo},
     {"expect-sound", ExpectSound},
-    {"shot", [](Playtest&, Arguments& arguments) { Graphics::Get().CaptureScreen().WritePng(arguments.Text()); }},
+    {"shot", Shot},
     {"skip", Skip},
     {"expect-quit",
      [](Playtest&, Arguments&) {

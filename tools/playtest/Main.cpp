@@ -12,6 +12,7 @@
 #include "playtest/Kills.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
+#include "playtest/Texts.h"
 
 namespace lf {
 namespace {
@@ -28,6 +29,7 @@ constexpr const char* kUsage = R"(usage: playtest [options] SCRIPT|-      (the c
   --scene NAME      start in another scene
   --content DIR     look for content there first
   --kill-before-save N   kill the game before the Nth write of the save after the command flow-begins
+  --proofread       each shot reads the typesetting of the screen's texts in every language instead
 A script's first line can give options too: "#! --language ja". Its folders are relative to the checkout.
 )";
 
@@ -87,6 +89,7 @@ struct Setup {
     if (const auto v = arguments.TakeValue("--kill-before-save")) {
       SetKillBeforeSave(Require(Strings::ParseInt(*v), "--kill-before-save"));
     }
+    if (arguments.TakeFlag("--proofread")) SetProofreading(true);
     if (const auto v = arguments.TakeFolder("--content"))
       engine.contentFolders.insert(engine.contentFolders.begin(), base / *v);
   }
@@ -107,6 +110,11 @@ bool RunScript(Playtest& game, const std::string& name, const std::vector<std::s
       ReportFailure(game, Format("{}:{}: {}", name, i + 1, lines[i]), error);
       return false;
     }
+  }
+  if (const std::vector<std::string> faults = TakeProofreadingFaults(); !faults.empty()) {
+    std::printf("FAILED: %zu texts are badly set\n", faults.size());
+    for (const std::string& fault : faults) std::printf("  %s\n", fault.c_str());
+    return false;
   }
   game.Quit();
   game.FailOnErrors();

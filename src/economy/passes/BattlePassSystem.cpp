@@ -145,7 +145,10 @@ void BattlePassSystem::BringBackSeasonEndedAhead() {
   BattlePassEndedSeason ended = PrefsMapper::Load<BattlePassEndedSeason>();
   if (!StoredDates::WasEndedAhead(ended.endedOn)) return;
   PrefsMapper::Save(BattlePassEndedSeason{});
-  if (Clock::Today() > ended.endDate) return;  // it would have ended by now anyway
+  // A season that would have ended by now anyway stays ended, and so does one that the clock ahead began: by this
+  // clock its days have not come.
+  const DateTime today = Clock::Today();
+  if (today > ended.endDate || today < ended.endDate.AddDays(-battlePassCycleDays)) return;
   Log::Warning("The battle pass's season was ended on {}, a day that the clock has not reached: it goes on until {}",
                ended.endedOn.ToString("yyyy-MM-dd"), ended.endDate.ToString("yyyy-MM-dd"));
   // What the season begun ahead brought is kept as well: its tokens, its pass and the steps it paid.
@@ -183,8 +186,9 @@ std::string BattlePassSystem::GetLeftTime() const {
   if (left < TimeSpan()) return {};
   const std::string hours = WithUnit(left.Hours(), "TimeFormat_Hour");
   const std::string minutes = WithUnit(left.Minutes(), "TimeFormat_Minute");
-  if (left.Days() > 0) return WithUnit(left.Days(), "TimeFormat_Day") + " " + hours;
-  return left.Hours() > 0 ? hours + " " + minutes : minutes;
+  const std::string gap(Localization::UnitGap());
+  if (left.Days() > 0) return WithUnit(left.Days(), "TimeFormat_Day") + gap + hours;
+  return left.Hours() > 0 ? hours + gap + minutes : minutes;
 }
 
 bool BattlePassSystem::IsAnyReward() const {

@@ -47,13 +47,20 @@ void EffectView_StateIcon::Close() {
                                                                            }});
 }
 
+// A count runs only between an activation and its deactivation, so no other phase needs to stop one.
 void EffectView_StateIcon::FollowWithCountdown(Phase phase) {
-  if (phase == Phase::ColdDownEnd) return;
-  displayTimeTask.Dispose();
-  if (countTime == CountTime::None || info.activeMaintainTime <= 0.f) {
+  const bool countsTime = countTime == CountTime::MaintainTime;
+  const float seconds = info.activeMaintainTime;
+  if (phase == Phase::Start && countTime == CountTime::None) {
     timeProgress->SetFillAmount(0.f);
-  } else if (phase == Phase::Active) {
-    displayTimeTask = GamePlayController::Instance().AddToUpdateExecuter(Countdown(info.activeMaintainTime));
+  } else if (phase == Phase::Active && countsTime && seconds > 0.f) {
+    displayTimeTask.Dispose();
+    displayTimeTask = GamePlayController::Instance().AddToUpdateExecuter(Countdown(seconds));
+  } else if (phase == Phase::Active && countsTime) {
+    timeProgress->SetFillAmount(0.f);
+  } else if (phase == Phase::Deactive && countsTime && seconds > 0.f) {
+    // The rim stays where the count left it.
+    displayTimeTask.Dispose();
   }
 }
 

@@ -37,11 +37,13 @@ void EffectView_Animator::OnEnabled() {
   animator = GetComponent<Animator>();
 }
 
+// The triggers are cleared before the phase's sounds, and the phase's own is set after them.
 void EffectView_Animator::Play(Phase phase) {
+  if (animator) {
+    for (const char* trigger : kTriggers) animator->ResetTrigger(trigger);
+  }
   EffectViewBase::Play(phase);
-  if (!animator) return;
-  for (const char* trigger : kTriggers) animator->ResetTrigger(trigger);
-  animator->SetTrigger(kTriggers[static_cast<size_t>(phase)]);
+  if (animator) animator->SetTrigger(kTriggers[static_cast<size_t>(phase)]);
 }
 
 void EffectView_MultiController::Describe(Type<EffectView_MultiController>& t) {

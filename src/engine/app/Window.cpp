@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,16 +74,43 @@ void HandleKey(const SDL_KeyboardEvent& key) {
   if (isChord && code >= SDLK_a && code <= SDLK_z) Input::PostChord(static_cast<char>(code));
 }
 
+// A terminal that closes under a game started from it hangs it up. SDL turns an interrupt and a termination into a
+// quit, which saves on the way out; a hang-up is taken the same way. The handler only marks it: the next pump quits.
+volatile std::sig_atomic_t isHungUp = 0;
+
+void MarkHangUp(int) { isHungUp = 1; }
+
+class HangUpAsQuit {
+ public:
+  explicit HangUpAsQuit(bool isOnScreen) : isInstalled(isOnScreen) {
+    if (!isInstalled) return;
+    isHungUp = 0;
+    struct sigaction action {};
+    action.sa_handler = MarkHangUp;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, &before);
+  }
+  HangUpAsQuit(const HangUpAsQuit&) = delete;
+  ~HangUpAsQuit() {
+    if (isInstalled) sigaction(SIGHUP, &before, nullptr);
+  }
+
+ private:
+  bool isInstalled;
+  struct sigaction before {};
+};
+
 }  // namespace
 
 struct Window::Native {
-  explicit Native(bool isOnScreen) : video(isOnScreen) {
+  explicit Native(bool isOnScreen) : video(isOnScreen), hangUp(isOnScreen) {
     window.reset(CreateGlWindow(isOnScreen));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("The game needs OpenGL ES 3, which the graphics driver does not offer");
   }
 
   VideoSystem video;
+  HangUpAsQuit hangUp;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
 };
@@ -98,6 +126,10 @@ Window::~Window() = default;
 
 void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  if (isHungUp) {
+    isHungUp = 0;
+    Application::Quit();
+  }
 }
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED; }

@@ -75,6 +75,7 @@ void Mixer::PlayOneShot(SoundId id) {
 }
 
 void Mixer::PlayOneShot(std::string_view path) {
+  oneShotAsked.Invoke(path);
   const SoundId id = SoundId::Of(path);
   if (!sounds.contains(id)) return Log::Error("[Audio] There is no sound \"{}\"", path);
   PlayOneShot(id);

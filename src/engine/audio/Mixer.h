@@ -11,6 +11,7 @@
 
 #include "engine/audio/SoundId.h"
 #include "engine/audio/Tone.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace lf {
@@ -51,6 +52,8 @@ class Mixer : public Tracked {
 
   // How often the sound was asked for, whether or not it could be heard.
   int PlayCount(SoundId id) const;
+  // Each one-shot asked for by its path, as it is asked for: what else had changed by then.
+  Event<std::string_view> oneShotAsked;
   // How each copy sounds now, oldest first. Without a device, only a loop lasts beyond its frame.
   std::vector<Tone> Playing(SoundId id) const;
 

@@ -6,9 +6,11 @@ namespace lf {
 class Texture;
 
 struct BlurSettings {
-  int halvings = 2;    // the work is done at the size halved this often
-  float spread = 3.f;  // pixels of the source between two samples of the first pass; each further pass reaches wider
-  int passes = 3;      // each is one horizontal and one vertical run
+  int halvings = 2;  // the work is done at the size halved this often
+  // Pixels of the source between two samples of the first pass; the down-sampling's taps lie as far from its pixels
+  // (0.75 of the source's pixels with the defaults), and each further pass reaches one pixel wider.
+  float spread = 3.f;
+  int passes = 3;  // each is one horizontal and one vertical run
 };
 
 // The result is opaque. Source and destination may differ in size, or be the same texture.

@@ -30,6 +30,12 @@ inline constexpr std::array<LanguageInfo, 7> kLanguages{{
 
 constexpr const LanguageInfo& InfoOf(Language language) { return kLanguages[static_cast<std::size_t>(language)]; }
 
+// Japanese and Chinese set no spaces between words.
+constexpr bool IsWrittenWithoutSpaces(Language language) {
+  return language == Language::Japanese || language == Language::ChineseSimplified ||
+         language == Language::ChineseTraditional;
+}
+
 // Accepts a name ("Japanese") or a code ("ja").
 std::optional<Language> FindLanguage(std::string_view nameOrCode);
 

@@ -116,6 +116,10 @@ std::vector<std::string> Localization::Terms() {
 
 Language Localization::CurrentLanguage() { return PerGame<Choice>().language; }
 
+std::string_view Localization::UnitGap() { return IsWrittenWithoutSpaces(CurrentLanguage()) ? "" : " "; }
+
+std::string_view Localization::ListSeparator() { return IsWrittenWithoutSpaces(CurrentLanguage()) ? "、" : " , "; }
+
 void Localization::SetLanguage(Language language) {
   EnginePrefs::SetString(kLanguageKey, std::string(InfoOf(language).name));
   Choice& choice = PerGame<Choice>();

@@ -28,6 +28,11 @@ bool HasTerm(std::string_view term);
 // Sorted.
 std::vector<std::string> Terms();
 
+// What goes between a number's units ("2m 8s") and between the items of a list ("Sun , Sat"), in the current
+// language: Japanese and Chinese set no spaces ("2分8秒") and list with their own mark ("日、土").
+std::string_view UnitGap();
+std::string_view ListSeparator();
+
 // The stored choice, or else the system's language, or else English.
 Language CurrentLanguage();
 inline std::string LanguageName() { return std::string(InfoOf(CurrentLanguage()).name); }

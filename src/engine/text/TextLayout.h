@@ -24,7 +24,7 @@ struct TextFormat {
   float minScale = 1.f;     // how far a text that does not fit may shrink; 1 for not at all
   float lineSpacing = 1.f;  // a multiple of the normal distance between lines
   // In ems: the rim drawn around each glyph. It eats into the gap between words from both sides, so each space is
-  // widened by twice as much, or "En jeu" would read as one word.
+  // widened by as much, or "En jeu" would read as one word; widened by both rims, the gap would read as two spaces.
   float outline = 0.f;
   Language language = Language::English;
 };
@@ -42,6 +42,14 @@ struct PlacedGlyph {
 
 class TextLayout {
  public:
+  // Of the characters that the rich text reads as.
+  struct Line {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    float width = 0.f;     // without the spaces at its end
+    float baseline = 0.f;  // down from the top of the text
+  };
+
   void SetText(std::string_view text, const TextFormat& format);
 
   // The room that the text takes at full size: without wrapping, and wrapped at a width.
@@ -59,20 +67,22 @@ class TextLayout {
   Vec2 EndPen() const { return endPen; }  // where one more character would stand
   bool Overflows() const { return overflows; }
 
+  // What a check of the typesetting reads.
+  const TextFormat& Format() const { return format; }
+  std::span<const RichCharacter> Characters() const { return characters; }
+  std::span<const Line> Lines() const { return lines; }
+  bool MayBreakBefore(std::size_t character) const { return cells[character].mayBreakBefore; }
+  float Advance(std::size_t character) const { return cells[character].advance; }
+
  private:
   struct Cell {
     Font* font = nullptr;  // none for what draws no glyph
     std::uint32_t glyphIndex = 0;
     float advance = 0.f;
-    float inset = 0.f;  // centres the glyph in a cell of fixed width
-    bool mayBreakBefore = false;
-    bool mayStartLine = true;  // also where a word too long for its line is split
-  };
-  struct Line {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    float width = 0.f;     // without the spaces at its end
-    float baseline = 0.f;  // down from the top of the text
+    float inset = 0.f;            // centres the glyph in a cell of fixed width
+    bool mayBreakBefore = false;  // between words, or in Japanese and Chinese between phrases
+    bool maySplitBefore = false;  // where the line breaker allows it: a word too long for its line is split there
+    bool mayStartLine = true;     // and failing that, anywhere that this holds
   };
   struct Extent {
     Vec2 size{};
@@ -82,8 +92,11 @@ class TextLayout {
   Cell Measure(const RichCharacter& character) const;
   void FindBreaks();
   Line NextLine(std::size_t begin, float maxWidth, bool& splitsWord) const;
-  Extent BreakLines(float maxWidth);
-  Extent BreakLinesFor(Vec2 room, float atScale);
+  // Lines are filled one by one; `evensLines` then evens out the lines of each paragraph, as many as there were.
+  Extent BreakLines(float maxWidth, bool evensLines = false);
+  Extent BreakLinesFor(Vec2 room, float atScale, bool evensLines = false);
+  void EvenParagraph(std::size_t first, std::size_t end, float limit);
+  bool IsShortLastLine(std::size_t begin, std::size_t end) const;
   bool Fits(const Extent& extent, Vec2 room, float atScale) const;
   float LargestScaleFor(Vec2 room);
   void PlaceLine(const Line& line, Vec2 start);

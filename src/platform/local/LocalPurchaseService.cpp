@@ -1,12 +1,13 @@
 // The stand-in of the store: a labelled test purchase that charges nothing. What is paid but not yet confirmed is kept
 // in services/pending_purchases.txt, a purchase a line (its product and its transaction), and delivered again at the
-// next start. services/purchase_count.txt counts the purchases, so that each transaction has its own mark.
+// next start.
 //
 // Besides the usual settings, "unavailable" fails its initialisation, and "hold" keeps a paid purchase until that
 // start.
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <random>
 
 #include "engine/app/Settings.h"
 #include "engine/core/Files.h"
@@ -83,7 +84,6 @@ class LocalPurchaseService : public PurchaseService, StandIn {
   static constexpr size_t kMaxFileBytes = 64 * 1024;
 
   static std::string PendingPath() { return FilePath("pending_purchases.txt"); }
-  static std::string CountPath() { return FilePath("purchase_count.txt"); }
 
   // An unreadable list delivers nothing, and is left as it is.
   static std::vector<Pending> ReadPending() try {
@@ -112,14 +112,13 @@ class LocalPurchaseService : public PurchaseService, StandIn {
     return false;
   }
 
-  // Counted before the purchase is kept, so that a crash in between wastes a number and never reuses one.
-  static std::optional<std::string> NewTransaction() try {
-    const int number = Strings::ParseInt(Files::Read(CountPath(), kMaxFileBytes).value_or("0")).value_or(0) + 1;
-    Files::WriteAtomic(CountPath(), std::to_string(number));
-    return "test-" + std::to_string(number);
-  } catch (const FileError& error) {
-    Log::Warning("[Purchases] Cannot count the purchase: {}", error.what());
-    return std::nullopt;
+  // A mark that no other purchase has, anywhere and ever, as a real store's: a save that moves to another folder, or
+  // that a cloud copy brings, keeps the marks of the purchases that it granted, and a mark counted in each folder would
+  // come again there for a purchase never granted.
+  static std::string NewTransaction() {
+    std::random_device device;
+    const auto draw = [&device] { return (uint64_t{device()} << 32) | device(); };
+    return Format("test-{:016x}{:016x}", draw(), draw());
   }
 
   void Ask(const Offer& offer) {
@@ -137,11 +136,10 @@ class LocalPurchaseService : public PurchaseService, StandIn {
     if (!wantsToPay) return listener->OnPurchaseFailed(id, PurchaseFailureReason::UserCancelled);
     if (IsFailing()) return listener->OnPurchaseFailed(id, PurchaseFailureReason::PaymentDeclined);
     // A store that cannot keep the purchase until it is confirmed takes no money for it.
-    const std::optional<std::string> transaction = NewTransaction();
     std::vector<Pending> pending = ReadPending();
-    const Pending purchase{id, transaction.value_or("")};
+    const Pending purchase{id, NewTransaction()};
     pending.push_back(purchase);
-    if (!transaction || !WritePending(pending)) {
+    if (!WritePending(pending)) {
       return listener->OnPurchaseFailed(id, PurchaseFailureReason::PurchasingUnavailable);
     }
     if (Settings::GetBool(SettingKey("hold"))) return listener->OnDeferred(*FindProduct(id));

@@ -48,10 +48,13 @@ void CarnivalChapter::OnEnterChapterFactory(ChapterDataBase& chapter) {
 }
 
 void CarnivalChapter::OnLeaveChapterFactory(ChapterDataBase& chapter) {
-  const int score = dynamic_cast<CarnivalChapter&>(chapter).finalScore;
-  Log::Warning("OnLeaveChapterFactory {}", score);
-  EventLeaderboard::ReportScore(score, CarnivalLeaderboardId());
+  Log::Warning("OnLeaveChapterFactory {}", dynamic_cast<CarnivalChapter&>(chapter).finalScore);
+  ReportScore(chapter);
   RoutineManager::Run(EventLeaderboard::ShowLeaderboardUI());
+}
+
+void CarnivalChapter::ReportScore(const ChapterDataBase& chapter) const {
+  EventLeaderboard::ReportScore(dynamic_cast<const CarnivalChapter&>(chapter).finalScore, CarnivalLeaderboardId());
 }
 
 std::pair<int, int> CarnivalChapter::ConvertLeftTimeToScore(float time) {

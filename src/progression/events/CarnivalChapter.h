@@ -30,6 +30,8 @@ class CarnivalChapter : public EventChapter {
 
   void OnEnterChapterFactory(ChapterDataBase& chapter) override;
   void OnLeaveChapterFactory(ChapterDataBase& chapter) override;
+  // The run's score to the leaderboard, as the run's end reports it; its end also shows the board.
+  void ReportScore(const ChapterDataBase& chapter) const;
 
   // Adds the seconds to the score, and gives the score before and after.
   std::pair<int, int> ConvertLeftTimeToScore(float time);

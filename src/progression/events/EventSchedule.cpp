@@ -87,7 +87,7 @@ std::string GetTimeDescriptionByWeekDay(EventAppearDayOfWeek appearDay) {
     if (FlagsHelper::IsSet(appearDay, day)) days.push_back(Localization::Translate("EventChatper/" + EnumName(day)));
   }
   if (days.size() == kDaysInWeek) return Localization::Translate("EventChatper/EveryDay");
-  return days.empty() ? "(未翻譯)None" : Strings::Join(days, " , ");
+  return days.empty() ? "(未翻譯)None" : Strings::Join(days, Localization::ListSeparator());
 }
 
 }  // namespace EventSchedule

@@ -168,13 +168,15 @@ std::string GeneratorSystem::RemainTimeFormated() const {
 std::string GeneratorSystem::GetFormattedTime(TimeSpan remain, int maxUnit) {
   std::string text;
   int written = 0;
-  const auto write = [&](int count, const char* term, const char* gap) {
-    text += std::to_string(count) + Localization::Translate(term) + gap;
+  const std::string_view blank = Localization::UnitGap();
+  const auto write = [&](int count, const char* term, std::string_view gap) {
+    text += std::to_string(count) + Localization::Translate(term);
+    text += gap;
     ++written;
   };
-  if (remain.Days() > 0) write(remain.Days(), "TimeFormat_Day", " ");
-  if (remain.Hours() > 0 && written < maxUnit) write(remain.Hours(), "TimeFormat_Hour", " ");
-  if (remain.Minutes() > 0 && written < maxUnit) write(remain.Minutes(), "TimeFormat_Minute", " ");
+  if (remain.Days() > 0) write(remain.Days(), "TimeFormat_Day", blank);
+  if (remain.Hours() > 0 && written < maxUnit) write(remain.Hours(), "TimeFormat_Hour", blank);
+  if (remain.Minutes() > 0 && written < maxUnit) write(remain.Minutes(), "TimeFormat_Minute", blank);
   if (remain.Seconds() > 0 && written < maxUnit) write(remain.Seconds(), "TimeFormat_Second", "");
   return text;
 }

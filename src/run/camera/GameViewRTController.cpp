@@ -28,6 +28,8 @@ void GameViewRTController::Init() {
   const Vec2 size = Screen::Size() * downSampleScale;
   rCamera = Object().GetOrAddComponent<Camera>();
   rCamera->SetEnabled(false);
+  // Meant as 16-bit colour without depth. The engine's textures have no depth buffer and no choice of format, so
+  // this one holds full colour: finer than asked, and a quarter of the screen each way keeps it small.
   rCamera->targetTexture = std::make_shared<Texture>(TruncateToInt(size.x), TruncateToInt(size.y));
   GlobalMaterial::SetTexture(kTextureName, rCamera->targetTexture);
   StartRoutine(RenderLoop());

@@ -159,6 +159,9 @@ class Hero : public GameplayUpdateReceiverBase,
   // so that it shows the health a run starts with.
   static float HealthOf(float constant, float ratio);
   int GetAtk() const;
+  // What a whole stat that is shown grows by when an effect adds `amount` to its kind's sum now: the health and the
+  // attack are scaled by their ratios and rounded up. Any other kind gives `amount`.
+  float StatGainOf(EffectType kind, float amount) const;
   int GetRecover() const;  // HP a second
   float GetDamage() const;
   float GetMissRate() const;

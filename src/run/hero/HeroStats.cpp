@@ -51,6 +51,15 @@ void Hero::Raise(ActiveCondition condition, IEffectableObject* target) {
 float Hero::GetHp() const { return HealthOf(Sum(Hp_Constant), Sum(Hp_Ratio)); }
 float Hero::HealthOf(float constant, float ratio) { return CeilingOfStat(constant * (1.f + ratio)); }
 int Hero::GetAtk() const { return static_cast<int>(CeilingOfStat(Scaled(Atk_Constant, Atk_Ratio))); }
+float Hero::StatGainOf(EffectType kind, float amount) const {
+  switch (kind) {
+    case Hp_Constant: return HealthOf(Sum(Hp_Constant) + amount, Sum(Hp_Ratio)) - GetHp();
+    case Atk_Constant:
+      return CeilingOfStat((Sum(Atk_Constant) + amount) * (1.f + Sum(Atk_Ratio))) - static_cast<float>(GetAtk());
+    default: return amount;
+  }
+}
+
 int Hero::GetRecover() const { return static_cast<int>(CeilingOfStat(Scaled(Recover_Constant, Recover_Ratio))); }
 float Hero::GetDamage() const { return static_cast<float>(GetAtk()) * (1.f - GetWeakAtk()); }
 float Hero::GetMissRate() const { return Formulas()->MissFormula(FloorOfStat(Scaled(Miss_Constant, Miss_Ratio))); }

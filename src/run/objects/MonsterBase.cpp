@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Type.h"
+#include "engine/render/Camera.h"
 #include "engine/render/WorldRenderer.h"
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterDataBase.h"
@@ -21,6 +22,7 @@
 #include "run/visuals/FloatingTextPoolManager.h"
 #include "run/visuals/ParticleManager.h"
 #include "run/visuals/SpriteHPBar.h"
+#include "screens/run_and_progress/hud/HeroGauges.h"
 
 namespace lf {
 namespace {
@@ -28,6 +30,8 @@ namespace {
 const RegisterTypes<Monster> registered;
 
 constexpr float kLongestBar = 5.f;
+// Half the height of the bar over a monster, in world units, as its sprites are drawn.
+constexpr float kHpBarHalfHeight = 0.08f;
 constexpr DamageTypeFlag kAnyCritical = DamageTypeFlag::Critical | DamageTypeFlag::CritCritical;
 
 // The material's _DebuffState for an effect that shows on the body.
@@ -79,6 +83,7 @@ void MonsterBase::SetLevel(int newLevel) {
 }
 
 void MonsterBase::Init() {
+  isHpBarUnderHud = false;
   Coll().SetEnabled(true);
   viewTransform->GetTransform().SetLocalScale(1.f);
   ResetAttack();
@@ -87,6 +92,8 @@ void MonsterBase::Init() {
   sickLookHp.reset();
   StageObject::Init();
   spriteHPBar->Init(GetHp(), hpCurrent);
+  // Before its first frame is drawn: a guardian comes in below the screen's foot.
+  KeepHpBarClearOfHud();
 }
 
 void MonsterBase::OnGamePlayUpdate(float deltaTime) {
@@ -232,11 +239,31 @@ Routine MonsterBase::DyingPerformance() {
 void MonsterBase::ShowHpBar() {
   spriteHPBar->SetIsShow(true);
   spriteHPBar->Init(GetHp(), hpCurrent);
+  KeepHpBarClearOfHud();
 }
 
 void MonsterBase::RefreshHpBar() {
   spriteHPBar->SetMaxHP(GetHp());
   spriteHPBar->SetCurrentHP(hpCurrent);
+  KeepHpBarClearOfHud();
+}
+
+// A monster that rises into the field from below the screen, as a guardian does, brings its bar up through the
+// hero's at the screen's foot: the bar waits out of sight until it is clear of that.
+void MonsterBase::KeepHpBarClearOfHud() {
+  const std::optional<float> hudTop = UI_PlayerHpSliderBinder::TopOnScreen();
+  const Camera* camera = Camera::Main();
+  bool isUnder = false;
+  if (hudTop && camera) {
+    const Vec3 barFoot = spriteHPBar->root->GetTransform().Position() - Vec3(0.f, kHpBarHalfHeight, 0.f);
+    isUnder = camera->WorldToScreenPoint(barFoot).y < *hudTop;
+  }
+  if (isUnder && spriteHPBar->isShow()) {
+    spriteHPBar->SetIsShow(false);
+    isHpBarUnderHud = true;
+  } else if (!isUnder && std::exchange(isHpBarUnderHud, false)) {
+    spriteHPBar->SetIsShow(true);
+  }
 }
 
 void MonsterBase::SetAttackPose(bool isAttacking) {

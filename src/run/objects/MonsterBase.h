@@ -93,6 +93,7 @@ class MonsterBase : public StageObject, public IAttackable {
  private:
   void RefreshMovementSwitches();
   void ShowHpBar();
+  void KeepHpBarClearOfHud();
   void ShowDamage(float damage, DamageTypeFlag damageType);
   void ReactToWound(float damage, DamageTypeFlag damageType);
   void RefreshSickLook();
@@ -102,6 +103,7 @@ class MonsterBase : public StageObject, public IAttackable {
   float AttackWidth(float widthScale) const;
 
   bool isInAttackProccess = false;
+  bool isHpBarUnderHud = false;     // hidden only for that
   std::optional<float> sickLookHp;  // the hit points that the look was last made for
   ResumableTask attackProccessTask;
   std::vector<Ref<StageObjectMovement>> stageObjectMovements;

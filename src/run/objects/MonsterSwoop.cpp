@@ -99,6 +99,7 @@ void MonsterBase::BeginSwoop() {
   RaiseCondition(ActiveCondition::OnOwnerEnterAttackLine, nullptr);
   TriggerStageObjectListener(IStageObjectListenerTriggersType::OnEnterAttackLine);
   spriteHPBar->SetIsShow(false);
+  isHpBarUnderHud = false;  // hidden for the swoop, which says when it shows again
   SetAttackAnime();
 }
 

@@ -63,6 +63,8 @@ class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
   bool IsStorageAvaliable() const { return signedInUser.has_value(); }
   // Whether the last upload or download failed because the file store did not answer in time.
   bool WasLastTransferUnanswered() const { return wasLastTransferUnanswered; }
+  // Whether the last download came and was not taken, as the save had changed since it was asked for.
+  bool WasLastDownloadOvertaken() const { return wasLastDownloadOvertaken; }
   // Gives null on a failure. A user who has no cloud copy yet gets one.
   void GetStorageMetadata(Callback<const FileStore::Metadata*> OnComplete = {});
   // With ColdDown comes the remaining wait as a text.
@@ -70,7 +72,11 @@ class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
   // On the game's clock, which is UTC plus eight hours.
   std::optional<DateTime> LastDownloadTime() const;
   bool CheckCanDownload() const;
+  // A download replaces the whole save, so it lands only where nothing has happened since it was asked for: it is
+  // dropped when it comes during a run, after the one who asked has left it, or when the save has changed meanwhile.
   void Download(Callback<bool> OnComplete);
+  // The one who asked for the download in flight no longer waits for it: it is dropped when it comes, unheard.
+  void LeaveDownload();
   // Replaces the save and reloads the game. False, with nothing changed, if the bytes are no save or cannot be written.
   bool DownloadComplete(const std::string& bytes);
 
@@ -99,7 +105,9 @@ class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
   std::string ObjectPath(std::string_view fileName) const;
   std::string SavePath() const;
   void PutSave(Callback<UploadResult, std::string> finish);
-  Routine FinishDownload(std::string path, FileStore::Answer answer, Callback<bool> finish);
+  Routine FinishDownload(std::string path, int ticket, FileStore::Answer answer, Callback<bool> finish);
+  // Why a download that has come must not replace the save now; null when it may.
+  const char* WhyNotLand(int ticket) const;
   void StampDownload(const std::string& path);
   void KeepDatesWithinClock(const std::string& path);
   template <class... Args>
@@ -117,6 +125,12 @@ class CloudSaveAndAuthManager : public SceneSingleton<CloudSaveAndAuthManager> {
   int showHintCount = 0;
   bool isInvitationAnswered = false;
   bool wasLastTransferUnanswered = false;
+  bool wasLastDownloadOvertaken = false;
+  // The download in flight, counted so that a late answer to one left or replaced is known for what it is, and the
+  // save as it was when it was asked for.
+  int downloadTicket = 0;
+  bool isDownloadLeft = false;
+  std::string contentsAtDownload;
 };
 
 LF_FLAG_OPERATORS(CloudSaveAndAuthManager::Provider)

@@ -10,6 +10,7 @@
 #include "persistence/LocalPrefs.h"
 #include "persistence/StoredDates.h"
 #include "platform/Platform.h"
+#include "run/GamePlayController.h"
 #include "services/cloud/CloudSaveAndAuthManager.h"
 #include "services/native/QV_APIController.h"
 
@@ -29,9 +30,11 @@ std::string WaitText(int seconds) {
   const auto part = [](int count, const char* term) { return Format("{}{}", count, Localization::Translate(term)); };
   const TimeSpan wait = TimeSpan::FromSeconds(seconds);
   const std::string minutes = part(wait.Minutes(), "TimeFormat_Minute");
-  if (wait.TotalHours() >= 1) return part(static_cast<int>(wait.TotalHours()), "TimeFormat_Hour") + " " + minutes;
+  const std::string_view gap = Localization::UnitGap();
+  if (wait.TotalHours() >= 1)
+    return Format("{}{}{}", part(static_cast<int>(wait.TotalHours()), "TimeFormat_Hour"), gap, minutes);
   const std::string rest = part(wait.Seconds(), "TimeFormat_Second");
-  return wait.Minutes() == 0 ? rest : minutes + " " + rest;
+  return wait.Minutes() == 0 ? rest : Format("{}{}{}", minutes, gap, rest);
 }
 
 FileStore::Progress LogProgress(LogKind kind, const char* direction) {
@@ -137,6 +140,7 @@ bool CloudSaveAndAuthManager::CheckCanDownload() const {
 
 void CloudSaveAndAuthManager::Download(Callback<bool> OnComplete) {
   wasLastTransferUnanswered = false;
+  wasLastDownloadOvertaken = false;
   const auto finish = ThenRefreshView(OnComplete);
   if (!signedInUser) return finish(false);
   if (!CheckCanDownload()) {
@@ -145,14 +149,19 @@ void CloudSaveAndAuthManager::Download(Callback<bool> OnComplete) {
     QV_APIController::ShowToastMessage(reason);
     return finish(false);
   }
-  const auto onAnswer = [this, finish, path = SavePath()](const Answer& answer) {
-    StartRoutine(FinishDownload(path, answer, finish));
+  const int ticket = ++downloadTicket;
+  isDownloadLeft = false;
+  contentsAtDownload = LocalPrefs::Contents();
+  const auto onAnswer = [this, finish, ticket, path = SavePath()](const Answer& answer) {
+    StartRoutine(FinishDownload(path, ticket, answer, finish));
   };
   Store().Get(SavePath(), maxAllowedSize, LogProgress(LogKind::Error, "Download"),
               OnMainThread<Answer>(WithinTimeLimit({this, onAnswer})));
 }
 
-Routine CloudSaveAndAuthManager::FinishDownload(std::string path, Answer answer, Callback<bool> finish) {
+void CloudSaveAndAuthManager::LeaveDownload() { isDownloadLeft = true; }
+
+Routine CloudSaveAndAuthManager::FinishDownload(std::string path, int ticket, Answer answer, Callback<bool> finish) {
   if (!answer.IsOk()) {
     Log::Error("[CloudSave]{}", answer.error);
     co_return finish(false);
@@ -160,9 +169,25 @@ Routine CloudSaveAndAuthManager::FinishDownload(std::string path, Answer answer,
   Log::Info("[CloudSave]Download finished.");
   // The reload follows at once then, so no manager gets another step in which to save its old record over the new.
   co_await EndOfFrame();
+  if (const char* reason = WhyNotLand(ticket)) {
+    Log::Warning("[CloudSave]The download is dropped, and the save stays as it is: {}", reason);
+    const bool isHeard = ticket == downloadTicket && !isDownloadLeft;
+    wasLastDownloadOvertaken = isHeard;
+    if (isHeard) co_return finish(false);
+    co_return OnRefreshView.Invoke();
+  }
   const bool isRestored = DownloadComplete(answer.bytes);
   finish(isRestored);
   if (isRestored) StampDownload(path);
+}
+
+const char* CloudSaveAndAuthManager::WhyNotLand(int ticket) const {
+  if (ticket != downloadTicket) return "another download was asked for since";
+  if (isDownloadLeft) return "the player has left it";
+  const GamePlayController* run = GamePlayController::Existing();
+  if (run && run->isGaming) return "a run is going";
+  if (LocalPrefs::Contents() != contentsAtDownload) return "the save has changed since it was asked for";
+  return nullptr;
 }
 
 bool CloudSaveAndAuthManager::DownloadComplete(const std::string& bytes) {

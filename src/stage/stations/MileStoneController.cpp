@@ -13,6 +13,7 @@
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterDataBase.h"
 #include "progression/chapters/ChapterManager.h"
+#include "progression/events/CarnivalChapter.h"
 #include "progression/events/EventChapter.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
@@ -93,9 +94,10 @@ void MileStoneController::Enter() {
   stagePattern = std::dynamic_pointer_cast<StagePatternMileStone>(Chapter().currentStage->currentPattern);
   if (!stagePattern) Throw("The milestone station was entered outside a milestone pattern");
   isContinue = IsContinueGamePlay();
-  isConfirmed = false;
+  isConfirmed = isChestSettled = false;
 
   StageStation::Enter();
+  if (IsChapterEnd()) GamePlayController::Instance().KeepResultAtQuit({Visit(), [this] { KeepResultAtQuit(); }});
   if (stagePattern->isShowVictory) director->Play(victoryInTimelineAsset);
   StartRoutine(RunVisit());
   TheHero().SetHPBarAvailable(false);
@@ -209,13 +211,44 @@ void MileStoneController::Confirm() {
 }
 
 void MileStoneController::OnTake() {
+  if (TakeChest()) AudioController::Instance().PlayOneShot(AudioDefine::Events::Level_MilestoneChest);
+  SetInStation(false);
+}
+
+bool MileStoneController::TakeChest() {
+  isChestSettled = true;
   const bool hasRoom = ChestSystem::Instance().CanGetNewChest();
   GamePlayController::Instance().SetOwnedChest(hasRoom ? stagePattern->chestSettingId : "");
-  if (hasRoom) {
-    CountChest();
-    AudioController::Instance().PlayOneShot(AudioDefine::Events::Level_MilestoneChest);
+  if (hasRoom) CountChest();
+  return hasRoom;
+}
+
+std::optional<ChestResult> MileStoneController::OpenChest() {
+  isChestSettled = true;
+  if (!isContinue) TakeResultWithChest();
+  const auto opened = ChestSystem::Instance().OpenChestDirectly(stagePattern->chestSettingId,
+                                                                ChestSystem::GenerateChestInstanceId("MS"));
+  if (opened) CountChest();
+  return opened;
+}
+
+bool MileStoneController::IsChapterEnd() const {
+  return !isContinue && !dynamic_cast<const InfiniteStage_EventChapter*>(&Chapter());
+}
+
+// The game closed cleanly at the chapter's goal, before the run's result was taken: the chest is taken or opened as
+// the pattern has it, without its pages, and the result is kept with it, in the save that the quit writes.
+void MileStoneController::KeepResultAtQuit() {
+  Log::Info("The game closes at the goal of {}: the run's result is kept", Chapter().GetID());
+  if (!isChestSettled && Result() == ChooseResult::InstantOpen) {
+    OpenChest();
+  } else {
+    if (!isChestSettled && Result() == ChooseResult::Take) TakeChest();
+    TakeResultWithChest();
   }
-  SetInStation(false);
+  // The score that the run's end would report; the board is not shown, as the game is closing.
+  const auto* carnival = dynamic_cast<const CarnivalChapter*>(ChapterManager::Instance().currentChapterFactory.get());
+  if (carnival) carnival->ReportScore(Chapter());
 }
 
 Routine MileStoneController::OnInstantOpen() {
@@ -223,12 +256,10 @@ Routine MileStoneController::OnInstantOpen() {
   AudioController::Instance().PlayOneShot(AudioDefine::Events::UI_ChestOpen);
   co_await chestView->Play("Open");
 
-  const std::string& id = stagePattern->chestSettingId;
-  const AdType adType = ChestSetting::Instance().GetChestSettingDetailById(id).doubleAdType;
-  if (!isContinue) TakeResultWithChest();
-  const auto opened = ChestSystem::Instance().OpenChestDirectly(id, ChestSystem::GenerateChestInstanceId("MS"));
+  const AdType adType = ChestSetting::Instance().GetChestSettingDetailById(stagePattern->chestSettingId).doubleAdType;
+  if (isChestSettled) co_return;
+  const auto opened = OpenChest();
   if (!opened) co_return SetInStation(false);
-  CountChest();
 
   const bool isDoubleable = adType == AdType::Reward || adType == AdType::Interstitial;
   const Callback<> doubleUp(this, [prizes = opened->prizes] { GrantCurrenciesAgain(prizes); });

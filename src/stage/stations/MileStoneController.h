@@ -2,6 +2,8 @@
 // or opened on the spot; the player confirms. The hero is healed meanwhile.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Enum.h"
 #include "stage/stations/StageStationBase.h"
 
@@ -9,6 +11,7 @@ namespace lf {
 
 class Figure;
 class StagePatternMileStone;
+struct ChestResult;
 
 class MileStoneController : public StageStationBase<MileStoneController> {
  public:
@@ -42,6 +45,12 @@ class MileStoneController : public StageStationBase<MileStoneController> {
 
   void OnTake();
   Routine OnInstantOpen();
+  // The two outcomes, without their show. Each returns whether there was a chest.
+  bool TakeChest();
+  std::optional<ChestResult> OpenChest();
+  // The goal of a chapter that ends, where the run's result is won.
+  bool IsChapterEnd() const;
+  void KeepResultAtQuit();
   void TakeResultWithChest();
   void LogVisit() const;
 
@@ -59,6 +68,7 @@ class MileStoneController : public StageStationBase<MileStoneController> {
   std::shared_ptr<StagePatternMileStone> stagePattern;
   bool isContinue = false;
   bool isConfirmed = false;
+  bool isChestSettled = false;  // taken or opened
 };
 
 }  // namespace lf

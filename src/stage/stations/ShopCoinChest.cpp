@@ -48,7 +48,8 @@ Routine ShopController::CountCoinChestDown() {
 }
 
 void ShopController::ShowCoinChestTime(float secondsLeft) {
-  const std::string time = Format("{} {}", TruncateToInt(secondsLeft), Localization::Translate("TimeFormat_Second"));
+  const std::string time = Format("{}{}{}", TruncateToInt(secondsLeft), Localization::UnitGap(),
+                                  Localization::Translate("TimeFormat_Second"));
   LocalizeExtensions::SetText(*adChestTimerText, Localization::Translate("Store/TimeLimitOfferTip", {{"time", time}}));
   const float width = kFullBarWidth * secondsLeft / adChestDisapearTime;
   adChestCountDownBarSprite->size = Vec2(width, 0.f) + adChestCountDownBarSizeHeight;

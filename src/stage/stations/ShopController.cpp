@@ -176,7 +176,7 @@ void ShopController::ClickItem(int index) {
   selectedItemIndex = index;
   const ShopItemDataUsage& offer = OfferAt(index);
   SetDialogTitleAndContent(offer.LocalizedTitle() + " " + ShopText(offer.GetLevelData().titleSuffix),
-                           offer.LocalizedDescription());
+                           offer.LocalizedDescriptionFor(TheHero()));
   ShowBtnBuy(index);
 }
 

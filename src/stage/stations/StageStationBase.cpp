@@ -28,9 +28,12 @@ StageStation* detail::FindStation(const std::type_info& type) {
   return found.empty() ? nullptr : found.front();
 }
 
+// Both lines are the station's own report; what is thrown after them stands for the use of a station that is not
+// there, which ends the caller's step.
 void detail::ThrowNoStation(const std::type_info& type) {
   Log::Error("[Singleton] Cannot find {} in the scene", TypeName(type));
-  Throw("Can not get Instance : [{}]", TypeName(type));
+  Log::Error("Can not get Instance : [{}]", TypeName(type));
+  Throw("There is no {} to use", TypeName(type));
 }
 
 void StageStation::Describe(Type<StageStation>& t) {

@@ -88,7 +88,8 @@ StageStation* FindStation(const std::type_info& type);
 [[noreturn]] void ThrowNoStation(const std::type_info& type);
 }  // namespace detail
 
-// The game scene has one station of each kind. None is made on demand.
+// The game scene has one station of each kind. None is made on demand: Instance logs a missing one and throws, and
+// Existing gives null for it without a word, for callers that can do without.
 template <class T>
 class StageStationBase : public StageStation {
  public:

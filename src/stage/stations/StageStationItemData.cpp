@@ -4,6 +4,7 @@
 #include "engine/reflect/Type.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Localization.h"
+#include "run/hero/Hero.h"
 #include "stage/stations/MeditationItemData.h"
 #include "stage/stations/ShopItemData.h"
 
@@ -57,10 +58,26 @@ std::string StageStationItemDataUsageBase::LocalizedTitle() const {
 }
 
 std::string StageStationItemDataUsageBase::LocalizedDescription() const {
+  return DescriptionOf(GetLevelData().effects);
+}
+
+std::string StageStationItemDataUsageBase::LocalizedDescriptionFor(const Hero& hero) const {
+  std::vector<EffectInfo> effects = GetLevelData().effects;
+  for (EffectInfo& effect : effects) {
+    // Only what counts from the moment it is given, for good: a stat that comes and goes is told as it stands.
+    const bool isLasting = effect.activeCondition == ActiveCondition::OnEffectStart &&
+                           effect.activeMaintainTime == 0.f && effect.activeProbability == 0.f &&
+                           effect.subInfos.empty();
+    if (isLasting) effect.level = RoundToInt(hero.StatGainOf(effect.type, static_cast<float>(effect.level)));
+  }
+  return DescriptionOf(effects);
+}
+
+std::string StageStationItemDataUsageBase::DescriptionOf(const std::vector<EffectInfo>& effects) const {
   const StageStationItemLevelData& record = GetLevelData();
-  if (record.description.empty()) return EffectManager::GetDefaultEffectsDescription(record.effects);
+  if (record.description.empty()) return EffectManager::GetDefaultEffectsDescription(effects);
   return EffectManager::GetCustomEffectsDescription(Localization::Translate(TermPrefix() + record.description),
-                                                    record.effects);
+                                                    effects);
 }
 
 size_t StageStationItemDataUsageBase::LevelIndex(size_t levelCount) const {

@@ -10,6 +10,7 @@
 
 namespace lf {
 
+class Hero;
 class Sprite;
 
 class StageStationItemDataBase : public QueryableData {
@@ -45,10 +46,16 @@ class StageStationItemDataUsageBase {
   virtual const StageStationItemLevelData& GetLevelData() const = 0;
   std::string LocalizedTitle() const;
   std::string LocalizedDescription() const;
+  // The same, with each whole stat that the hero's ratios scale (health, attack) told as what it adds to this hero's
+  // stat now: a cake of +31 health gives a hero with +7 % health 33 or 34, as the rounding falls, and says which.
+  std::string LocalizedDescriptionFor(const Hero& hero) const;
 
  protected:
   virtual const char* TermPrefix() const = 0;
   size_t LevelIndex(size_t levelCount) const;
+
+ private:
+  std::string DescriptionOf(const std::vector<EffectInfo>& effects) const;
 };
 
 using StationOffers = std::vector<std::shared_ptr<StageStationItemDataUsageBase>>;

@@ -1,6 +1,7 @@
 #include "view/design/ViewPage.h"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/reflect/Type.h"
 #include "view/elements/ViewElement.h"
@@ -16,14 +17,17 @@ void ViewPageItem::Describe(Type<ViewPageItem>& t) {
       .Field("navigation", &ViewPageItem::navigationDatas)
       .Field("parentPath", &ViewPageItem::parentPath)
       .Field("TweenTime", &ViewPageItem::TweenTime)
+      .Field("easeType", &ViewPageItem::easeType)
       .Field("delayIn", &ViewPageItem::delayIn)
       .Field("delayOut", &ViewPageItem::delayOut)
       .Field("excludePlatform", &ViewPageItem::excludePlatform);
 }
 
-// An id is made from the item's place, so that it is the same in every run.
-void ViewPageItem::OnRead(const ContentNode& node) {
-  if (Id.empty()) Id = Format("{:08x}", static_cast<uint32_t>(std::hash<std::string>()(node.Place())));
+// Only the id's uniqueness matters, and it takes nothing from the game's own chance. A fixed start keeps the ids, and
+// the log lines that name them, the same from one run to the next.
+void ViewPageItem::GenerateId() {
+  static std::mt19937 draw{0x5eed1d5u};
+  if (Id.empty()) Id = Format("{:08x}", static_cast<uint32_t>(draw()));
 }
 
 std::string ViewPageItem::DisplayName() const {
@@ -59,6 +63,17 @@ const ViewPageItem* View::FindItemHolding(const ViewElement& instance) const {
   return nullptr;
 }
 
+void ViewState::Describe(Type<ViewState>& t) { t.Base<View>().Field("targetFrameRate", &ViewState::targetFrameRate); }
+
+void ViewElementNavigationDataViewState::Describe(Type<ViewElementNavigationDataViewState>& t) {
+  t.Field("viewPageItemId", &ViewElementNavigationDataViewState::viewPageItemId)
+      .Field("navigation", &ViewElementNavigationDataViewState::navigationDatas);
+}
+
+void ViewElementNavigationDataViewState::OnRead(const ContentNode& node) const {
+  if (viewPageItemId.empty()) node.Fail("the navigation for a state's element names no viewPageItemId");
+}
+
 void ViewElementNavigationTarget::Describe(Type<ViewElementNavigationTarget>& t) {
   t.Field("viewPageItemId", &ViewElementNavigationTarget::viewPageItemId)
       .Field("targetTransformPath", &ViewElementNavigationTarget::targetTransformPath);
@@ -72,7 +87,18 @@ void ViewPage::Describe(Type<ViewPage>& t) {
       .Field("customPageTransitionWaitTime", &ViewPage::customPageTransitionWaitTime)
       .Field("IsNavigation", &ViewPage::IsNavigation)
       .Field("firstSelectSetting", &ViewPage::firstSelectSetting)
-      .Field("navigationDatasForViewState", &ViewPage::stateNavDict);
+      .Field("navigationDatasForViewState", &ViewPage::navigationDatasForViewState);
+}
+
+const std::map<std::string, ViewNavigationList>& ViewPage::stateNavDict() const {
+  if (!_navigationDatasForViewStateDict) {
+    auto& byId = _navigationDatasForViewStateDict.emplace();
+    for (const ViewElementNavigationDataViewState& entry : navigationDatasForViewState) {
+      ViewNavigationList& joined = byId[entry.viewPageItemId];
+      joined.insert(joined.end(), entry.navigationDatas.begin(), entry.navigationDatas.end());
+    }
+  }
+  return *_navigationDatasForViewStateDict;
 }
 
 Selectable* ViewPage::FirstSelected() const {

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "foundation/easing/EaseStyle.h"
 #include "view/design/ViewBindings.h"
 
 namespace lf {
@@ -12,6 +13,7 @@ class ViewElement;
 struct ViewPageItem {
   LF_NESTED_ENUM(PlatformOption, Nothing = 0, Android = 1, iOS = 2, UWP = 4, tvOS = 8, All = 15);
 
+  // Made at once for a new item; content gives one only where a page's navigation must name the item.
   std::string Id;
   std::string name;
   Ref<ViewElement> viewElement;  // the template
@@ -21,6 +23,8 @@ struct ViewPageItem {
   std::string parentPath;  // below the page controller
   // Seconds that an element which is on screen already takes to glide here. If negative, it leaves and comes again.
   float TweenTime = 0.4f;
+  // Kept with the design; nothing reads it.
+  EaseStyle easeType = EaseStyle::QuadEaseOut;
   float delayIn = 0.f;
   float delayOut = 0.f;
   PlatformOption excludePlatform = PlatformOption::Nothing;
@@ -29,6 +33,10 @@ struct ViewPageItem {
   Ref<ViewElement> runtimeViewElement;
   Ref<SceneObject> runtimeParent;
 
+  ViewPageItem() { GenerateId(); }
+
+  // When it has none: eight lowercase hexadecimal digits, fresh for each item.
+  void GenerateId();
   std::string DisplayName() const;
   bool IsExcludedOn(PlatformOption platform) const { return int(excludePlatform) & int(platform); }
   void TakeInstance(ViewElement& instance);
@@ -36,7 +44,6 @@ struct ViewPageItem {
   bool HoldsInstance() const;
 
   static void Describe(Type<ViewPageItem>& t);
-  void OnRead(const ContentNode& node);
 
  private:
   int returnCountWhenTaken = 0;
@@ -56,7 +63,12 @@ struct View {
 };
 
 // Elements that come with every page which names the state, and stay while the next page names it too.
-struct ViewState : View {};
+struct ViewState : View {
+  // Kept with the design; nothing reads it.
+  int targetFrameRate = -1;
+
+  static void Describe(Type<ViewState>& t);
+};
 
 // One control of one item. Without an item it is the page's first control.
 struct ViewElementNavigationTarget {
@@ -64,6 +76,15 @@ struct ViewElementNavigationTarget {
   std::string targetTransformPath;
 
   static void Describe(Type<ViewElementNavigationTarget>& t);
+};
+
+// The navigation that a page gives to one element of its state. A page may name an item more than once.
+struct ViewElementNavigationDataViewState {
+  std::string viewPageItemId;
+  ViewNavigationList navigationDatas;
+
+  static void Describe(Type<ViewElementNavigationDataViewState>& t);
+  void OnRead(const ContentNode& node) const;
 };
 
 struct ViewPage : View {
@@ -78,14 +99,19 @@ struct ViewPage : View {
   // Showing the page selects a control.
   bool IsNavigation = false;
   ViewElementNavigationTarget firstSelectSetting;
-  // The navigation that the page gives to its state's elements, by item id.
-  std::map<std::string, ViewNavigationList> stateNavDict;
+  // The navigation that the page gives to its state's elements, in written order.
+  std::vector<ViewElementNavigationDataViewState> navigationDatasForViewState;
 
   bool IsOverlay() const { return viewPageType == ViewPageType::Overlay; }
+  // The same by item id, the lists of one id joined in written order. Made on first use and kept.
+  const std::map<std::string, ViewNavigationList>& stateNavDict() const;
   // Null when there is none.
   Selectable* FirstSelected() const;
 
   static void Describe(Type<ViewPage>& t);
+
+ private:
+  mutable std::optional<std::map<std::string, ViewNavigationList>> _navigationDatasForViewStateDict;
 };
 
 }  // namespace lf

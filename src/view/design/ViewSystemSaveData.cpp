@@ -1,5 +1,6 @@
 #include "view/design/ViewSystemSaveData.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/reflect/Type.h"
@@ -29,15 +30,37 @@ void CheckItem(const ViewPageItem& item, SceneObject& uiRoot) {
 }  // namespace
 
 void ViewSystemSaveData::ViewSystemBaseSetting::Describe(Type<ViewSystemBaseSetting>& t) {
-  t.Field("ViewControllerObjectPath", &ViewSystemBaseSetting::ViewControllerObjectPath)
+  t.Field("UseNavigationSetting", &ViewSystemBaseSetting::UseNavigationSetting)
+      .Field("ViewControllerObjectPath", &ViewSystemBaseSetting::ViewControllerObjectPath)
       .Field("UIRoot", &ViewSystemBaseSetting::UIRoot)
-      .Field("maxWaitingTime", &ViewSystemBaseSetting::maxWaitingTime);
+      .Field("UIRootScene", &ViewSystemBaseSetting::UIRootScene)
+      .Field("_maxWaitingTime", &ViewSystemBaseSetting::_maxWaitingTime)
+      .Field("minimumTimeInterval", &ViewSystemBaseSetting::minimumTimeInterval);
 }
 
 void ViewSystemSaveData::Describe(Type<ViewSystemSaveData>& t) {
   t.Field("globalSetting", &ViewSystemSaveData::globalSetting)
       .Field("viewStates", &ViewSystemSaveData::viewStates)
       .Field("viewPages", &ViewSystemSaveData::viewPages);
+}
+
+// What a page gives its state's elements must name an item of that state, by an id that the state writes out.
+void ViewSystemSaveData::CheckStateNavigation(const ViewPage& page, std::vector<std::string>& problems) const {
+  const auto state = std::ranges::find(viewStates, page.viewState, &ViewState::name);
+  for (const ViewElementNavigationDataViewState& entry : page.navigationDatasForViewState) {
+    const ViewPageItem* item = nullptr;
+    if (state != viewStates.end()) {
+      const auto found = std::ranges::find(state->viewPageItems, entry.viewPageItemId, &ViewPageItem::Id);
+      if (found != state->viewPageItems.end()) item = &*found;
+    }
+    try {
+      if (!item) Throw<ContentError>("no item of state \"{}\" has the id \"{}\"", page.viewState, entry.viewPageItemId);
+      if (!item->viewElement) continue;
+      for (const auto& data : entry.navigationDatas) ViewRuntimeOverride::Check(item->viewElement->Object(), data);
+    } catch (const ContentError& error) {
+      problems.push_back(Format("page {}, navigation for its state: {}", page.name, error.what()));
+    }
+  }
 }
 
 std::vector<std::string> ViewSystemSaveData::FindProblems() const {
@@ -62,6 +85,7 @@ std::vector<std::string> ViewSystemSaveData::FindProblems() const {
     if (needsState && !stateNames.contains(page.viewState)) {
       problems.push_back(Format("page {}: there is no state \"{}\"", page.name, page.viewState));
     }
+    CheckStateNavigation(page, problems);
   }
   return problems;
 }

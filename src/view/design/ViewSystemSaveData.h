@@ -9,12 +9,15 @@ namespace lf {
 class ViewSystemSaveData : public Asset {
  public:
   struct ViewSystemBaseSetting {
+    bool UseNavigationSetting = false;     // kept with the design; nothing reads it
     std::string ViewControllerObjectPath;  // the name that the page controller's object should have
     Ref<SceneObject> UIRoot;
-    float maxWaitingTime = 1.5f;
+    Ref<SceneObject> UIRootScene;  // kept with the design; nothing reads it
+    float _maxWaitingTime = 1.5f;
+    float minimumTimeInterval = 0.2f;  // seconds; the controller keeps a copy, and nothing depends on it
 
     // The longest that a full-page change waits for an animation, in seconds.
-    float MaxWaitingTime() const { return Clamp(maxWaitingTime, 0.f, 1.f); }
+    float MaxWaitingTime() const { return Clamp(_maxWaitingTime, 0.f, 1.f); }
 
     static void Describe(Type<ViewSystemBaseSetting>& t);
   };
@@ -28,6 +31,9 @@ class ViewSystemSaveData : public Asset {
   std::vector<std::string> FindProblems() const;
 
   static void Describe(Type<ViewSystemSaveData>& t);
+
+ private:
+  void CheckStateNavigation(const ViewPage& page, std::vector<std::string>& problems) const;
 };
 
 }  // namespace lf

@@ -355,6 +355,16 @@ TEST_F(WorldDrawingTest, BlurSoftensEdgesAndKeepsBrightness) {
   EXPECT_THAT(blurred.At(245, 128), LooksLike("#000"));
 }
 
+TEST_F(WorldDrawingTest, BlurDownSamplesWithTapsThatReachBetweenThePixels) {
+  // A plain copy to a quarter of the size would read only the middle columns of each four.
+  Texture picture(8, 8);
+  picture.Update(0, 0, Bitmap(1, 8, {255, 255, 255, 255}));
+  Texture small(2, 2);
+  Blur(picture, small, {.halvings = 2, .spread = 3.f, .passes = 0});
+  EXPECT_NEAR(small.Read().At(0, 0).r, 32, 4);
+  EXPECT_THAT(small.Read().At(1, 0), LooksLike("#000"));
+}
+
 TEST_F(WorldDrawingTest, SpritesOnManyAtlasPagesShareADrawCallAndSurviveItsEmptying) {
   Atlas& atlas = Graphics::Get().GetAtlas();
   const Bitmap wholePage(Atlas::kMaxPictureSize, Atlas::kMaxPictureSize, {255, 0, 255, 255});

@@ -79,7 +79,7 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
       {Language::English, "0000000000", {7, 3}},
       {Language::English, "one <sprite=1>500", {3, 4}},
       {Language::ChineseSimplified, "提灯的人落入夜色", {4, 4}},
-      {Language::Japanese, "夜が来た。光を", {3, 4}},
+      {Language::Japanese, "夜が来た。光を", {2, 3, 2}},
       {Language::Korean, "밤의 등불지기", {2, 4}},
       // A small kana or a long-vowel mark never starts a Japanese line.
       {Language::Japanese, "今日のチョコ", {3, 3}},
@@ -92,6 +92,58 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
   for (const Case& c : cases) {
     format.language = c.language;
     Arrange(c.text, {410.f, 0.f});
+    EXPECT_EQ(GlyphsPerLine(), c.glyphsPerLine) << c.text;
+  }
+}
+
+// The width of each case's box is that of its ruler, so a case reads the same whatever the font's advances.
+TEST_F(TextLayoutTest, JapaneseAndChineseBreakBetweenPhrasesAndKeepNoShortTail) {
+  struct Case {
+    Language language;
+    const char* text;
+    const char* ruler;
+    std::vector<int> glyphsPerLine;
+  };
+  const Case cases[] = {
+      // A verb keeps its ending, and a compound verb its kana between two kanji.
+      {Language::Japanese, "宝を受け取れます。", "宝を受け取れま", {2, 7}},
+      {Language::Japanese, "瞑想で強くなります。", "瞑想で強くなり", {3, 7}},
+      // A particle ends a phrase, katakana and kanji side by side are one word, and a number keeps its unit.
+      {Language::Japanese, "パスの宝箱枠", "パスの宝箱", {3, 3}},
+      {Language::Japanese, "星屑を満タンまで", "星屑を満タ", {3, 5}},
+      {Language::Japanese, "残り時間は12秒", "残り時間は1", {5, 3}},
+      {Language::Japanese, "コイン <sprite=1> を集めよう", "コイン <sprite=1>", {3, 2, 4}},
+      {Language::ChineseSimplified, "等待12秒", "等待12", {2, 3}},
+      // A phrase too long for any line is split, but not so as to leave one or two characters alone.
+      {Language::Japanese, "ここであきらめますか？", "ここであきらめます", {6, 5}},
+      {Language::ChineseSimplified, "你确定要放弃吗？", "你确定要放弃吗", {4, 4}},
+  };
+  for (const Case& c : cases) {
+    format.language = c.language;
+    Arrange(c.ruler);
+    Arrange(c.text, {layout.PreferredWidth() + 1.f, 0.f});
+    EXPECT_EQ(GlyphsPerLine(), c.glyphsPerLine) << c.text;
+  }
+}
+
+TEST_F(TextLayoutTest, LinesOfAParagraphAreEvenedAndLeaveNoWordAlone) {
+  struct Case {
+    const char* text;
+    const char* ruler;
+    std::vector<int> glyphsPerLine;
+  };
+  const Case cases[] = {
+      {"The night is waiting.", "The night is", {8, 10}},
+      {"Tap it again.", "it again.", {3, 8}},
+      {"Off you go!", "you go!", {3, 6}},
+      // As many lines as filling them takes, each paragraph on its own.
+      {"Gather the light of every fallen lantern\nand go.", "every fallen lantern", {16, 18, 6}},
+      // A word too long for a line is split as before.
+      {"Lanternfall", "Lantern", {7, 4}},
+  };
+  for (const Case& c : cases) {
+    Arrange(c.ruler);
+    Arrange(c.text, {layout.PreferredWidth() + 1.f, 0.f});
     EXPECT_EQ(GlyphsPerLine(), c.glyphsPerLine) << c.text;
   }
 }
@@ -118,10 +170,11 @@ TEST_F(TextLayoutTest, AnOutlineWidensTheGapsBetweenWordsButNotWords) {
   const float plainWords = penOfLast("En jeu");
   format.outline = 0.12f;
   EXPECT_EQ(penOfLast("Enjeu"), plainWord);
-  // The rim of 0.12 em on each side of the gap, at a size of 100.
-  EXPECT_NEAR(penOfLast("En jeu"), plainWords + 24.f, 0.01f);
+  // One rim of 0.12 em at a size of 100: the gap between the fills grows by one rim, and that between the rims
+  // shrinks by one.
+  EXPECT_NEAR(penOfLast("En jeu"), plainWords + 12.f, 0.01f);
   EXPECT_NEAR(penOfLast("En\u3000jeu") - penOfLast("Enjeu"),
-              Font::Of(format.language, false).Find(U'\u3000').advance * 100.f + 24.f, 0.01f);
+              Font::Of(format.language, false).Find(U'\u3000').advance * 100.f + 12.f, 0.01f);
 }
 
 TEST_F(TextLayoutTest, ShrinksOnlyAsFarAsNeededAndAllowed) {

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/text/Localization.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/chapters/MainChapter.h"
 #include "progression/events/CarnivalChapter.h"
@@ -61,6 +62,8 @@ TEST_F(EventRulesTest, WeekDaysCountOnlyWithoutWindows) {
   EXPECT_FALSE(EventSchedule::DefaultIsActive(Monday, {{"2027/1/5", "2027/2/1"}}));
   EXPECT_TRUE(EventSchedule::DefaultIsActive({}, {{"2026/1/1", "2026/2/1"}, {"2027/1/1", "2027/1/4"}}));
   EXPECT_EQ(EventSchedule::GetTimeDescriptionByWeekDay(Friday | Monday), "Mon , Fri");
+  Localization::SetLanguage(Language::Japanese);
+  EXPECT_EQ(EventSchedule::GetTimeDescriptionByWeekDay(Friday | Monday), "月、金");
 }
 
 TEST_F(EventRulesTest, PlaysAndTheAdvertisementComeBackOnlyOnALaterDay) {

@@ -6,6 +6,7 @@
 #include "economy/currency/CurrencyManager.h"
 #include "economy/prizes/PrizeManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localize.h"
@@ -17,6 +18,10 @@
 #include "foundation/ReferenceLinker.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
+#include "run/movement/StageObjectMovement.h"
+#include "run/objects/MonsterBase.h"
+#include "run/objects/StageObjectEnum.h"
+#include "run/visuals/SpriteHPBar.h"
 #include "screens/run_and_progress/hud/HeroGauges.h"
 #include "screens/run_and_progress/hud/RunCounters.h"
 #include "screens/run_and_progress/hud/UI_ContinueDialog.h"
@@ -84,6 +89,63 @@ TEST_F(HudTest, CountersShowTheRun) {
   EXPECT_EQ(Find<UI_FightingTimer>().text->GetColor().g, 0.f);
   Game().HideGamePlayFightingTime();
   EXPECT_FALSE(Shows("00:30"));
+}
+
+// A run's first frames come before the hero has its health: the bar says no "0 / 0", and the health that the run
+// starts with is no heal to flash. Also in a later run, after a bar that saw the last one's hero hurt.
+TEST_F(HudTest, ARunStartsWithNeitherAnEmptyHealthNorAHealFlash) {
+  Boot();
+  for (int run = 0; run < 2; ++run) {
+    bool saidNoHealth = false;
+    float widestHeal = 0.f;
+    const auto watch = [&] {
+      const auto* bar = Scenes::FindComponent<UI_PlayerHpSliderBinder>();
+      if (!bar || !bar->IsActiveAndEnabled()) return;
+      saidNoHealth |= bar->valueText->GetText() == "0 / 0";
+      widestHeal = std::max(widestHeal, bar->barFlashHeal->GetRect().Size().x);
+    };
+    ApplicationController::Instance().StartGame();
+    ASSERT_TRUE(RunUntil([&] {
+      watch();
+      return Game().hero && Game().hero->GetHp() > 0.f;
+    }));
+    EXPECT_FALSE(RunUntil([&] { return watch(), false; }, 1.f));
+    EXPECT_FALSE(saidNoHealth) << "run " << run;
+    EXPECT_EQ(widestHeal, 0.f) << "run " << run;
+    EXPECT_EQ(Find<UI_PlayerHpSliderBinder>().valueText->GetText(),
+              Format("{0} / {0}", RoundToInt(Game().hero->GetHp())));
+
+    SetHpShare(0.4f);
+    ApplicationController::ReloadGame();
+    AwaitHome();
+  }
+}
+
+// A guardian rises into the field from below the screen with its bar shown: the bar stays out of sight while it would
+// lie on the hero's at the screen's foot, and shows once it is clear of it.
+TEST_F(HudTest, AMonstersBarStaysClearOfTheHerosAtTheFootOfTheScreen) {
+  StartRun();
+  StageObjectMovement::SetWorldSpeedScale(0.f);
+  auto& monster = dynamic_cast<MonsterBase&>(*Game().SpawnStageObject(StageObjectEnum::E000, {0.f, -8.f, 0.f}));
+  monster.spriteHPBar->SetIsShow(true);
+  const auto& hud = Find<UI_PlayerHpSliderBinder>();
+  const float hudTop =
+      std::max(hud.valueText->GetRect().WorldBounds().Max().y, hud.targetSlider->GetRect().WorldBounds().Max().y);
+  int hidden = 0;
+  int shown = 0;
+  for (float y = -8.f; y < -2.f; y += 0.125f) {
+    monster.GetTransform().SetPosition({0.f, y, 0.f});
+    RunFrames(2);
+    if (!monster.spriteHPBar->isShow()) {
+      ++hidden;
+      continue;
+    }
+    ++shown;
+    const Vec3 bar = monster.spriteHPBar->root->GetTransform().Position();
+    EXPECT_GT(Camera::Main()->WorldToScreenPoint(bar).y, hudTop) << "at " << y;
+  }
+  EXPECT_GT(hidden, 0);
+  EXPECT_GT(shown, 0);
 }
 
 TEST_F(HudTest, HitsFlashAndNearDeathEmptiesTheBar) {

@@ -26,6 +26,7 @@
 #include "stage/stations/MonsterAltarController.h"
 #include "stage/stations/PowerUpController.h"
 #include "stage/stations/ShopController.h"
+#include "support/EngineTest.h"
 #include "support/RunTest.h"
 #include "view/ViewController.h"
 #include "view/kit/UIManager.h"
@@ -106,6 +107,33 @@ TEST_F(StationsTest, AWareIsPaidForTakesEffectAndItsSlotIsRefilledAtAHigherPrice
   Tap("Exit");
   EXPECT_TRUE(RunUntil([] { return !Shop().isInStationView && IsHeroBack(); }));
   EXPECT_EQ(TheHero().GetHpRatio(), 1.f);
+}
+
+// A ware of whole health or attack says the number that the hero's stat grows by, its ratios and rounding included.
+TEST_F(StationsTest, AWareOfHealthOrAttackSaysWhatItGivesTheHero) {
+  EnterShop(0);
+  Give(EffectType::Hp_Ratio, 7);
+  Give(EffectType::Atk_Ratio, 13);
+  int checked = 0;
+  for (const auto& group : Assets::Load<StagePatternShop>("design/stations/shop")->ItemGroupData) {
+    for (const int level : {1, 2, 9}) {
+      for (const auto& ware : group->GetDataUsage(level)) {
+        const EffectInfo& effect = ware->GetLevelData().effects.front();
+        const bool isHealth = effect.type == EffectType::Hp_Constant;
+        if (!isHealth && effect.type != EffectType::Atk_Constant) continue;
+        const auto stat = [isHealth] { return isHealth ? TheHero().GetHp() : static_cast<float>(TheHero().GetAtk()); };
+        const std::string says = ware->LocalizedDescriptionFor(TheHero());
+        const float before = stat();
+        EffectManager::Instance().AddRequestedEffects(TheHero(), ware->GetLevelData().effects);
+        EXPECT_EQ(says.substr(says.find('+') + 1), Format("{}", RoundToInt(stat() - before)))
+            << ware->GetID() << " of level " << level << " says " << says;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GE(checked, 6);
+  Tap("Ware00");
+  EXPECT_TRUE(Shows(Offer(0).LocalizedDescriptionFor(TheHero())));
 }
 
 TEST_F(StationsTest, TheCoinChestPaysOnlyForAWatchedAdvertisementAndOnlyOnce) {
@@ -247,6 +275,34 @@ TEST_F(StationsTest, AChestOpenedAtTheChaptersEndIsWrittenWithTheRunsResult) {
   Tap("LeaveBtn");
   AwaitHome();
   EXPECT_EQ(kept(), firstWrite);
+}
+
+// A clean quit while the chapter's goal waits for the player keeps the run as its end would: its coins and the
+// chapter's record, with the chest opened or taken along as its pattern has it. The next start finds them all.
+TEST_F(StationsTest, AQuitAtTheGoalKeepsTheRunsResultAndItsChest) {
+  // Of the game that is running: a restart makes it anew.
+  const auto stacked = [] {
+    return 4 - std::ranges::count(ChestSystem::Instance().chestSystemStatus.currentStackingChestId, "");
+  };
+  const auto coins = [] { return CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount; };
+  for (const bool isOpened : {true, false}) {
+    Play({isOpened ? kOpen : kTake});
+    Controller().AddCoin(40);
+    ASSERT_TRUE(Reaches("ChooseChest"));
+    const int coinsBefore = coins();
+    const auto stackedBefore = stacked();
+    Restart();
+    Boot();
+
+    const std::string how = isOpened ? "opened" : "taken";
+    EXPECT_THAT(ChapterManager::Instance().GetChapterRecord("CH00_03").passedStages, testing::Contains("A")) << how;
+    EXPECT_EQ(stacked(), stackedBefore + (isOpened ? 0 : 1)) << how;
+    if (isOpened) {
+      EXPECT_GT(coins(), coinsBefore + 40) << "the run's coins and the chest's";
+    } else {
+      EXPECT_EQ(coins(), coinsBefore + 40);
+    }
+  }
 }
 
 // Once the goal's chest has kept the run's result, giving the run up could only leave a record and a count that say
@@ -462,6 +518,15 @@ TEST_F(StationsTest, TheShortStepsHealSpeakAndNoteTheirFinds) {
   EXPECT_TRUE(Controller().isRedeemeEnable);
   EXPECT_FALSE(Controller().isAddedPlayTime) << "a main chapter has no plays to spend";
   EXPECT_EQ(StagePatternTimeConvert::TimeText(75.5f), "<mspace=0.6em>01:15.500");
+}
+
+using MissingStationTest = EngineTest;
+
+TEST_F(MissingStationTest, AskingForAStationThatTheSceneLacksIsReportedAndEndsTheCall) {
+  EXPECT_EQ(ShopController::Existing(), nullptr) << "a caller that can do without hears nothing";
+  ExpectError("[Singleton] Cannot find ShopController in the scene");
+  ExpectError("Can not get Instance : [ShopController]");
+  EXPECT_ANY_THROW(ShopController::Instance());
 }
 
 }  // namespace

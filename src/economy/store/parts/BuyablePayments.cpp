@@ -80,18 +80,23 @@ void BuyableImplBase::SetHinted(bool isHinted) {
   }
 }
 
-Routine BuyableImplBase::WatchAd(BuyableAdType adType, bool& isPaid) {
+Routine BuyableImplBase::WatchAd(BuyableAdType adType, Callback<bool> onWatched) {
   // Shared, as the answer may outlive this routine.
-  const auto outcome = std::make_shared<RewardResult>(RewardResult::Error);
-  const Callback<RewardResult> onFinish(this, [outcome](RewardResult result) { *outcome = result; });
+  const auto isAnswered = std::make_shared<bool>(false);
+  const Callback<RewardResult> onFinish(this, [isAnswered, onWatched](RewardResult result) {
+    if (std::exchange(*isAnswered, true)) return;
+    const bool isWatched = result == RewardResult::Success;
+    if (isWatched) AudioController::Instance().PlayOneShot(AudioDefine::Events::UI_AdsRefresh);
+    onWatched(isWatched);
+  });
   AdFactory& ads = AdFactory::Instance();
   const RoutineHandle ad =
       adType == BuyableAdType::Reward
           ? ads.ShowRewardedAds(onFinish, ServiceIds::GetRewardAdId(ServiceIds::RewardAd::Store), ItemId())
           : ads.ShowInterstitialAds(onFinish);
   co_await ad;
-  isPaid = *outcome == RewardResult::Success;
-  if (isPaid) AudioController::Instance().PlayOneShot(AudioDefine::Events::UI_AdsRefresh);
+  // An advertisement that ended without an answer, as when its own routine was cut off, paid nothing.
+  if (!std::exchange(*isAnswered, true)) onWatched(false);
 }
 
 Routine BuyableImplBase::ConfirmAndPay(std::string page, CurrencyUsageData price, bool& isPaid) {
@@ -118,11 +123,7 @@ void BuyableImplAd::UpdatePriceText() {
   SetPriceAnimation(HasRuleThatAllows());
 }
 
-Routine BuyableImplAd::DoBuy(Callback<bool> onResult) {
-  bool isPaid = false;
-  co_await WatchAd(adType, isPaid);
-  onResult(isPaid);
-}
+Routine BuyableImplAd::DoBuy(Callback<bool> onResult) { co_await WatchAd(adType, std::move(onResult)); }
 
 void BuyableImplFree::Init() {
   BuyableImplBase::Init();
@@ -215,13 +216,16 @@ void BuyableImplOnceThenCurrency::UpdatePriceText() {
 }
 
 Routine BuyableImplOnceThenCurrency::DoBuy(Callback<bool> onResult) {
-  bool isPaid = false;
   if (Status().VerifyItemCanBaught()) {
-    co_await PayFirst(isPaid);
-    if (isPaid) Status().SetNextAvaliableDate(everyDaysCycle);
-  } else {
-    co_await ConfirmAndPay(ViewPages::PurchaseConfirm, consumeCurrency, isPaid);
+    co_await PayFirst({this, [this, onResult](bool isPaid) {
+                         if (isPaid) Status().SetNextAvaliableDate(everyDaysCycle);
+                         onResult(isPaid);
+                         RefreshView();
+                       }});
+    co_return;
   }
+  bool isPaid = false;
+  co_await ConfirmAndPay(ViewPages::PurchaseConfirm, consumeCurrency, isPaid);
   onResult(isPaid);
   RefreshView();
 }
@@ -239,9 +243,9 @@ void BuyableImplFreeAndCurrency::RefreshView() {
 
 std::string BuyableImplFreeAndCurrency::FirstPriceText() const { return FreePriceText(); }
 
-Routine BuyableImplFreeAndCurrency::PayFirst(bool& isPaid) {
+Routine BuyableImplFreeAndCurrency::PayFirst(Callback<bool> onPaid) {
   co_await NextFrame();
-  isPaid = true;
+  onPaid(true);
 }
 
 void BuyableImplAdWithMutilTimes::Describe(Type<BuyableImplAdWithMutilTimes>& t) {
@@ -268,11 +272,16 @@ void BuyableImplAdWithMutilTimes::UpdatePriceText() {
 }
 
 Routine BuyableImplAdWithMutilTimes::DoBuy(Callback<bool> onResult) {
-  bool isPaid = false;
-  if (GetStoreStatus().VerifyItemCanBaught()) co_await WatchAd(adType, isPaid);
-  if (isPaid) CountPurchase();
-  onResult(isPaid);
-  RefreshView();
+  if (!GetStoreStatus().VerifyItemCanBaught()) {
+    onResult(false);
+    RefreshView();
+    co_return;
+  }
+  co_await WatchAd(adType, {this, [this, onResult](bool isPaid) {
+                              if (isPaid) CountPurchase();
+                              onResult(isPaid);
+                              RefreshView();
+                            }});
 }
 
 void BuyableImplAdWithMutilTimes::CountPurchase() {

@@ -46,7 +46,10 @@ class BuyableImplBase : public BuyablePart {
   // Whether the store's arrow may point the player to this item.
   void SetHinted(bool isHinted);
 
-  Routine WatchAd(BuyableAdType adType, bool& isPaid);
+  // Shows the advertisement and calls `onWatched` once, with whether it was watched. A watched one calls it in the
+  // frame that the advertisement ends, before that frame counts it as watched: so what the item grants for it, and
+  // its own marks, land in the same write of the save as that count.
+  Routine WatchAd(BuyableAdType adType, Callback<bool> onWatched);
   Routine ConfirmAndPay(std::string page, CurrencyUsageData price, bool& isPaid);
 
  private:
@@ -123,7 +126,8 @@ class BuyableImplOnceThenCurrency : public BuyableImplCyclic {
  protected:
   TimeBasedStatus& Status() const;
   virtual std::string FirstPriceText() const = 0;
-  virtual Routine PayFirst(bool& isPaid) = 0;
+  // Calls `onPaid` once, with whether the first price was paid.
+  virtual Routine PayFirst(Callback<bool> onPaid) = 0;
 };
 
 class BuyableImplAdAndCurrency : public BuyableImplOnceThenCurrency {
@@ -133,7 +137,7 @@ class BuyableImplAdAndCurrency : public BuyableImplOnceThenCurrency {
 
  private:
   std::string FirstPriceText() const override;
-  Routine PayFirst(bool& isPaid) override { return WatchAd(adType, isPaid); }
+  Routine PayFirst(Callback<bool> onPaid) override { return WatchAd(adType, std::move(onPaid)); }
 };
 
 class BuyableImplFreeAndCurrency : public BuyableImplOnceThenCurrency {
@@ -142,7 +146,7 @@ class BuyableImplFreeAndCurrency : public BuyableImplOnceThenCurrency {
 
  private:
   std::string FirstPriceText() const override;
-  Routine PayFirst(bool& isPaid) override;
+  Routine PayFirst(Callback<bool> onPaid) override;
 };
 
 class BuyableImplAdWithMutilTimes : public BuyableImplCyclic {

@@ -57,10 +57,11 @@ SceneObject* AddTile(const SceneObject& original, SceneObject& root, const std::
 
 std::string FormatLeftTime(TimeSpan span) {
   const auto unit = [](int count, const char* term) { return std::to_string(count) + Localization::Translate(term); };
-  if (span.Days() > 0) return unit(span.Days(), "TimeFormat_Day") + " " + unit(span.Hours(), "TimeFormat_Hour");
-  if (span.Hours() > 0) return unit(span.Hours(), "TimeFormat_Hour") + " " + unit(span.Minutes(), "TimeFormat_Minute");
+  const std::string gap(Localization::UnitGap());
+  if (span.Days() > 0) return unit(span.Days(), "TimeFormat_Day") + gap + unit(span.Hours(), "TimeFormat_Hour");
+  if (span.Hours() > 0) return unit(span.Hours(), "TimeFormat_Hour") + gap + unit(span.Minutes(), "TimeFormat_Minute");
   const std::string seconds = unit(span.Seconds(), "TimeFormat_Second");
-  return span.Minutes() > 0 ? unit(span.Minutes(), "TimeFormat_Minute") + " " + seconds : seconds;
+  return span.Minutes() > 0 ? unit(span.Minutes(), "TimeFormat_Minute") + gap + seconds : seconds;
 }
 
 std::vector<Ref<SceneObject>> AddPackContents(const SceneObject& item, const SceneObject& amountTemplate,

@@ -41,6 +41,7 @@ void UI_ConfirmFightWindow::Describe(Type<UI_ConfirmFightWindow>& t) {
       .Field("chestStackFullHint", &Self::chestStackFullHint)
       .Field("continueHint", &Self::continueHint)
       .Field("stoneGroup", &Self::stoneGroup)
+      .Field("stoneGroupBlock", &Self::stoneGroupBlock)
       .Field("characterIcon", &Self::characterIcon)
       .Field("characterName", &Self::characterName)
       .Field("characterLevel", &Self::characterLevel)
@@ -74,6 +75,7 @@ void UI_ConfirmFightWindow::RefreshView() {
   continueHint->SetActive(!ChapterManager::Instance().currentChapter->isContinueAvailable);
 
   stoneGroup->SetActive(StoneInstallSlotData::CurrentUnlockStoneSlots() > 0);
+  stoneGroupBlock->SetActive(false);
   ClearSlots();
   for (const auto& stone : PlayerParametersManager::Instance().GetStones()) AddSlot(stone);
 }
@@ -99,7 +101,11 @@ void UI_ConfirmFightWindow::AddSlot(const std::shared_ptr<StoneStatus>& stone) {
     button.onClick.Add(this, [] { UIManager::ShowOverlay(ViewPages::StoneScrollView); });
     return;
   }
-  stoneBoxPool.Request<UI_StoneBox>(slot.Require(StoneName))->SetStone(stone);
+  UI_StoneBox& tile = *stoneBoxPool.Request<UI_StoneBox>(slot.Require(StoneName));
+  tile.showAromor = false;
+  tile.showLevel = true;
+  tile.hapticButton->SetInteractable(true);
+  tile.SetStone(stone);
 }
 
 void UI_ConfirmFightWindow::ClearSlots() {

@@ -50,6 +50,7 @@ class UI_ConfirmFightWindow : public UI_CharacterInfoValueList, public IViewElem
   Ref<SceneObject> chestStackFullHint;
   Ref<SceneObject> continueHint;
   Ref<SceneObject> stoneGroup;
+  Ref<SceneObject> stoneGroupBlock;  // a blocker over the stones, kept hidden
   Ref<Image> characterIcon;
   Ref<Localize> characterName;
   Ref<Text> characterLevel;

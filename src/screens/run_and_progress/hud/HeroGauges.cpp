@@ -29,6 +29,7 @@ struct SeenHp {
   float maxhpCache = -1.f;
   GaugeFlash hurt;
   GaugeFlash heal;
+  std::optional<float> topOnScreen;
 
   // A hero has no maximum until its effects are added.
   float ShareOf(float hp) const { return maxhpCache > 0.f ? hp / maxhpCache : 0.f; }
@@ -57,6 +58,19 @@ void UI_PlayerHpSliderBinder::Describe(Type<UI_PlayerHpSliderBinder>& t) {
       .Field("barCanvasGroup", &Self::barCanvasGroup);
 }
 
+std::optional<float> UI_PlayerHpSliderBinder::TopOnScreen() { return PerGame<SeenHp>().topOnScreen; }
+
+void UI_PlayerHpSliderBinder::MeasureTop() {
+  std::optional<float>& top = PerGame<SeenHp>().topOnScreen;
+  top.reset();
+  if (barCanvasGroup->alpha <= 0.f) return;
+  for (const RectTransform* rect : {&barCanvasGroup->GetRect(), &targetSlider->GetRect(), &valueText->GetRect()}) {
+    top = std::max(top.value_or(rect->WorldBounds().Max().y), rect->WorldBounds().Max().y);
+  }
+}
+
+void UI_PlayerHpSliderBinder::OnDisabled() { PerGame<SeenHp>().topOnScreen.reset(); }
+
 void UI_PlayerHpSliderBinder::ClearHurtFlashValue() {
   SeenHp& seen = PerGame<SeenHp>();
   seen.hurt.amount = seen.heal.amount = 0.f;
@@ -80,6 +94,7 @@ void UI_PlayerHpSliderBinder::Refresh() {
   if (!hero) return;
   const float max = hero->GetHp();
   const float current = hero->CurrentHp();
+  if (max <= 0.f) return AwaitHealth();
   targetSlider->SetRange(0.f, max);
   targetSlider->SetValue(hero->IsNearDeath() ? 0.f : current);
   valueText->SetText(Format("{} / {}", RoundToInt(current), TruncateToInt(max)));
@@ -99,11 +114,25 @@ void UI_PlayerHpSliderBinder::GiveWayToBlessingCards() {
   FadeSwitch(isCardsPassing);
 }
 
+// A run's hero comes a few frames before its effects, with no health at all: the bar says nothing of it, and forgets
+// what it saw of an earlier hero, so that the health the run starts with shows whole and no heal.
+void UI_PlayerHpSliderBinder::AwaitHealth() {
+  SeenHp& seen = PerGame<SeenHp>();
+  seen.hpCache = seen.maxhpCache = -1.f;
+  ClearHurtFlashValue();
+  valueText->SetText("");
+  targetSlider->SetRange(0.f, 1.f);
+  targetSlider->SetValue(0.f);
+  DrawFlashes();
+}
+
 void UI_PlayerHpSliderBinder::NoticeChange(float current, float max) {
   SeenHp& seen = PerGame<SeenHp>();
   if (current == seen.hpCache && max == seen.maxhpCache) return;
-  seen.heal.amount += current - seen.hpCache;
-  seen.hurt.amount -= current - seen.hpCache;
+  // The first health seen is where the bar starts, neither a hit nor a heal.
+  const float change = seen.maxhpCache > 0.f ? current - seen.hpCache : 0.f;
+  seen.heal.amount += change;
+  seen.hurt.amount -= change;
   seen.hpCache = current;
   seen.maxhpCache = max;
   hearIconTransform->SetLocalScale(Vec3(heartIconMagnetude));

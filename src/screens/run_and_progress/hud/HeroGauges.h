@@ -2,6 +2,8 @@
 // away. The images that flash are drawn additively, so black hides them.
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/Ease.h"
 #include "foundation/SceneSingleton.h"
 
@@ -38,17 +40,25 @@ class UI_PlayerHpSliderBinder : public Component {
 
   static void Describe(Type<UI_PlayerHpSliderBinder>& t);
 
+  // The top of the bar and its number on the screen, in pixels from the foot, as the last frame showed it; nothing
+  // while no run shows it. The bars over monsters keep clear of it.
+  static std::optional<float> TopOnScreen();
+
   void ClearHurtFlashValue();
   void FadeSwitch(bool isHideBar);
 
  private:
   void OnEnabled() override;
+  void OnDisabled() override;
   void OnFrame() override {
     Refresh();
     GiveWayToBlessingCards();
+    MeasureTop();
   }
 
   void Refresh();
+  void MeasureTop();
+  void AwaitHealth();
   void NoticeChange(float current, float max);
   void DrawFlashes();
   void FlashWarning(float hpRatio);

@@ -57,6 +57,7 @@ void UI_StoneInstallSlots::GeneratorStone(const std::shared_ptr<StoneStatus>& st
     return;
   }
   firstBox = stoneBoxPool.Request<UI_StoneBox>(parts.Require("stone"));
+  firstBox->showAromor = false;
   firstBox->showLevel = true;
   firstBox->hapticButton->SetInteractable(true);
   firstBox->SetStone(stone);

@@ -53,6 +53,7 @@ void UI_StoneBox::Describe(Type<UI_StoneBox>& t) {
       .Field("InProcess_boxBG", &T::InProcess_boxBG)
       .Field("InProcess_frameBG", &T::InProcess_frameBG)
       .Field("progressBar", &T::progressBar)
+      .Field("ArmorIcon", &T::ArmorIcon)
       .Field("levelTab", &T::levelTab)
       .Field("piece", &T::piece)
       .Field("hapticButton", &T::hapticButton)
@@ -60,6 +61,7 @@ void UI_StoneBox::Describe(Type<UI_StoneBox>& t) {
       .Field("newStoneHint", &T::newStoneHint)
       .Field("levelUpHint", &T::levelUpHint)
       .Field("ownedHintObj", &T::ownedHintObj)
+      .Field("showAromor", &T::showAromor)
       .Field("showLevel", &T::showLevel)
       .Field("showNotifyHint", &T::showNotifyHint)
       .Field("forceShowEquipHint", &T::forceShowEquipHint)
@@ -75,6 +77,7 @@ void UI_StoneBox::SetStone(std::shared_ptr<StoneStatus> shown) {
 void UI_StoneBox::RefreshView(StoneBoxState state) {
   // A blank tile's stone has no design, and so neither a picture nor a rank.
   const StoneDetail* detail = stone->stoneDetail.get();
+  ArmorIcon->SetActive(false);
   piece->Object().SetActive(detail != nullptr);
   levelTab->Object().SetActive(detail && showLevel && state != StoneBoxState::InProcess);
   if (detail) {

@@ -32,6 +32,8 @@ class UI_StoneBox : public Component {
   Ref<HapticButton> hapticButton;
   std::shared_ptr<StoneStatus> stone;
 
+  // Whether the caller would have the armour mark shown; the mark stays hidden all the same.
+  bool showAromor = true;
   // These take effect at the next SetStone or RefreshView.
   bool showLevel = true;
   bool showNotifyHint = true;
@@ -63,6 +65,7 @@ class UI_StoneBox : public Component {
   StoneDataGroup::GradientColor InProcess_boxBG;
   StoneDataGroup::GradientColor InProcess_frameBG;
   Ref<UI_ProgressBar> progressBar;
+  Ref<SceneObject> ArmorIcon;  // hidden at every refresh
   Ref<UI_StoneLvTab> levelTab;
   Ref<Image> piece;
   Ref<SceneObject> canEquipHint;

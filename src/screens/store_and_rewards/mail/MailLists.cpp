@@ -3,6 +3,7 @@
 #include "economy/mail/MailSystem.h"
 #include "economy/promotions/PromotePageManager.h"
 #include "economy/remote/RemotePrizes.h"
+#include "economy/remote/RemoteRecords.h"
 #include "engine/reflect/Type.h"
 #include "foundation/MainThreadQueue.h"
 #include "screens/store_and_rewards/mail/UI_NoticeBoardCard.h"
@@ -48,9 +49,15 @@ UI_NoticeBoardCard& MailCardList::AddCard(const Mails& mail, bool isOpened) {
 UI_NoticeBoardCard& MailCardList::AddUnreadCard(const Mails& mail) {
   UI_NoticeBoardCard& card = AddCard(mail, false);
   const auto claim = [this, mail, element = Ref(card.GetComponent<ViewElement>())] {
-    mail.OnClickMessageButton();
-    MailSystem::Instance().OpenMail(mail);
+    // The crystals held can have grown since the card was made, by a letter taken meanwhile, and its button takes all
+    // of them: the crystal mail is made again at the tap, so that it pays for exactly what it takes.
+    const bool isCrystalMail = mail.id == RemoteRecords::kConvertCrystalMailId;
+    if (const std::optional<Mails> paid = isCrystalMail ? MailSystem::Instance().TryGetConvertCrystalMail() : mail) {
+      paid->OnClickMessageButton();
+      MailSystem::Instance().OpenMail(*paid);
+    }
     mailCardPool.Recovery(element);
+    OnClaimed();
   };
   card.OnMessageBtnClick = {this, claim};
   return card;
@@ -79,13 +86,25 @@ void UI_NoticeBoardScrollView_Mail::OnStartShow() {
 
 void UI_NoticeBoardScrollView_Mail::RefreshView(NoticeBoardType type) {
   mailCardPool.RecoveryAll();
+  crystalCard = {};
   if (type == NoticeBoardType::Mail) ListUnread();
   if (type == NoticeBoardType::MailOpened) ListOpened();
 }
 
+// A letter that brings crystals changes what the crystal card is worth: it says what a tap would pay now.
+void UI_NoticeBoardScrollView_Mail::OnClaimed() {
+  UI_NoticeBoardCard* card = crystalCard.Get();
+  if (!card || !card->IsActiveAndEnabled()) return;
+  if (const auto mail = MailSystem::Instance().TryGetConvertCrystalMail()) {
+    card->SetPrize(RemotePrizes::Holdable(mail->normalizePrizes));
+  }
+}
+
 void UI_NoticeBoardScrollView_Mail::ListUnread() {
   MailSystem& mailbox = MailSystem::Instance();
-  if (const auto mail = mailbox.TryGetConvertCrystalMail()) AddUnreadCard(WithTerms(*mail, "Mail/Mail008", "Claim"));
+  if (const auto mail = mailbox.TryGetConvertCrystalMail()) {
+    crystalCard = Ref(&AddUnreadCard(WithTerms(*mail, "Mail/Mail008", "Claim")));
+  }
   if (const auto mail = mailbox.TryGetDailyChestKeyMail()) AddUnreadCard(WithTerms(*mail, "Mail/Mail002", "Claim"));
   for (const Mails& mail : mailbox.GetUnReadMail()) AddUnreadCard(mail);
   AddRateCard({this, [this] {

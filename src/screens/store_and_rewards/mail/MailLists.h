@@ -25,6 +25,8 @@ class MailCardList : public ViewElementLifeCycle {
   UI_NoticeBoardCard& AddUnreadCard(const Mails& mail);
   // Unless the player has opened the mail that asks for a rating.
   void AddRateCard(Callback<> onClick);
+  // After a card's button has paid, and the card has gone.
+  virtual void OnClaimed() {}
 
   ViewElementRequestedPool mailCardPool;
 
@@ -46,8 +48,10 @@ class UI_NoticeBoardScrollView_Mail : public MailCardList {
  private:
   void ListUnread();
   void ListOpened();
+  void OnClaimed() override;
 
   Ref<UI_TabControl> tabControl;
+  Ref<UI_NoticeBoardCard> crystalCard;
 };
 
 // A plain board of the unread mail.

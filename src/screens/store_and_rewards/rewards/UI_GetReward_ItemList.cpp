@@ -76,6 +76,7 @@ void UI_GetReward_ItemList::AppendOneStone(const std::shared_ptr<StoneStatus>& s
   autoRecovery = false;
   const std::string title = Localization::Translate(stone->TitleTerm());
   UI_StoneBox* box = stoneBoxPool.Request<UI_StoneBox>(*rewardBoxRoot);
+  box->showAromor = false;
   box->showLevel = true;
   box->showNotifyHint = false;
   box->forceShowEquipHint = true;

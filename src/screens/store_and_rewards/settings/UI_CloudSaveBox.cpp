@@ -25,6 +25,7 @@ constexpr size_t kShownIdLength = 10;
 constexpr int kGameClockHoursAhead = 8;  // of UTC
 constexpr const char* kNoAnswer = "Setting/CloudSave_NoAnswer";
 constexpr const char* kSignInFailed = "Setting/CloudSave_SignInFailed";
+constexpr const char* kDownloadOvertaken = "Setting/CloudSave_DownloadOvertaken";
 
 std::string TimeText(const std::optional<DateTime>& utc) {
   return utc ? Clock::ToLocal(*utc).ToString("yyyy/MM/dd HH:mm") : Translate("Setting/CloudSave_NoLastUploadTime");
@@ -89,6 +90,8 @@ void UI_CloudSaveBox::OnBeforeLeave() {
   cloud.OnRefreshView.RemoveAllOf(this);
   cloud.OnMetadataUpdate.RemoveAllOf(this);
   // The back key can take the page away during a sign-in, whose end the page no longer hears: the cover goes with it.
+  // A download goes too, as the player may play on meanwhile, and what they did would be lost when it came.
+  if (std::exchange(isDownloading, false)) cloud.LeaveDownload();
   LeaveLoading();
 }
 
@@ -136,10 +139,14 @@ void UI_CloudSaveBox::Upload() {
 }
 
 void UI_CloudSaveBox::Download() {
+  isDownloading = true;
   Cloud::Instance().Download({this, [this](bool isRestored) {
-                                Finish(Cloud::Instance().WasLastTransferUnanswered() ? Translate(kNoAnswer)
-                                       : isRestored                                  ? "Success"
-                                                                                     : "Faild");
+                                isDownloading = false;
+                                const Cloud& cloud = Cloud::Instance();
+                                Finish(cloud.WasLastTransferUnanswered()  ? Translate(kNoAnswer)
+                                       : cloud.WasLastDownloadOvertaken() ? Translate(kDownloadOvertaken)
+                                       : isRestored                       ? "Success"
+                                                                          : "Faild");
                               }});
 }
 

@@ -55,6 +55,7 @@ class UI_CloudSaveBox : public ViewElementLifeCycle {
   Ref<Text> uidText;
   // From the request for "Loading" to the request that it leave.
   bool isBusy = false;
+  bool isDownloading = false;  // from the player's yes to the download's end
 };
 
 // It sits on the tip's own element.

@@ -35,12 +35,13 @@ std::string SimpleCountdown(TimeSpan span) {
   return span.Hours() > 0 ? Unit(span.Hours(), "TimeFormat_Hour") : MinutesOrSeconds(span);
 }
 
-// Each unit, the first too, comes after a blank.
+// Each unit, the first too, comes after the gap that the language sets between units.
 std::string FullCountdown(TimeSpan span) {
+  const std::string gap(Localization::UnitGap());
   std::string time;
-  if (span.Days() > 0) time += " " + Unit(span.Days(), "TimeFormat_Day");
-  if (span.Hours() > 0) time += " " + Unit(span.Hours(), "TimeFormat_Hour");
-  return Localization::Translate("Store/TimeLimitOfferTip", {{"time", time + " " + MinutesOrSeconds(span)}});
+  if (span.Days() > 0) time += gap + Unit(span.Days(), "TimeFormat_Day");
+  if (span.Hours() > 0) time += gap + Unit(span.Hours(), "TimeFormat_Hour");
+  return Localization::Translate("Store/TimeLimitOfferTip", {{"time", time + gap + MinutesOrSeconds(span)}});
 }
 
 UI_StoreScrollRect* StorePage() { return ViewController::Instance().GetInjectionInstance<UI_StoreScrollRect>(); }
