@@ -22,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(!character.position && character.rise == 0.f && character.cellWidth == 0.f && !character.isUnbreakable);
   }
 
+  // Cut to what a place holds, it is still kept as it is: no tag is cut through, nor a new one made.
+  const std::string cut = CutRichText(kept, size % 64);
+  Check(KeepSafeTags(cut) == cut);
+
   TextLayout layout;
   layout.SetText(text, {.minScale = 0.5f, .language = kLanguages[size % kLanguages.size()].language});
   layout.Arrange({{}, {300.f, 100.f}}, Vec2(0.5f));

@@ -16,6 +16,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/text/Localization.h"
+#include "engine/text/Text.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "persistence/GameDataManager.h"
 #include "persistence/PrefsProvider.h"
@@ -268,13 +269,17 @@ TEST_F(GiftsTest, AMailOpenedAgainPaysNothingMoreButEachCrystalMailPays) {
 
 TEST_F(GiftsTest, LongMailTextsAreCutToWhatTheirPlacesHold) {
   const std::string huge(200'000, 'T');
-  ReceiveMails(Format(R"({{"id": "long", "title": {{"en": "{0}"}}, "des": {{"en": "{0}"}}, "btnText": {{"en": "{0}"}},
-                          "prizes": {{"Coin": 7}}}})",
-                      huge),
-               R"(["long"])");
+  ReceiveMails(
+      Format(R"({{"id": "long", "title": {{"en": "{0}"}}, "des": {{"en": "{0}"}}, "btnText": {{"en": "{0}"}},
+                          "prizes": {{"Coin": 7}}}},
+                         {{"id": "tagged", "title": {{"en": "{1}"}}}})",
+             huge, "<color=#f00><b>Red</b></color> <size=150%>letter</size> with a title too long to show whole"),
+      R"(["long", "tagged"])");
   GoTo("Mail");
   const std::string title = std::string(40, 'T') + "…";
   EXPECT_FALSE(Shows(std::string(41, 'T')));
+  // Only what the player reads counts, and a tag is never cut through.
+  EXPECT_TRUE(Shows("Red letter with a title too long to show…"));
   TapText(title);
   RunFrames(2);
   EXPECT_TRUE(Shows(std::string(300, 'T') + "…"));
@@ -289,15 +294,32 @@ TEST_F(GiftsTest, AnOutsideLettersTagsAndLinesCannotPushItsButtonOutOfReach) {
   ReceiveMails(R"({"id": "tags", "prizes": {"Coin": 7}, "title": {"en": "<size=10000>Far"},
                    "btnText": {"en": "<size=10000>Take<pos=-9000>"},
                    "des": {"en": "<size=5000%>away<voffset=9000> and <mspace=900>up<nobr> high"}},
-                  {"id": "lines", "prizes": {"Coin": 5}, "title": {"en": "Long"},
+                  {"id": "lines", "prizes": {"Coin": 5}, "title": {"en": "Long<br><br><br><br><br><br>one"},
+                   "btnText": {"en": "Take<br><br><br><br><br><br>it"},
                    "des": {"en": "<size=200%>)" +
-                   emptyLines + R"(end"}})",
-               R"(["tags", "lines"])");
+                   emptyLines + R"(end"}},
+                  {"id": "words", "prizes": {"Coin": 3}, "title": {"en": "Wordy<size=200%> and a title that fills its place"},
+                   "btnText": {"en": "<size=200%>Claim these coins right now"},
+                   "des": {"en": "<size=200%>)" +
+                   Strings::Replace(std::string(13, 'n'), "n", "Words upon words, line after line\\n") + R"(last"}})",
+               R"(["tags", "lines", "words"])");
   GoTo("Mail");
-  for (const auto& [title, shown, coins] : {std::tuple("Far", "away and up high", 7), std::tuple("Long", "end", 5)}) {
+  for (const auto& [title, shown, coins] :
+       {std::tuple("Far", "away and up high", 7), std::tuple("Long      one", "end", 5),
+        std::tuple("Wordy and a title that fills its place", "Words upon", 3)}) {
     TapText(title);
     RunFrames(2);
     ASSERT_TRUE(Shows(shown)) << title;
+    // Its texts shrink to stay in their places, rather than run over the prizes or out of the button. Only the blank
+    // under a last line may stick out below.
+    for (UI_NoticeBoardCard* card : Scenes::FindComponents<UI_NoticeBoardCard>()) {
+      if (!card->Object().IsActive()) continue;
+      for (Text* text : card->Object().GetComponentsInChildren<Text>()) {
+        if (!text->Object().IsActive()) continue;
+        const float blank = 0.25f * text->FontSize();
+        EXPECT_LE(text->Bounds().size.y, text->GetRect().LocalRect().size.y + blank) << title << " " << text->GetText();
+      }
+    }
     ScrollView* list = nullptr;
     for (UI_NoticeBoardCard* card : Scenes::FindComponents<UI_NoticeBoardCard>()) {
       ScrollView* holder = card->Object().GetComponentInParent<ScrollView>();
@@ -314,6 +336,76 @@ TEST_F(GiftsTest, AnOutsideLettersTagsAndLinesCannotPushItsButtonOutOfReach) {
     LeaveRewardPages();
     EXPECT_EQ(Held(Coin), held + coins) << title;
   }
+}
+
+// A card pads its prize row to five boxes, opens and closes on a tap, and its text follows a frame later. Claimed, it
+// goes at once and is listed under the opened mail; the rating card stays until a mail of its id is opened.
+TEST_F(GiftsTest, MailCardsOpenOnATapAndGoToTheOpenedTabOnceClaimed) {
+  ReceiveMails(R"({"id": "two", "title": {"en": "Two"}, "des": {"en": "Two gifts"}, "shareText": {"en": "Look"},
+                   "btnText": {"en": "Take"}, "prizes": {"Coin": 1, "IAP": 2}},
+                  {"id": "six", "title": {"en": "Six"}, "prizes": {"Coin": 1, "IAP": 1, "StarDust": 1, "ChestKey": 1,
+                                                                   "CrystalBlue": 1, "CrystalGreen": 1}},
+                  {"id": "none", "title": {"en": "None"}, "des": {"en": "Nothing inside"}})",
+               R"(["two", "six", "none"])");
+  GoTo("Mail");
+  const auto card = [](const std::string& title) -> UI_NoticeBoardCard& {
+    for (UI_NoticeBoardCard* card : Scenes::FindComponents<UI_NoticeBoardCard>()) {
+      const Text& shown = *card->Object().Find("Head/Title")->GetComponent<Text>();
+      if (shown.IsVisible() && shown.PlainText() == title) return *card;
+    }
+    Throw("No card {}", title);
+  };
+  const auto boxes = [](UI_NoticeBoardCard& card) {
+    const SceneObject& row = *card.Object().Find("Prizes");
+    return row.IsActive() ? static_cast<int>(std::ranges::count_if(row.Children(), &SceneObject::IsActive)) : 0;
+  };
+  ScrollView& list = *card("Two").Object().GetComponentInParent<ScrollView>();
+  EXPECT_EQ(boxes(card("Two")), 5);
+  EXPECT_FALSE(Shows("Two gifts"));
+
+  card("Two").TextExpandSwitch(true);
+  EXPECT_FALSE(Shows("Two gifts"));
+  RunFrames(1);
+  EXPECT_TRUE(Shows("Two gifts"));
+  EXPECT_TRUE(Shows("Take"));
+  EXPECT_TRUE(Shows("Share"));
+  TapText("Two");
+  EXPECT_FALSE(Shows("Two gifts"));
+  EXPECT_FALSE(Shows("Share"));
+
+  Tap("TabOpened");
+  EXPECT_TRUE(Shows("Nothing read yet"));
+  Tap("TabUnread");
+  TapText("Two");
+  Tap("BtnMessage");
+  EXPECT_FALSE(Shows("Two gifts"));
+  LeaveRewardPages();
+  Tap("TabOpened");
+  EXPECT_TRUE(Shows("Two"));
+  EXPECT_FALSE(Shows("Nothing read yet"));
+  Tap("TabUnread");
+
+  // A mail without prizes or a share text shows only its button.
+  list.SetVerticalPosition(0.f);
+  RunFrames(2);
+  EXPECT_EQ(boxes(card("Six")), 6);
+  EXPECT_EQ(boxes(card("None")), 0);
+  card("None").TextExpandSwitch(true);
+  RunFrames(2);
+  EXPECT_TRUE(Shows("Nothing inside"));
+  EXPECT_FALSE(Shows("Share"));
+  card("None").TextExpandSwitch(false);
+  TapText("Enjoying the dive?");
+  list.SetVerticalPosition(0.f);
+  RunFrames(2);
+  Tap("BtnMessage");
+  PressBack();
+  EXPECT_TRUE(Shows("Enjoying the dive?"));
+
+  const UI_NoticeBoardCard& any = card("Six");
+  EXPECT_EQ(any.TruncString(std::string(20, 'a')), std::string(20, 'a'));
+  EXPECT_EQ(any.TruncString(std::string(21, 'a')),
+            std::string(20, 'a') + Localization::Translate("Mail/ExpandTextTip"));
 }
 
 TEST_F(GiftsTest, NoticeBoardTakesAClaimedCardAway) {

@@ -24,7 +24,7 @@ std::string IAPPriceGetSetter::GetDeletePrice(const std::string& productId) {
   if (!purchases.StoreController()) return {};
   const StoreProduct* product = purchases.GetProduct(productId);
   // The store writes it, and a price button holds only so much, with no tag that would move it off the button.
-  return product ? Strings::Cut(KeepSafeTags(product->localizedPriceString), kMaxPriceCharacters) : std::string();
+  return product ? CutRichText(KeepSafeTags(product->localizedPriceString), kMaxPriceCharacters) : std::string();
 }
 
 void IAPPriceGetSetter::SetPrice() {

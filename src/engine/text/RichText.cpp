@@ -180,6 +180,19 @@ std::string StripTags(std::string_view text) {
   return plain;
 }
 
+std::string CutRichText(std::string_view text, size_t maxCharacters) {
+  size_t shown = 0;
+  for (std::size_t offset = 0; offset < text.size();) {
+    std::size_t next = offset;
+    const std::optional<Tag> tag = NextTag(text, next);
+    const bool showsNothing = tag && (tag->isClosing || (tag->kind != TagKind::Break && tag->kind != TagKind::Sprite));
+    if (!showsNothing && shown++ == maxCharacters) return std::string(text.substr(0, offset)) + "…";
+    if (!tag) NextCharacter(text, next);
+    offset = next;
+  }
+  return std::string(text);
+}
+
 namespace {
 
 constexpr float kLeastOutsideSize = 50.f;  // in percent of the label's size

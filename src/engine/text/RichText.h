@@ -40,4 +40,8 @@ std::string StripTags(std::string_view text);
 // lacks are left out, and what is left forms no new tag.
 std::string KeepSafeTags(std::string_view text);
 
+// The text cut after so many characters as a player reads them, with "…" in place of the rest. Tags count for
+// nothing, but for a line break and an inline picture, and are never cut through.
+std::string CutRichText(std::string_view text, size_t maxCharacters);
+
 }  // namespace lf

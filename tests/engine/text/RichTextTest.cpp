@@ -27,5 +27,16 @@ TEST_F(RichTextTest, OutsideTextKeepsOnlyTagsThatCannotBreakAPage) {
   for (const auto& [text, kept] : cases) EXPECT_EQ(KeepSafeTags(text), kept) << text;
 }
 
+TEST_F(RichTextTest, CuttingCountsOnlyWhatIsReadAndNeverSplitsATag) {
+  const std::tuple<const char*, size_t, const char*> cases[] = {
+      {"<color=#f00>ab</color>cd", 3, "<color=#f00>ab</color>c…"},
+      {"<b>abc</b>", 3, "<b>abc</b>"},
+      {"a<sprite=3>b<br>c", 3, "a<sprite=3>b…"},
+      {"日本語<size=150%>です", 4, "日本語<size=150%>で…"},
+      {"1 < 2 and more", 4, "1 < …"},
+  };
+  for (const auto& [text, most, cut] : cases) EXPECT_EQ(CutRichText(text, most), cut) << text;
+}
+
 }  // namespace
 }  // namespace lf

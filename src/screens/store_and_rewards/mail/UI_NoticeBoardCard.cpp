@@ -1,5 +1,7 @@
 #include "screens/store_and_rewards/mail/UI_NoticeBoardCard.h"
 
+#include <algorithm>
+
 #include "engine/core/Strings.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/RectTransform.h"
@@ -24,6 +26,12 @@ constexpr size_t kShareCharacters = 1000;
 constexpr int kDescriptionLineBreaks = 12;
 constexpr float kOpenTitleY = -39.f;
 constexpr float kClosedTitleY = -78.f;
+
+// A title and a button hold a line or two that the text wraps to itself: a line break there stands for a space.
+std::string WithoutLineBreaks(std::string text) {
+  std::ranges::replace(text, '\n', ' ');
+  return text;
+}
 
 }  // namespace
 
@@ -64,11 +72,11 @@ void UI_NoticeBoardCard::SetCard(bool opened) {
 }
 
 void UI_NoticeBoardCard::SetTitle(std::string text) {
-  LocalizeExtensions::SetText(*titleText, Strings::Cut(KeepSafeTags(text), kTitleCharacters));
+  LocalizeExtensions::SetText(*titleText, WithoutLineBreaks(CutRichText(KeepSafeTags(text), kTitleCharacters)));
 }
 
 void UI_NoticeBoardCard::SetMsgButtonText(std::string text) {
-  LocalizeExtensions::SetText(*buttonText, Strings::Cut(KeepSafeTags(text), kButtonCharacters));
+  LocalizeExtensions::SetText(*buttonText, WithoutLineBreaks(CutRichText(KeepSafeTags(text), kButtonCharacters)));
 }
 
 void UI_NoticeBoardCard::SetShareText(std::string text) { shareText = Strings::Cut(text, kShareCharacters); }
@@ -85,7 +93,7 @@ void UI_NoticeBoardCard::SetPrize(const std::vector<CurrencyUsageData>& currency
 
 // A run of empty lines would make a card taller than the list: the line breaks after the first few become spaces.
 void UI_NoticeBoardCard::SetDescription(std::string text) {
-  describeCache = Strings::Cut(KeepSafeTags(text), kDescriptionCharacters);
+  describeCache = CutRichText(KeepSafeTags(text), kDescriptionCharacters);
   int breaks = 0;
   for (char& c : describeCache) {
     if (c == '\n' && ++breaks > kDescriptionLineBreaks) c = ' ';
@@ -101,7 +109,7 @@ std::string UI_NoticeBoardCard::TruncString(const std::string& text) const {
 
 void UI_NoticeBoardCard::TextExpandSwitch(bool isExpand) {
   isExpandText = isExpand;
-  LocalizeExtensions::SetText(*descriptionText, isExpand ? describeCache : std::string());
+  StartRoutine(ShowDescriptionNextFrame());
   descriptionText->Object().SetActive(isExpand);
   messageBtn->Object().SetActive(!isOpened);
   shareBtn->Object().SetActive(!shareText.empty());
@@ -113,6 +121,12 @@ void UI_NoticeBoardCard::TextExpandSwitch(bool isExpand) {
   contantLine->SetActive(isExpand);
   RectTransform& title = titleText->GetRect();
   title.SetAnchoredPosition({title.AnchoredPosition().x, isExpand ? kOpenTitleY : kClosedTitleY});
+}
+
+// The card opens or closes first, and its text follows a frame later. Taps within one frame leave the last one's text.
+Routine UI_NoticeBoardCard::ShowDescriptionNextFrame() {
+  co_await NextFrame();
+  LocalizeExtensions::SetText(*descriptionText, isExpandText ? describeCache : std::string());
 }
 
 void UI_NoticeBoardCard::MessageBtnClick() {

@@ -42,6 +42,8 @@ class UI_NoticeBoardCard : public UI_ViewPageNeedRewardBox {
   void OnCreated() override;
 
  private:
+  Routine ShowDescriptionNextFrame();
+
   Ref<Localize> titleText;
   Ref<Localize> descriptionText;
   Ref<Localize> buttonText;
