@@ -4,7 +4,7 @@
 # outside that value's record. The logs stay only when it fails.
 #
 # The optimised build runs a fixed twentieth of each kind, spread over the three saves. Under the sanitizers, where a
-# run takes five times as long, it runs the first value of each kind and bad value in the late save: what they are
+# run takes six or seven times as long, it runs the first value of each kind and bad value in the late save: what they are
 # there for is what a spoiled value does to memory, and every kind of bad value reaches the reader and the pages.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/../.."
