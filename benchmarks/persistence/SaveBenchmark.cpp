@@ -15,6 +15,20 @@ namespace {
 
 constexpr int kKeyCount = 3000;
 
+// A folder of this run's own beside the build, on a disk rather than in memory: two runs of the benchmarks at once
+// each write and remove only their own.
+class SaveFolder {
+ public:
+  SaveFolder() {
+    if (!mkdtemp(path.data())) Throw("cannot make {}", path);
+  }
+  ~SaveFolder() { std::filesystem::remove_all(path); }
+  SaveFolder(const SaveFolder&) = delete;
+  SaveFolder& operator=(const SaveFolder&) = delete;
+
+  std::string path = BuildFolder() + "/save-benchmark-XXXXXX";
+};
+
 std::string KeyOf(int index) { return Format("__entity.ChapterRecordData.CH{:04}.currentProgress", index); }
 
 void FillSave() {
@@ -48,9 +62,8 @@ void BareSave(const std::string& text, std::vector<unsigned char>& buffer, const
 void SaveOf3000KeysOverBareWrite(benchmark::State& state) {
   // Both writes share the file's text, so they are timed in one process.
   ReportFigure(state, 2.0, [] {
-    const std::string folder = BuildFolder() + "/save-benchmark";
-    std::filesystem::remove_all(folder);
-    const Engine engine({.dataFolder = folder});
+    const SaveFolder folder;
+    const Engine engine({.dataFolder = folder.path});
     FillSave();
     LocalPrefs::Save();
     const std::string text = LocalPrefs::Decrypt(LocalPrefs::FilePath());
@@ -61,7 +74,7 @@ void SaveOf3000KeysOverBareWrite(benchmark::State& state) {
       LocalPrefs::SetInt(KeyOf(0), ++kills);
       LocalPrefs::Save();
     });
-    return save / MedianSeconds([&] { BareSave(text, buffer, folder + "/bare.bin"); });
+    return save / MedianSeconds([&] { BareSave(text, buffer, folder.path + "/bare.bin"); });
   });
 }
 RATIO_BENCHMARK(SaveOf3000KeysOverBareWrite);
@@ -70,9 +83,8 @@ RATIO_BENCHMARK(SaveOf3000KeysOverBareWrite);
 void FrameOfAHundredSavesAgainstOne(benchmark::State& state) {
   // Both frames share the engine and its save, so they are timed in one process.
   ReportFigure(state, 1.5, [] {
-    const std::string folder = BuildFolder() + "/save-benchmark";
-    std::filesystem::remove_all(folder);
-    Engine engine({.dataFolder = folder});
+    const SaveFolder folder;
+    Engine engine({.dataFolder = folder.path});
     FillSave();
     LocalPrefs::Save();
     int value = 0;

@@ -2,16 +2,13 @@
 # What keeps a program from starting is said in one line, and the program fails.
 set -uo pipefail
 programs=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/xvfb.bash"
 status=0
 
 refuses() {
   local wanted=$1 output started=false
   shift
   output=$("$@" 2>&1 </dev/null) && started=true
-  # On a busy machine xvfb-run may also report that it could not clean up after itself; that line is not the game's.
-  output=$(grep -v '^xvfb-run: error: problem while cleaning up' <<<"$output")
   if $started || [[ $output != *"$wanted"* || $output == *$'\n'* ]]; then
     printf '%s\nshould fail with one line about "%s", and said:\n%s\n' "$*" "$wanted" "$output"
     status=1
@@ -28,7 +25,9 @@ for option in --data-dir --content; do
 done
 refuses "--data-dir needs the name of a folder" "$programs/playtest" --data-dir "" -
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${game[@]}"
-refuses OpenGL xvfb-run -a -s "-extension GLX" env __EGL_VENDOR_LIBRARY_FILENAMES=missing.json "${game[@]}"
+# A screen of its own, whose number the server picks itself: other tests may be starting theirs at the same time.
+start_xvfb -extension GLX
+refuses OpenGL env __EGL_VENDOR_LIBRARY_FILENAMES=missing.json "${game[@]}"
 refuses "--screen takes" "$programs/playtest" --screen wide -
 refuses "there is no script" "$programs/playtest" "$work/nothing.txt"
 exit $status

@@ -19,7 +19,7 @@
 namespace lf {
 namespace {
 
-constexpr double kMegabyte = 1024.0 * 1024.0;
+constexpr double kMebibyte = 1024.0 * 1024.0;
 // One frame at sixty a second, in milliseconds: the budget that a smooth game keeps.
 constexpr double kFrameBudget = 1000.0 / 60.0;
 // Milliseconds of a frame that a player sees as a stutter.
@@ -127,8 +127,8 @@ void Memory(Playtest&, Arguments&) {
   const struct mallinfo2 heap = mallinfo2();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::puts(Format("heap {:.1f} MB, peak resident {:.0f} MB",
-                   (heap.uordblks + heap.hblkhd + Slabs::SlabBytes()) / kMegabyte, usage.ru_maxrss * 1024.0 / kMegabyte)
+  std::puts(Format("heap {:.1f} MiB, peak resident {:.0f} MiB",
+                   (heap.uordblks + heap.hblkhd + Slabs::SlabBytes()) / kMebibyte, usage.ru_maxrss * 1024.0 / kMebibyte)
                 .c_str());
 }
 
