@@ -10,6 +10,7 @@
 #include "engine/text/Localize.h"
 #include "engine/text/Text.h"
 #include "engine/text/Utf8.h"
+#include "engine/text/WorldText.h"
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
 #include "playtest/Texts.h"
@@ -129,16 +130,30 @@ class Proofreader {
   bool hasOwnPen = false;
 };
 
-bool ShowsTerm(const Text& text) {
+bool ShowsTerm(const Component& text) {
   const Localize* localize = text.Object().GetComponent<Localize>();
   return localize && localize->IsEnabled() && !localize->Term().empty();
 }
 
-void Proofread(Text& text, std::vector<std::string>& faults) {
-  const float width = text.GetRect().LocalRect().size.x;
+// The width is in the units of the text's layout.
+void Proofread(TextLabel& text, const SceneObject& object, float width, std::vector<std::string>& faults) {
   for (const std::string& fault : Proofreader(text.Arranged(), width).Faults()) {
-    faults.push_back(Format("{} in {}: {}: \"{}\"", Strings::Replace(text.Object().Path(), "(Clone)", ""),
+    faults.push_back(Format("{} in {}: {}: \"{}\"", Strings::Replace(object.Path(), "(Clone)", ""),
                             InfoOf(text.Arranged().Format().language).code, fault, text.PlainText()));
+  }
+}
+
+// A text in the world is read wherever it stands, as a player may bring it into sight.
+void ProofreadAll(bool showingTerms, std::vector<std::string>& faults) {
+  for (Text* text : Scenes::FindComponents<Text>()) {
+    if (text->IsVisible() && ShowsTerm(*text) == showingTerms) {
+      Proofread(*text, text->Object(), text->GetRect().LocalRect().size.x, faults);
+    }
+  }
+  for (WorldText* text : Scenes::FindComponents<WorldText>()) {
+    if (text->IsEnabled() && text->Object().IsActive() && ShowsTerm(*text) == showingTerms) {
+      Proofread(*text, text->Object(), text->size.x / WorldText::kWorldUnitsPerFontUnit, faults);
+    }
   }
 }
 
@@ -156,15 +171,11 @@ Proofreading& State() {
 std::vector<std::string> FaultsOnScreen(Playtest& game) {
   std::vector<std::string> faults;
   const Language started = Localization::CurrentLanguage();
-  for (Text* text : Scenes::FindComponents<Text>()) {
-    if (text->IsVisible() && !ShowsTerm(*text)) Proofread(*text, faults);
-  }
+  ProofreadAll(false, faults);
   for (const LanguageInfo& info : kLanguages) {
     Localization::SetLanguage(info.language);
     game.RunFrame();
-    for (Text* text : Scenes::FindComponents<Text>()) {
-      if (text->IsVisible() && ShowsTerm(*text)) Proofread(*text, faults);
-    }
+    ProofreadAll(true, faults);
   }
   Localization::SetLanguage(started);
   game.RunFrame();
