@@ -103,7 +103,7 @@ TEST_F(HudTest, ARunStartsWithNeitherAnEmptyHealthNorAHealFlash) {
     const auto watch = [&] {
       const auto* bar = Scenes::FindComponent<UI_PlayerHpSliderBinder>();
       if (!bar || !bar->IsActiveAndEnabled()) return;
-      saidNoHealth |= bar->valueText->GetText() == "0 / 0";
+      saidNoHealth |= bar->valueText->GetText() == "0 / 0" || bar->targetSlider->NormalizedValue() < 1.f;
       widestHeal = std::max(widestHeal, bar->barFlashHeal->GetRect().Size().x);
     };
     ApplicationController::Instance().StartGame();
