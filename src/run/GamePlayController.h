@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/animation/Curve.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/tasks/TaskExecutor.h"
 #include "foundation/SceneSingleton.h"
 #include "services/ads/AdTypes.h"
@@ -169,6 +171,8 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   void SetGlobalEnemySaturation(float satuation, float time);
 
   void InitSkillBtn();
+  // Where the skill button stands on the screen, in pixels from the foot, while it is shown.
+  std::optional<Rect> SkillButtonOnScreen() const;
   void SetSkillBtnView(float progress);
   void UseProactiveSkill();
 

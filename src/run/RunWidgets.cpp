@@ -3,7 +3,9 @@
 #include "effects/skill/ProactiveSkillController.h"
 #include "engine/core/Strings.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "foundation/ReferenceLinker.h"
 #include "progression/chapters/ChapterDataBase.h"
@@ -58,6 +60,16 @@ void GamePlayController::InitSkillBtn() {
   icon.SetColor(SkillBtnNormalColor);
   skillBtnLinker->Require<Image>("Progress").SetFillAmount(0.f);
   ShowReadyTips(*skillBtnLinker, false);
+}
+
+std::optional<Rect> GamePlayController::SkillButtonOnScreen() const {
+  if (!isSkillBtnActive || !skillBtnLinker) return std::nullopt;
+  const SceneObject* root = skillBtnLinker->Get("Root");
+  if (!root || !root->IsActive()) return std::nullopt;
+  const auto* group = root->GetComponent<CanvasGroup>();
+  const auto* rect = root->GetComponent<RectTransform>();
+  if (!rect || (group && group->alpha <= 0.f)) return std::nullopt;
+  return rect->WorldBounds();
 }
 
 void GamePlayController::SetSkillBtnView(float progress) {

@@ -32,6 +32,10 @@ const RegisterTypes<Monster> registered;
 constexpr float kLongestBar = 5.f;
 // Half the height of the bar over a monster, in world units, as its sprites are drawn.
 constexpr float kHpBarHalfHeight = 0.08f;
+// Half the length of the bar's sprites, in the bar's own units.
+constexpr float kHpBarHalfLength = 2.f;
+// The share of the screen's width that a bar keeps from its sides.
+constexpr float kHpBarSideMargin = 0.03f;
 constexpr DamageTypeFlag kAnyCritical = DamageTypeFlag::Critical | DamageTypeFlag::CritCritical;
 
 // The material's _DebuffState for an effect that shows on the body.
@@ -253,10 +257,19 @@ void MonsterBase::RefreshHpBar() {
 void MonsterBase::KeepHpBarClearOfHud() {
   const std::optional<float> hudTop = UI_PlayerHpSliderBinder::TopOnScreen();
   const Camera* camera = Camera::Main();
+  if (camera) KeepHpBarOnScreen(*camera);
   bool isUnder = false;
   if (hudTop && camera) {
-    const Vec3 barFoot = spriteHPBar->root->GetTransform().Position() - Vec3(0.f, kHpBarHalfHeight, 0.f);
-    isUnder = camera->WorldToScreenPoint(barFoot).y < *hudTop;
+    const Transform& bar = spriteHPBar->root->GetTransform();
+    const Vec3 foot = camera->WorldToScreenPoint(bar.Position() - Vec3(0.f, kHpBarHalfHeight, 0.f));
+    const Vec3 halfLength(HpBarHalfLength(), 0.f, 0.f);
+    const float left = camera->WorldToScreenPoint(bar.Position() - halfLength).x;
+    const float right = camera->WorldToScreenPoint(bar.Position() + halfLength).x;
+    // The skill button stands up beside the hero's bar, higher than it.
+    const GamePlayController* game = GamePlayController::Existing();
+    const std::optional<Rect> button = game ? game->SkillButtonOnScreen() : std::nullopt;
+    const bool isOnButton = button && foot.y < button->Max().y && right > button->min.x && left < button->Max().x;
+    isUnder = foot.y < *hudTop || isOnButton;
   }
   if (isUnder && spriteHPBar->isShow()) {
     spriteHPBar->SetIsShow(false);
@@ -264,6 +277,29 @@ void MonsterBase::KeepHpBarClearOfHud() {
   } else if (!isUnder && std::exchange(isHpBarUnderHud, false)) {
     spriteHPBar->SetIsShow(true);
   }
+}
+
+// A monster at the field's side would hang half its bar past the screen's edge, and a guardian's long bar the part
+// that tells how little health it has left: the bar slides in along its length until it is whole on the screen.
+void MonsterBase::KeepHpBarOnScreen(const Camera& camera) {
+  // The bar stands upright whatever way the monster leans or faces, as it does each frame: so it slides along the
+  // screen's width, and is measured as it is drawn.
+  if (!spriteHPBar->isCanRotate) spriteHPBar->GetTransform().SetRotation({});
+  Transform& bar = spriteHPBar->root->GetTransform();
+  bar.SetLocalPosition({0.f, bar.LocalPosition().y, bar.LocalPosition().z});
+  const Vec3 halfLength(HpBarHalfLength(), 0.f, 0.f);
+  const float left = camera.WorldToViewportPoint(bar.Position() - halfLength).x;
+  const float right = camera.WorldToViewportPoint(bar.Position() + halfLength).x;
+  if (right <= left) return;
+  float shift = 0.f;
+  if (left < kHpBarSideMargin) shift = kHpBarSideMargin - left;
+  if (right > 1.f - kHpBarSideMargin) shift = 1.f - kHpBarSideMargin - right;
+  if (shift == 0.f) return;
+  bar.SetPosition(bar.Position() + Vec3(shift * 2.f * halfLength.x / (right - left), 0.f, 0.f));
+}
+
+float MonsterBase::HpBarHalfLength() const {
+  return kHpBarHalfLength * std::abs(spriteHPBar->root->GetTransform().Scale().x);
 }
 
 void MonsterBase::SetAttackPose(bool isAttacking) {

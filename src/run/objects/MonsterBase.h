@@ -6,6 +6,7 @@
 
 namespace lf {
 
+class Camera;
 class Material;
 class RotateByMovement;
 class SpriteHPBar;
@@ -94,6 +95,8 @@ class MonsterBase : public StageObject, public IAttackable {
   void RefreshMovementSwitches();
   void ShowHpBar();
   void KeepHpBarClearOfHud();
+  void KeepHpBarOnScreen(const Camera& camera);
+  float HpBarHalfLength() const;  // in world units, upright
   void ShowDamage(float damage, DamageTypeFlag damageType);
   void ReactToWound(float damage, DamageTypeFlag damageType);
   void RefreshSickLook();

@@ -16,6 +16,8 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "foundation/ReferenceLinker.h"
+#include "persistence/GameDataManager.h"
+#include "progression/characters/CharacterManager.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
 #include "run/movement/StageObjectMovement.h"
@@ -101,7 +103,7 @@ TEST_F(HudTest, ARunStartsWithNeitherAnEmptyHealthNorAHealFlash) {
     const auto watch = [&] {
       const auto* bar = Scenes::FindComponent<UI_PlayerHpSliderBinder>();
       if (!bar || !bar->IsActiveAndEnabled()) return;
-      saidNoHealth |= bar->valueText->GetText() == "0 / 0";
+      saidNoHealth |= bar->valueText->GetText() == "0 / 0" || bar->targetSlider->NormalizedValue() < 1.f;
       widestHeal = std::max(widestHeal, bar->barFlashHeal->GetRect().Size().x);
     };
     ApplicationController::Instance().StartGame();
@@ -146,6 +148,66 @@ TEST_F(HudTest, AMonstersBarStaysClearOfTheHerosAtTheFootOfTheScreen) {
   }
   EXPECT_GT(hidden, 0);
   EXPECT_GT(shown, 0);
+}
+
+// A guardian's long bar over a monster at either side of the field would run past the screen's edge, hiding the end
+// that tells how little health is left: it slides in whole, and back over its monster once that is clear of the side.
+TEST_F(HudTest, AMonstersLongBarStaysWholeOnTheScreenAtTheFieldsSides) {
+  StartRun();
+  StageObjectMovement::SetWorldSpeedScale(0.f);
+  auto& monster = dynamic_cast<MonsterBase&>(*Game().SpawnStageObject(StageObjectEnum::E000, {0.f, -4.f, 0.f}));
+  monster.spriteHPBar->SetIsShow(true);
+  monster.spriteHPBar->SetBarLengthRatio(5.f);
+  const Transform& bar = monster.spriteHPBar->root->GetTransform();
+  const Transform& holder = monster.spriteHPBar->GetTransform();
+  // As it is drawn: upright, its sprites 4 of its units long.
+  const auto ends = [&bar] {
+    const Vec3 half(2.f * bar.Scale().x, 0.f, 0.f);
+    return std::pair(Camera::Main()->WorldToViewportPoint(bar.Position() - half).x,
+                     Camera::Main()->WorldToViewportPoint(bar.Position() + half).x);
+  };
+  // The camera's swing at the run's start is over.
+  ASSERT_FALSE(RunUntil([] { return false; }, 2.f));
+  for (const float x : {-GamePlayController::GameSize().x, GamePlayController::GameSize().x, 0.f}) {
+    monster.GetTransform().SetPosition({x, -4.f, 0.f});
+    RunFrames(2);
+    const auto [left, right] = ends();
+    EXPECT_GE(left, 0.f) << "at " << x;
+    EXPECT_LE(right, 1.f) << "at " << x;
+    if (x == 0.f) EXPECT_NEAR(bar.Position().x, holder.Position().x, 1e-4f);
+  }
+}
+
+// The skill button stands up beside the hero's bar, higher than it: a bar that rises past it waits out of sight too,
+// while one at the same height on the other side shows.
+TEST_F(HudTest, AMonstersBarStaysClearOfTheSkillButton) {
+  Boot(13);
+  // A hero with a skill of its own.
+  GameDataManager::ForceSetCharacterLevel("C00", 2);
+  CharacterManager::Instance().currentCharacterID = "C00";
+  CharacterManager::Instance().ApplyCharacterData();
+  ApplicationController::Instance().StartGame();
+  ASSERT_TRUE(Reaches("Play"));
+  const std::optional<Rect> button = Game().SkillButtonOnScreen();
+  ASSERT_TRUE(button);
+  StageObjectMovement::SetWorldSpeedScale(0.f);
+  ASSERT_FALSE(RunUntil([] { return false; }, 2.f));
+  auto& monster = dynamic_cast<MonsterBase&>(*Game().SpawnStageObject(StageObjectEnum::E000, {0.f, -4.f, 0.f}));
+  monster.spriteHPBar->SetIsShow(true);
+  const Camera& camera = *Camera::Main();
+  const float depth = camera.WorldToScreenPoint(monster.spriteHPBar->root->GetTransform().Position()).z;
+  // Below the button's top and above the hero's bar.
+  const Vec2 besideTop(button->Center().x, button->Max().y - 0.1f * button->size.y);
+  ASSERT_GT(besideTop.y, UI_PlayerHpSliderBinder::TopOnScreen().value() + 20.f);
+  const Vec3 atButton = camera.ScreenToWorldPoint(Vec3(besideTop, depth));
+  const Vec3 barOffset = monster.spriteHPBar->root->GetTransform().Position() - monster.GetTransform().Position();
+  for (const bool isBesideIt : {true, false}) {
+    const float x = isBesideIt ? atButton.x : -atButton.x;
+    monster.GetTransform().SetPosition(Vec3(x, atButton.y, monster.GetTransform().Position().z) -
+                                       Vec3(barOffset.x, barOffset.y, 0.f));
+    RunFrames(2);
+    EXPECT_EQ(monster.spriteHPBar->isShow(), !isBesideIt) << (isBesideIt ? "beside the button" : "across the field");
+  }
 }
 
 TEST_F(HudTest, HitsFlashAndNearDeathEmptiesTheBar) {

@@ -121,8 +121,9 @@ void UI_PlayerHpSliderBinder::AwaitHealth() {
   seen.hpCache = seen.maxhpCache = -1.f;
   ClearHurtFlashValue();
   valueText->SetText("");
+  // Full, as every run starts: an empty bar would tell of a hero about to fall.
   targetSlider->SetRange(0.f, 1.f);
-  targetSlider->SetValue(0.f);
+  targetSlider->SetValue(1.f);
   DrawFlashes();
 }
 
