@@ -22,8 +22,8 @@ namespace {
 constexpr double kMebibyte = 1024.0 * 1024.0;
 // One frame at sixty a second, in milliseconds: the budget that a smooth game keeps.
 constexpr double kFrameBudget = 1000.0 / 60.0;
-// Milliseconds of a frame that a player sees as a stutter.
-constexpr double kLongFrame = 50.0;
+// Milliseconds of a frame that a player sees as a stutter: the same as the verbose log's.
+constexpr double kLongFrame = Time::kLongFrameMilliseconds;
 
 using Stopwatch = std::chrono::steady_clock;
 
