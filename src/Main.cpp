@@ -11,6 +11,7 @@
 #include "engine/app/Engine.h"
 #include "engine/app/Window.h"
 #include "engine/assets/ContentFiles.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 
 namespace lf {
@@ -27,8 +28,6 @@ For developers:
 
 // After a stall the game goes on from where it was and does not jump ahead.
 constexpr float kLongestStep = 0.1f;
-// Longer than a frame at the 30 fps cap.
-constexpr double kLongFrameMilliseconds = 1000.0 / 30.0;
 
 std::string DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return Format("{}/lanternfall", data);
@@ -48,7 +47,7 @@ void RunUntilQuit(Engine& engine, bool isVerbose) {
     const auto now = SteadyClock::now();
     engine.RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), kLongestStep));
     const std::chrono::duration<double, std::milli> took = SteadyClock::now() - now;
-    if (isVerbose && took.count() > kLongFrameMilliseconds)
+    if (isVerbose && took.count() > Time::kLongFrameMilliseconds)
       Log::Info("A frame took {:.0f} ms (frame {})", took.count(), frame);
   }
 }

@@ -22,8 +22,8 @@ namespace {
 constexpr double kMebibyte = 1024.0 * 1024.0;
 // One frame at sixty a second, in milliseconds: the budget that a smooth game keeps.
 constexpr double kFrameBudget = 1000.0 / 60.0;
-// Milliseconds of a frame that a player sees as a stutter.
-constexpr double kLongFrame = 50.0;
+// Milliseconds of a frame that a player sees as a stutter: the same as the verbose log's.
+constexpr double kLongFrame = Time::kLongFrameMilliseconds;
 
 using Stopwatch = std::chrono::steady_clock;
 
@@ -103,8 +103,7 @@ double AreaWithin(std::array<Vec2, 3> triangle, Vec2 low, Vec2 high) {
 }
 
 // How many times over the quads of a frame cover the screen, the world's and the pages' together: each time is a fill
-// of the whole screen for a software rasteriser. A quad covers what its two triangles do within its clip, which for a
-// picture drawn as its outline is less than its square.
+// of the whole screen for a software rasteriser. A quad covers what its two triangles do within its clip.
 void Overdraw(Playtest&, Arguments&) {
   const DrawList& frame = (Graphics::Get().DrawFrame(), Graphics::Get().LastFrame());
   const std::span<const Vertex> corners = frame.Vertices();

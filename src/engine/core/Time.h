@@ -6,6 +6,8 @@
 namespace lf::Time {
 
 inline constexpr float kFixedStep = 0.02f;
+// A frame that takes longer than one at the 30 fps cap: the verbose log and the test driver name each one.
+inline constexpr double kLongFrameMilliseconds = 1000.0 / 30.0;
 
 // This frame's step, times the scale. It is 0 while the scale is, which happens at every hit.
 float Delta();

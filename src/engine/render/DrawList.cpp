@@ -1,10 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-
-#include "engine/render/Outline.h"
 
 namespace lf {
 namespace {
@@ -94,8 +91,6 @@ namespace {
 // Quads smaller than this many pixels hide too little to be worth the search.
 constexpr float kLeastHidingArea = 64.f * 64.f;
 constexpr float kSquareSlack = 0.01f;
-// Quads smaller than this many pixels cost less to fill whole than the triangles of their outline do to set up.
-constexpr float kLeastOutlinedArea = 24.f * 24.f;
 
 Rect BoundsOf(std::span<const Vertex> quad) {
   Vec2 low = quad[0].position, high = low;
@@ -154,10 +149,6 @@ void DrawList::AppendShown(const TextureRegion& region, const std::array<Vertex,
                            const std::array<Vec2, 4>& fractions) {
   const Vec2 low = glm::min(glm::min(fractions[0], fractions[1]), glm::min(fractions[2], fractions[3]));
   const Vec2 high = glm::max(glm::max(fractions[0], fractions[1]), glm::max(fractions[2], fractions[3]));
-  if (CanFollowOutline(region, quad, fractions)) {
-    AppendOutline(region, quad);
-    return;
-  }
   if (region.shownCells == ~uint64_t{0} || !CanLeaveCellsOut(quad, fractions)) {
     Append(region.texture, quad, region.IsOpaqueWithin(Rect::FromMinMax(low, high)));
     return;
@@ -218,49 +209,6 @@ bool DrawList::CanLeaveCellsOut(const std::array<Vertex, 4>& quad, const std::ar
   }
   const Rect bounds = BoundsOf(quad);
   return bounds.size.x * bounds.size.y >= kLeastHidingArea;
-}
-
-bool DrawList::CanFollowOutline(const TextureRegion& region, const std::array<Vertex, 4>& quad,
-                                const std::array<Vec2, 4>& fractions) const {
-  if (!region.outline || region.outline->IsEmpty()) return false;
-  // The whole picture, in the order in which a quad is given.
-  if (fractions != std::array<Vec2, 4>{Vec2{0.f, 0.f}, Vec2{0.f, 1.f}, Vec2{1.f, 1.f}, Vec2{1.f, 0.f}}) return false;
-  // Colours that differ from corner to corner would blend otherwise over other triangles.
-  for (const Vertex& corner : quad) {
-    if (corner.light != quad[0].light || corner.dark != quad[0].dark) return false;
-  }
-  // Only over a parallelogram does a picture run evenly, so that any triangles within it show it as its two do.
-  const Vec2 skew = quad[0].position + quad[2].position - quad[1].position - quad[3].position;
-  if (!(std::abs(skew.x) <= kSquareSlack && std::abs(skew.y) <= kSquareSlack)) return false;
-  const Rect bounds = BoundsOf(quad);
-  if (!(bounds.size.x * bounds.size.y >= kLeastOutlinedArea)) return false;
-  // The grid's cells, where they can be left out and leave less, are drawn instead.
-  if (region.shownCells == ~uint64_t{0} || !CanLeaveCellsOut(quad, fractions)) return true;
-  constexpr float kCells = TextureRegion::kCellRows * TextureRegion::kCellRows;
-  return region.outline->Area() < static_cast<float>(std::popcount(region.shownCells)) / kCells;
-}
-
-void DrawList::AppendOutline(const TextureRegion& region, const std::array<Vertex, 4>& quad) {
-  // Exact at either end, so that a corner of the outline on the square's edge lies on the quad's.
-  const auto mix = [](auto from, auto to, float at) {
-    return at == 0.f ? from : at == 1.f ? to : from + (to - from) * at;
-  };
-  const Outline& outline = *region.outline;
-  std::array<Vertex, Outline::kMostCorners> corners;
-  for (int i = 0; i < outline.count; ++i) {
-    const Vec2 at = outline.corners[i];
-    corners[i] = quad[0];
-    corners[i].position =
-        mix(mix(quad[0].position, quad[3].position, at.x), mix(quad[1].position, quad[2].position, at.x), at.y);
-    const Vec2 uv =
-        mix(mix(Vec2(quad[0].uv), Vec2(quad[3].uv), at.x), mix(Vec2(quad[1].uv), Vec2(quad[2].uv), at.x), at.y);
-    corners[i].uv = Vec3(uv, quad[0].uv.z);
-  }
-  // A fan from the first corner, two triangles to a quad; the last of an odd count is a triangle with a corner twice.
-  for (int i = 1; i + 1 < outline.count; i += 2) {
-    Append(region.texture, {corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, outline.count - 1)]},
-           false);
-  }
 }
 
 void DrawList::Append(TextureId texture, const std::array<Vertex, 4>& quad, bool isOpaque) {

@@ -67,10 +67,6 @@ class DrawList {
   void AppendShown(const TextureRegion& region, const std::array<Vertex, 4>& quad,
                    const std::array<Vec2, 4>& fractions);
   bool CanLeaveCellsOut(const std::array<Vertex, 4>& quad, const std::array<Vec2, 4>& fractions) const;
-  // Whether the quad can be drawn as the outline of what its picture shows, and gains by it.
-  bool CanFollowOutline(const TextureRegion& region, const std::array<Vertex, 4>& quad,
-                        const std::array<Vec2, 4>& fractions) const;
-  void AppendOutline(const TextureRegion& region, const std::array<Vertex, 4>& quad);
   void Append(TextureId texture, const std::array<Vertex, 4>& quad, bool isOpaque);
   // Folds away the quads that lie wholly behind an opaque one, so that no pixel is filled twice for them.
   void HideWhatIsBehind(const std::array<Vertex, 4>& quad);

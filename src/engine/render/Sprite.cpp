@@ -291,8 +291,6 @@ const TextureRegion& Sprite::Keep(int level, const Bitmap& picture) const {
   levels[level] = Graphics::Get().GetAtlas().Add(picture);
   levels[level].region.opaque = OpaquePart(picture, border, size);
   levels[level].region.shownCells = ShownCells(picture);
-  outlines[level] = TraceOutline(picture);
-  levels[level].region.outline = outlines[level].IsEmpty() ? nullptr : &outlines[level];
   return levels[level].region;
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/render/Atlas.h"
-#include "engine/render/Outline.h"
 
 namespace lf {
 
@@ -40,9 +39,6 @@ class Sprite {
   // Throws std::runtime_error if the root element lacks a size or has a malformed attribute.
   Sprite(std::string name, std::string svg);
   explicit Sprite(std::shared_ptr<Texture> texture);
-  // Its levels' regions point to its own outlines.
-  Sprite(const Sprite&) = delete;
-  Sprite& operator=(const Sprite&) = delete;
 
   const std::string& Name() const { return name; }
   Vec2 Size() const { return size; }    // the sprite's own pixels: the SVG's units
@@ -78,7 +74,6 @@ class Sprite {
   SpriteBorder border;
   float pixelsPerUnit = kDefaultPixelsPerUnit;
   mutable std::array<AtlasEntry, kLevelCount> levels;
-  mutable std::array<Outline, kLevelCount> outlines;  // what each level shows, which its region points to
   mutable std::array<std::shared_ptr<RasterJob>, kLevelCount> rasterising;
 };
 

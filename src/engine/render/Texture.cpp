@@ -16,8 +16,6 @@ TextureRegion TextureRegion::Part(const Rect& fractions) const {
     part.opaque = {(kept.min - fractions.min) / fractions.size, kept.size / fractions.size};
   }
   if (shownCells != ~uint64_t{0} && !fractions.IsEmpty()) part.shownCells = CellsWithin(fractions);
-  // An outline is traced over the whole picture; a part of it has none.
-  if (fractions == Rect{{0.f, 0.f}, {1.f, 1.f}}) part.outline = outline;
   return part;
 }
 

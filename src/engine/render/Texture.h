@@ -9,7 +9,6 @@
 namespace lf {
 
 class Renderer;
-struct Outline;
 
 using TextureId = uint32_t;  // the renderer's name for a texture; 0 is none
 enum class TextureFilter { Point, Bilinear };
@@ -26,8 +25,6 @@ struct TextureRegion {
   // the lower left: a cell without its bit, and a pixel around it, is wholly transparent. All unless said.
   static constexpr int kCellRows = 8;
   uint64_t shownCells = ~uint64_t{0};
-  // The shape outside which the region is wholly transparent, held by whoever traced it; none unless said.
-  const Outline* outline = nullptr;
 
   // `fraction` runs from (0, 0) to (1, 1) over the region.
   Vec2 UvAt(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
