@@ -118,8 +118,8 @@ class GamePlayController : public SceneSingleton<GamePlayController> {
   static std::shared_ptr<StageObjectTypeData> GetStageObjectTypeData();
   bool IsEventChapter() const { return lastPlayChapter != LastPlayChapterType::Main; }
 
-  // A run that has reached its chapter's goal keeps at a clean quit what its end would keep: the goal says how, and
-  // the call comes only while the result is still to be taken. A new run forgets it.
+  // A run that has reached its chapter's goal keeps at a clean quit what its end would keep: the goal says how. The
+  // call comes while the run goes on, also after a chest opened at the goal has taken the result. A new run forgets it.
   void KeepResultAtQuit(Callback<> keep) { keepResultAtQuit = std::move(keep); }
   void OnAppQuit() override;
 

@@ -210,9 +210,10 @@ void GamePlayController::ExitGamePlay() {
   OnExitGamePlay.Invoke();
 }
 
-// A kill forfeits a run, and so does a quit before the goal; a quit after it is the player's way out of a run won.
+// A kill forfeits a run, and so does a quit before the goal; a quit after it is the player's way out of a run won,
+// also when the goal's chest has kept most of the result already: what only the run's end does is still to do.
 void GamePlayController::OnAppQuit() {
-  if (!isGaming || isResultTaken || !keepResultAtQuit) return;
+  if (!isGaming || !keepResultAtQuit) return;
   std::exchange(keepResultAtQuit, {})();
   if (isResultTaken) NoteTutorialChapterPassed(ChapterManager::Instance().currentChapter->GetID());
 }

@@ -236,17 +236,20 @@ bool MileStoneController::IsChapterEnd() const {
   return !isContinue && !dynamic_cast<const InfiniteStage_EventChapter*>(&Chapter());
 }
 
-// The game closed cleanly at the chapter's goal, before the run's result was taken: the chest is taken or opened as
-// the pattern has it, without its pages, and the result is kept with it, in the save that the quit writes.
+// The game closed cleanly at the chapter's goal. Unless the chest, opened here, took the run's result already, the
+// chest is taken or opened as the pattern has it, without its pages, and the result is kept with it, in the save that
+// the quit writes.
 void MileStoneController::KeepResultAtQuit() {
   Log::Info("The game closes at the goal of {}: the run's result is kept", Chapter().GetID());
-  if (!isChestSettled && Result() == ChooseResult::InstantOpen) {
+  if (GamePlayController::Instance().isResultTaken) {
+    // Opened: its prizes and the result are written already.
+  } else if (!isChestSettled && Result() == ChooseResult::InstantOpen) {
     OpenChest();
   } else {
     if (!isChestSettled && Result() == ChooseResult::Take) TakeChest();
     TakeResultWithChest();
   }
-  // The score that the run's end would report; the board is not shown, as the game is closing.
+  // The score that only the run's end would report; the board is not shown, as the game is closing.
   const auto* carnival = dynamic_cast<const CarnivalChapter*>(ChapterManager::Instance().currentChapterFactory.get());
   if (carnival) carnival->ReportScore(Chapter());
 }

@@ -13,6 +13,7 @@
 #include "progression/chapters/ChapterDifficultySetting.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/chapters/MainChapter.h"
+#include "progression/events/CarnivalChapter.h"
 #include "progression/events/EventChapter.h"
 #include "screens/run_and_progress/hud/UI_PauseMenu.h"
 #include "screens/run_and_progress/stations/UI_ChooseDirectionItemList.h"
@@ -329,6 +330,29 @@ TEST_F(StationsTest, ARunWhoseResultTheGoalsChestKeptIsNotGivenUp) {
   Tap("LeaveBtn");
   AwaitHome();
   EXPECT_TRUE(ChapterManager::Instance().IsChapterPassed("CH00_03"));
+}
+
+// The carnival's score goes to its board at the run's end. A clean quit at its goal stands for that end, also once the
+// goal's chest is opened and has kept the rest of the result, as when the game closes over the chest's prizes.
+TEST_F(StationsTest, AQuitAtTheCarnivalsGoalReportsItsScore) {
+  AddContent("carnival", Format(R"({{ "base": "design/events/entries/2_Carnival", "enterStageId": "A",
+                                      "stages": [{{ "id": "A", "stagePatterns": [{}] }}] }})",
+                                kOpen));
+  for (const bool isOpened : {false, true}) {
+    ChapterManager::Instance().SetChapter(
+        std::shared_ptr<IEventChapterData>(Assets::Load<CarnivalChapter>("carnival")));
+    StartRun();
+    ASSERT_TRUE(Reaches("ChooseChest"));
+    if (isOpened) {
+      MileStoneController::Instance().Confirm();
+      ASSERT_TRUE(Reaches("GetReward"));
+    }
+    TakeCalls();
+    Restart();
+    const std::string how = isOpened ? "opened" : "not opened";
+    EXPECT_THAT(TakeCalls(), testing::Contains("gameService: score 0 on lantern_carnival")) << how;
+    Boot(3);
+  }
 }
 
 // An endless chapter has no end to reach: a chest opened at the last pattern of one of its nodes keeps no result, the
