@@ -8,6 +8,8 @@
 #include "economy/passes/SevenDayPrizeSystem_v2.h"
 #include "economy/store/StoreSystem.h"
 #include "engine/core/Clock.h"
+#include "progression/achievements/Achievement.h"
+#include "progression/achievements/AchievementSystem.h"
 #include "progression/events/EventChapterSystemManager.h"
 #include "progression/generator/GeneratorSystem.h"
 #include "support/GameTest.h"
@@ -180,6 +182,68 @@ TEST_F(ClockAheadTest, ASeasonBegunAheadDoesNotComeBack) {
   EXPECT_EQ(BattlePassSystem::Instance().endDate.ToString("yyyy-MM-dd"), "2027-03-23");
   EXPECT_FALSE(BattlePassSystem::Instance().specialPass);
 }
+
+// The day's missions claimed before the clock jumped far enough ahead to start them over: once the clock is right again
+// on that day, they are claimed as they were and pay no more; a line's count gathered ahead stays. The next day they
+// start over as every day.
+class ClockAheadMissionsTest : public ClockAheadTest, public testing::WithParamInterface<std::string> {
+ protected:
+  static std::shared_ptr<Achievement> Find(const AchievementSystem::Lines& lines, const std::string& id) {
+    const auto found = std::ranges::find(lines, id, &Achievement::Id);
+    return found == lines.end() ? nullptr : *found;
+  }
+  // Its progress while it is listed as active, or -1.
+  static int Progress(const std::string& id) {
+    const auto line = Find(AchievementSystem::Instance().GetDailyAchievements(), id);
+    return line ? line->progressValue : -1;
+  }
+  static bool IsClaimed(const std::string& id) {
+    return Find(AchievementSystem::Instance().GetAlreadyDailyAchievements(), id) != nullptr;
+  }
+  // Reports one of each and, if asked, claims the generator's line, as the board's button does.
+  static void Play(bool claim = true) {
+    AchievementSystem& missions = AchievementSystem::Instance();
+    for (const AchievementType type : {AchievementType::ClaimGeneratorCollect, AchievementType::ChestOpen_Any}) {
+      missions.UpdateAchievement(type, 1, AchievementProgressUpdateType::Addtive);
+    }
+    missions.CheckAchievement();
+    if (claim)
+      missions.GetAchievementReward("D_ClaimGenerator", AchievementSystem::AchievementResetType::Daily, Vec3(0.f));
+  }
+  static int Coins() { return CurrencyManager::Instance().GetCurrency(CurrencyType::Coin)->amount; }
+};
+
+TEST_P(ClockAheadMissionsTest, TheDaysMissionsThatAClockAheadStartedOverComeBackAsTheyWere) {
+  Play();
+  ASSERT_TRUE(IsClaimed("D_ClaimGenerator"));
+  ASSERT_EQ(Progress("D_ChestOpenAny"), 1);
+
+  RestartOn(DateTime::Parse(GetParam() + "T09:00:00").value());
+  ASSERT_FALSE(IsClaimed("D_ClaimGenerator"));
+  Play(false);  // both reach their targets there, unclaimed
+  ASSERT_EQ(Progress("D_ChestOpenAny"), 2);
+
+  RestartOn(DateTime(2027, 1, 20, 18));
+  ASSERT_TRUE(IsClaimed("D_ClaimGenerator"));
+  EXPECT_EQ(Find(AchievementSystem::Instance().GetAlreadyDailyAchievements(), "D_ClaimGenerator")->progressValue, 1);
+  const int coins = Coins();
+  Play();
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_EQ(Progress("D_ChestOpenAny"), 3);  // what it gathered ahead stays
+
+  RestartOn(DateTime(2027, 1, 21, 9));
+  EXPECT_FALSE(IsClaimed("D_ClaimGenerator"));
+  EXPECT_EQ(Progress("D_ClaimGenerator"), 0);
+  Play();
+  EXPECT_EQ(Coins(), coins + 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(YearsOrAMonth, ClockAheadMissionsTest, testing::Values("2030-01-20", "2027-02-20"),
+                         [](const auto& ahead) {
+                           std::string name = ahead.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 // Items that the store's own columns do not show wait by the same cycle: home's free gems and a once-a-day pack.
 TEST_F(ClockAheadTest, ItemsOutsideTheStoreColumnsComeBackOnTheDayAfterTheClockCameRight) {

@@ -8,7 +8,8 @@
 //   expect-holdings-kept              fails if any of them is below what was noted; the pass's tokens are left out,
 //                                     as they end with a season
 //   note-timed                        remembers the records that run for a time: the battle pass's season (its end,
-//                                     the special pass and the tokens), the seven-day cycle and the monthly pass
+//                                     the special pass and the tokens), the seven-day cycle, the monthly pass and the
+//                                     day's and the week's missions (each line's step, and which are claimed)
 //   expect-timed-kept                 fails unless each of them that today's clock finds still running is as noted
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +32,8 @@
 #include "playtest/Command.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
+#include "progression/achievements/Achievement.h"
+#include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterManager.h"
 #include "progression/characters/CharacterManager.h"
 
@@ -162,17 +165,32 @@ struct Timed {
   DateTime cycleStart;
   DateTime monthlyStart;
   DateTime monthlyEnd;  // the first day without a prize
+  // Each daily and weekly mission line's step, and -1 for one claimed to its end.
+  std::map<std::string, int> daily;
+  std::map<std::string, int> weekly;
+  DateTime notedOn;
 };
+
+std::map<std::string, int> MissionSteps(const AchievementSystem::Lines& active, const AchievementSystem::Lines& done) {
+  std::map<std::string, int> steps;
+  for (const auto& line : active) steps[line->Id] = line->groupProgress;
+  for (const auto& line : done) steps[line->Id] = -1;
+  return steps;
+}
 
 Timed TimedNow() {
   const BattlePassSystem& pass = BattlePassSystem::Instance();
   const MonthPrizeSystem& monthly = MonthPrizeSystem::Instance();
+  const AchievementSystem& missions = AchievementSystem::Instance();
   return {pass.endDate,
           pass.specialPass,
           Held(CurrencyType::StoreToken),
           SevenDayPrizeSystem_v2::Instance().CycleStartDate(),
           monthly.startDate,
-          monthly.endDate};
+          monthly.endDate,
+          MissionSteps(missions.GetDailyAchievements(), missions.GetAlreadyDailyAchievements()),
+          MissionSteps(missions.GetWeeklyAchievements(), missions.GetAlreadyWeeklyAchievements()),
+          Clock::Today()};
 }
 
 std::optional<Timed> notedTimed;
@@ -203,6 +221,21 @@ void ExpectTimedKept(Playtest&, Arguments&) {
   if (today < was.monthlyEnd && (now.monthlyStart != was.monthlyStart || now.monthlyEnd != was.monthlyEnd))
     changed.push_back(Format("the monthly pass runs {} to {} (was {} to {})", Day(now.monthlyStart),
                              Day(now.monthlyEnd), Day(was.monthlyStart), Day(was.monthlyEnd)));
+  // A line only goes back to its first step when its day (or week) has gone; one claimed to its end stays so until
+  // then.
+  const auto missionsKept = [&](const std::map<std::string, int>& wasSteps, const std::map<std::string, int>& nowSteps,
+                                int daysToStartOver, std::string_view set) {
+    const int days = (today - was.notedOn).Days();
+    if (days < 0 || days >= daysToStartOver) return;
+    for (const auto& [id, step] : wasSteps) {
+      const auto found = nowSteps.find(id);
+      const int nowStep = found == nowSteps.end() ? 0 : found->second;
+      if (step == -1 ? nowStep != -1 : nowStep != -1 && nowStep < step)
+        changed.push_back(Format("the {} mission {} is at step {} (was {})", set, id, nowStep, step));
+    }
+  };
+  missionsKept(was.daily, now.daily, 1, "daily");
+  missionsKept(was.weekly, now.weekly, 8, "weekly");
   if (!changed.empty()) Throw("on {}, what runs for a time changed: {}", Day(today), Strings::Join(changed, ", "));
 }
 

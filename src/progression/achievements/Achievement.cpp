@@ -1,9 +1,12 @@
 #include "progression/achievements/Achievement.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "persistence/PrefsMapper.h"
+#include "persistence/StoredDates.h"
 #include "progression/achievements/AchievementSystem.h"
 #include "screens/store_and_rewards/rewards/RewardViewManager.h"
 #include "services/analytics/AnalysicDefine.h"
@@ -13,7 +16,8 @@
 namespace lf {
 namespace {
 
-const RegisterTypes<AchievementStatus, AchievementDailyStatus, AchievementWeeklyStatus> registered;
+const RegisterTypes<AchievementStatus, AchievementDailyStatus, AchievementWeeklyStatus, AchievementSetStartedOver>
+    registered;
 
 std::shared_ptr<Achievement> FindLine(const AchievementStatus::Lines& lines, const std::string& id) {
   const auto found = std::ranges::find(lines, id, &Achievement::Id);
@@ -114,7 +118,8 @@ void AchievementStatus::StartAchievement(const AchievementSetting::Groups& achie
   ListLines(achievementDetail, false);
 }
 
-void AchievementStatus::ListLines(const AchievementSetting::Groups& groups, bool restartCompleted) {
+void AchievementStatus::ListLines(const AchievementSetting::Groups& groups, bool restartCompleted,
+                                  std::vector<Achievement>* startedOver) {
   for (const std::shared_ptr<AchievementGroup>& group : groups) {
     if (GetAchievement(group->name)) continue;
     std::shared_ptr<Achievement> line = FindLine(alreadyCompleteAchievement, group->name);
@@ -124,6 +129,7 @@ void AchievementStatus::ListLines(const AchievementSetting::Groups& groups, bool
       (line->IsComplete() ? alreadyCompleteAchievement : currentActiveAchievement).push_back(line);
     }
     if (restartCompleted && line->IsComplete()) {
+      if (startedOver) startedOver->push_back(*line);
       line->achievementProgressStatus = Achievement::AchievementProgressStatus::Active;
       line->ResetProgress();
       std::erase(alreadyCompleteAchievement, line);
@@ -170,8 +176,19 @@ bool AchievementStatus::RewardAchievement(const std::string& id, Vec3 start) {
   return true;
 }
 
-RecurringAchievementStatus::RecurringAchievementStatus(int daysToReset)
-    : lastStartDate(Clock::Today()), daysToReset(daysToReset) {}
+RecurringAchievementStatus::RecurringAchievementStatus(int daysToReset, std::string_view setName)
+    : lastStartDate(Clock::Today()), daysToReset(daysToReset), setName(setName) {}
+
+void AchievementSetStartedOver::Describe(Type<AchievementSetStartedOver>& t) {
+  // Its days are read as they stand: a day far ahead of the clock is what shows that the clock ran ahead.
+  t.EntityId("set", &AchievementSetStartedOver::set)
+      .Stored("startedOn", &AchievementSetStartedOver::startedOn)
+      .Stored("lastStartDate", &AchievementSetStartedOver::lastStartDate)
+      .Stored("completeIds", &AchievementSetStartedOver::completeIds)
+      .Stored("lines", &AchievementSetStartedOver::lines)
+      .Stored("steps", &AchievementSetStartedOver::steps)
+      .Stored("progress", &AchievementSetStartedOver::progress);
+}
 
 void RecurringAchievementStatus::Describe(Type<RecurringAchievementStatus>& t) {
   t.Base<AchievementStatus>()
@@ -182,9 +199,45 @@ void RecurringAchievementStatus::Describe(Type<RecurringAchievementStatus>& t) {
 void RecurringAchievementStatus::StartAchievement(const AchievementSetting::Groups& achievementDetail) {
   const DateTime today = Clock::Today();
   const bool startsOver = (today - lastStartDate.Date()).Days() >= daysToReset;
-  if (startsOver) alreadyCompleteAchievementId.clear();
+  AchievementSetStartedOver kept{.set = setName, .startedOn = today, .lastStartDate = lastStartDate};
+  std::vector<Achievement> startedOver;
+  if (startsOver) {
+    kept.completeIds = std::exchange(alreadyCompleteAchievementId, {});
+    // Kept before any line is put back, so that a game stopped in between brings back all of them or none.
+    ListLines(achievementDetail, false);
+    for (const auto& line : alreadyCompleteAchievement) {
+      kept.lines.push_back(line->Id);
+      kept.steps.push_back(line->groupProgress);
+      kept.progress.push_back(line->progressValue);
+    }
+    PrefsMapper::Save(kept);
+  }
   ListLines(achievementDetail, startsOver);
   lastStartDate = today;
+  PrefsMapper::Save(*this);
+}
+
+void RecurringAchievementStatus::BringBackStartedOverAhead() {
+  if (!PrefsMapper::Exists<AchievementSetStartedOver>(setName)) return;
+  const auto kept = PrefsMapper::Load<AchievementSetStartedOver>(setName);
+  if (!StoredDates::WasEndedAhead(kept.startedOn)) return;
+  PrefsMapper::Save(AchievementSetStartedOver{.set = setName});
+  const int daysSince = (Clock::Today() - kept.lastStartDate.Date()).Days();
+  if (daysSince < 0 || daysSince >= daysToReset) return;  // by the right clock, they would have started over anyway
+  const size_t count = std::min({kept.lines.size(), kept.steps.size(), kept.progress.size()});
+  Log::Warning("The {} missions started over on {}, a day that the clock has not reached: {} completed come back",
+               setName, kept.startedOn.ToString("yyyy-MM-dd"), count);
+  // Completed again ahead or not, each stays completed for the rest of its day: nothing pays twice.
+  for (size_t i = 0; i < count; ++i) {
+    auto line = PrefsMapper::Load<Achievement>(kept.lines[i]);
+    line.achievementProgressStatus = Achievement::AchievementProgressStatus::FullComplete;
+    line.groupProgress = kept.steps[i];
+    line.progressValue = kept.progress[i];
+    PrefsMapper::Save(line);
+  }
+  for (const std::string& id : kept.completeIds) {
+    if (std::ranges::count(alreadyCompleteAchievementId, id) == 0) alreadyCompleteAchievementId.push_back(id);
+  }
   PrefsMapper::Save(*this);
 }
 

@@ -68,7 +68,24 @@ class AchievementStatus {
   bool RewardAchievement(const std::string& id, Vec3 start);
 
  protected:
-  void ListLines(const AchievementSetting::Groups& groups, bool restartCompleted);
+  // Each completed line that it starts over is added to `startedOver` as it was, if given.
+  void ListLines(const AchievementSetting::Groups& groups, bool restartCompleted,
+                 std::vector<Achievement>* startedOver = nullptr);
+};
+
+// The completed lines that a set's last start over put back to their first step, as they were, and the day of that
+// start. A clock that ran ahead may start the day's (or the week's) lines over while their day still runs; once the
+// clock has come right, they come back.
+struct AchievementSetStartedOver {
+  std::string set;                       // the set's own name: one record each
+  DateTime startedOn;                    // the minimum date while none is kept
+  DateTime lastStartDate;                // the set's start before that one
+  std::vector<std::string> completeIds;  // the set's completed ids then
+  std::vector<std::string> lines;        // the lines started over, each with its step and progress
+  std::vector<int> steps;
+  std::vector<int> progress;
+
+  static void Describe(Type<AchievementSetStartedOver>& t);
 };
 
 // A set whose completed lines start over once `daysToReset` days lie between two of its starts.
@@ -79,22 +96,26 @@ class RecurringAchievementStatus : public AchievementStatus {
   static void Describe(Type<RecurringAchievementStatus>& t);
 
   void StartAchievement(const AchievementSetting::Groups& achievementDetail) override;
+  // Before the first start of a game: brings back the lines that the last start over put back to their first step,
+  // when today's clock shows that a clock ahead made it and their day (or week) still runs. Once.
+  void BringBackStartedOverAhead();
 
  protected:
-  explicit RecurringAchievementStatus(int daysToReset);
+  RecurringAchievementStatus(int daysToReset, std::string_view setName);
 
  private:
   int daysToReset;
+  std::string setName;
 };
 
 class AchievementDailyStatus : public RecurringAchievementStatus {
  public:
-  AchievementDailyStatus() : RecurringAchievementStatus(1) {}
+  AchievementDailyStatus() : RecurringAchievementStatus(1, "Daily") {}
 };
 
 class AchievementWeeklyStatus : public RecurringAchievementStatus {
  public:
-  AchievementWeeklyStatus() : RecurringAchievementStatus(8) {}
+  AchievementWeeklyStatus() : RecurringAchievementStatus(8, "Weekly") {}
 };
 
 }  // namespace lf

@@ -20,6 +20,9 @@ AchievementSystem::~AchievementSystem() = default;
 
 void AchievementSystem::Init() {
   PrefsMapper::Load(*achievementStatus, *achievementDailyStatus, *achievementWeeklyStatus);
+  for (AchievementStatus* set : {achievementDailyStatus.get(), achievementWeeklyStatus.get()}) {
+    static_cast<RecurringAchievementStatus*>(set)->BringBackStartedOverAhead();
+  }
   StartAchievements();
   if (ViewController* pages = ViewController::Existing()) {
     pages->OnViewPageChange.Add(this, [this](const auto&) { CheckAchievement(); });
