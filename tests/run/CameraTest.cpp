@@ -40,6 +40,7 @@ TEST_F(CameraRigTest, TheGameViewIsCopiedOnlyWhileItIsAskedFor) {
   RunFrames(5);
   EXPECT_TRUE(view.IsEnabled());
   EXPECT_THAT(GlobalMaterial::GetTexture("_GameViewRT")->Read().At(25, 25), LooksLike("#fff"));
+  EXPECT_EQ(GlobalMaterial::GetTexture("_GameViewRT")->Format(), TextureFormat::Rgb565);
 
   EXPECT_EQ(view.AddRequest(square), 0);
   view.DeleteRequest(0);

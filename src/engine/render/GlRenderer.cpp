@@ -118,6 +118,7 @@ struct Program {
 struct GlTexture {
   GLuint name = 0;
   int width = 0, height = 0, pages = 1;
+  TextureFormat format = TextureFormat::Rgba8;
   std::vector<uint64_t> changedAt;  // for each page, the renderer's count of changes when its pixels last changed
 };
 
@@ -302,8 +303,8 @@ class GlRenderer final : public Renderer {
 
   bool DrawsPixels() const override { return true; }
 
-  TextureId CreateTexture(int width, int height, int pages) override {
-    GlTexture texture = Allocate(width, height, pages);
+  TextureId CreateTexture(int width, int height, int pages, TextureFormat format) override {
+    GlTexture texture = Allocate(width, height, pages, format);
     Target(texture, 0);
     Clear({0.f, 0.f, 0.f, 0.f});
     ChangedAll(texture);
@@ -313,7 +314,7 @@ class GlRenderer final : public Renderer {
 
   void AddPages(TextureId id, int count) override {
     GlTexture& old = textures.at(id);
-    GlTexture grown = TakePrepared(id, old.width, old.height, old.pages + count);
+    GlTexture grown = TakePrepared(id, old.width, old.height, old.pages + count, old.format);
     for (int page = 0; page < old.pages; ++page) {
       Target(old, page);
       glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, 0, 0, old.width, old.height);
@@ -328,7 +329,8 @@ class GlRenderer final : public Renderer {
   void PreparePages(TextureId id, int pages) override {
     if (!makeShared || prepared) return;
     const GlTexture& texture = textures.at(id);
-    if (pages <= texture.pages) return;
+    // The storage made beside the frames is always full colour.
+    if (pages <= texture.pages || texture.format != TextureFormat::Rgba8) return;
     if (std::unique_ptr<SharedContext> context = makeShared()) {
       prepared = std::make_unique<PreparedStorage>(std::move(context), id, texture.width, texture.height, pages);
     } else {
@@ -351,10 +353,26 @@ class GlRenderer final : public Renderer {
 
   void Upload(TextureId id, int page, int x, int y, const Bitmap& pixels) override {
     Bind(id);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, page, pixels.Width(), pixels.Height(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.Data());
-    if (const auto found = textures.find(id); found != textures.end() && page < found->second.pages)
-      found->second.changedAt[page] = ++changes;
+    const auto found = textures.find(id);
+    if (found != textures.end() && found->second.format == TextureFormat::Rgb565) {
+      // Without alpha the card takes only red, green and blue, packed without padding.
+      std::vector<uint8_t> colours;
+      colours.reserve(static_cast<size_t>(pixels.Width()) * pixels.Height() * 3);
+      for (int row = 0; row < pixels.Height(); ++row) {
+        for (int column = 0; column < pixels.Width(); ++column) {
+          const Color32& pixel = pixels.At(column, row);
+          colours.insert(colours.end(), {pixel.r, pixel.g, pixel.b});
+        }
+      }
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, page, pixels.Width(), pixels.Height(), 1, GL_RGB, GL_UNSIGNED_BYTE,
+                      colours.data());
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, x, y, page, pixels.Width(), pixels.Height(), 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                      pixels.Data());
+    }
+    if (found != textures.end() && page < found->second.pages) found->second.changedAt[page] = ++changes;
   }
 
   void Download(TextureId id, Bitmap& pixels) override {
@@ -536,12 +554,12 @@ class GlRenderer final : public Renderer {
   }
 
   // The storage that PreparePages made, if it fits; else one made now.
-  GlTexture TakePrepared(TextureId id, int width, int height, int pages) {
-    if (!prepared || !prepared->Fits(id, pages)) return Allocate(width, height, pages);
+  GlTexture TakePrepared(TextureId id, int width, int height, int pages, TextureFormat format) {
+    if (!prepared || !prepared->Fits(id, pages)) return Allocate(width, height, pages, format);
     const GLuint name = prepared->Take();
     prepared.reset();
-    if (!name) return Allocate(width, height, pages);
-    GlTexture texture{name, width, height, pages};
+    if (!name) return Allocate(width, height, pages, format);
+    GlTexture texture{name, width, height, pages, format};
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture.name);
     SetWrapAndFilter();
     return texture;
@@ -553,14 +571,15 @@ class GlRenderer final : public Renderer {
     FilterBound(TextureFilter::Bilinear);
   }
 
-  static GlTexture Allocate(int width, int height, int pages) {
+  static GlTexture Allocate(int width, int height, int pages, TextureFormat format) {
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     if (std::max(width, height) > limit) throw std::runtime_error("The texture is too large for this graphics card");
-    GlTexture texture{0, width, height, pages};
+    GlTexture texture{0, width, height, pages, format};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D_ARRAY, texture.name);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, width, height, pages);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, format == TextureFormat::Rgb565 ? GL_RGB565 : GL_RGBA8, width, height,
+                   pages);
     SetWrapAndFilter();
     return texture;
   }

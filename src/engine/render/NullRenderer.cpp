@@ -6,7 +6,7 @@ namespace {
 class NullRenderer final : public Renderer {
  public:
   bool DrawsPixels() const override { return false; }
-  TextureId CreateTexture(int, int, int) override { return ++lastId; }
+  TextureId CreateTexture(int, int, int, TextureFormat) override { return ++lastId; }
   void AddPages(TextureId, int) override {}
   void DestroyTexture(TextureId) override {}
   void SetFilter(TextureId, TextureFilter) override {}

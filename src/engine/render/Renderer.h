@@ -19,8 +19,8 @@ class Renderer {
   virtual bool DrawsPixels() const = 0;
 
   // The first page starts clear; those behind it, like the pages that AddPages adds, hold whatever the driver gives
-  // them until they are drawn or uploaded to.
-  virtual TextureId CreateTexture(int width, int height, int pages) = 0;
+  // them until they are drawn or uploaded to. An Rgb565 texture starts black; uploads to it lose their alpha.
+  virtual TextureId CreateTexture(int width, int height, int pages, TextureFormat format = TextureFormat::Rgba8) = 0;
   // Adds so many pages behind those that are there, and keeps the id and their pixels.
   virtual void AddPages(TextureId texture, int count) = 0;
   // Whether PreparePages can make room beside the frames.

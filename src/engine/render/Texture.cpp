@@ -54,9 +54,10 @@ bool TextureRegion::IsOpaqueWithin(const Rect& fractions) const {
          fractions.Max().y <= max.y;
 }
 
-Texture::Texture(int width, int height) : renderer(Graphics::Get().GetRenderer()), width(width), height(height) {
+Texture::Texture(int width, int height, TextureFormat format)
+    : renderer(Graphics::Get().GetRenderer()), width(width), height(height), format(format) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs at least one pixel");
-  id = renderer.lock()->CreateTexture(width, height, 1);
+  id = renderer.lock()->CreateTexture(width, height, 1, format);
 }
 
 Texture::Texture(const Bitmap& picture) : Texture(picture.Width(), picture.Height()) { Update(0, 0, picture); }

@@ -12,6 +12,9 @@ class Renderer;
 
 using TextureId = uint32_t;  // the renderer's name for a texture; 0 is none
 enum class TextureFilter { Point, Bilinear };
+// How a texture keeps its pixels. Rgb565 holds 5, 6 and 5 bits of red, green and blue and no alpha: reading it back
+// gives opaque pixels. It halves the memory of a picture that is only drawn into and sampled.
+enum class TextureFormat { Rgba8, Rgb565 };
 
 // A part of a texture. uv (0, 0) is the lower left.
 struct TextureRegion {
@@ -36,7 +39,7 @@ struct TextureRegion {
 
 class Texture {
  public:
-  Texture(int width, int height);  // transparent
+  Texture(int width, int height, TextureFormat format = TextureFormat::Rgba8);  // transparent, or black for Rgb565
   explicit Texture(const Bitmap& picture);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -44,6 +47,7 @@ class Texture {
 
   int Width() const { return width; }
   int Height() const { return height; }
+  TextureFormat Format() const { return format; }
   TextureId Id() const { return id; }
   TextureRegion Whole() const { return {.texture = id}; }
 
@@ -57,6 +61,7 @@ class Texture {
   std::weak_ptr<Renderer> renderer;  // a texture may outlive the game that made it
   int width;
   int height;
+  TextureFormat format;
   TextureId id;
 };
 

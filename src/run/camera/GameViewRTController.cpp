@@ -28,9 +28,9 @@ void GameViewRTController::Init() {
   const Vec2 size = Screen::Size() * downSampleScale;
   rCamera = Object().GetOrAddComponent<Camera>();
   rCamera->SetEnabled(false);
-  // Meant as 16-bit colour without depth. The engine's textures have no depth buffer and no choice of format, so
-  // this one holds full colour: finer than asked, and a quarter of the screen each way keeps it small.
-  rCamera->targetTexture = std::make_shared<Texture>(TruncateToInt(size.x), TruncateToInt(size.y));
+  // 16-bit colour is enough for what the effects show through; the engine's textures have no depth buffer.
+  rCamera->targetTexture =
+      std::make_shared<Texture>(TruncateToInt(size.x), TruncateToInt(size.y), TextureFormat::Rgb565);
   GlobalMaterial::SetTexture(kTextureName, rCamera->targetTexture);
   StartRoutine(RenderLoop());
   // Without this the view would be drawn twice until the first request came and went.
