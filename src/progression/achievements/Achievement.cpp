@@ -118,8 +118,7 @@ void AchievementStatus::StartAchievement(const AchievementSetting::Groups& achie
   ListLines(achievementDetail, false);
 }
 
-void AchievementStatus::ListLines(const AchievementSetting::Groups& groups, bool restartCompleted,
-                                  std::vector<Achievement>* startedOver) {
+void AchievementStatus::ListLines(const AchievementSetting::Groups& groups, bool restartCompleted) {
   for (const std::shared_ptr<AchievementGroup>& group : groups) {
     if (GetAchievement(group->name)) continue;
     std::shared_ptr<Achievement> line = FindLine(alreadyCompleteAchievement, group->name);
@@ -129,7 +128,6 @@ void AchievementStatus::ListLines(const AchievementSetting::Groups& groups, bool
       (line->IsComplete() ? alreadyCompleteAchievement : currentActiveAchievement).push_back(line);
     }
     if (restartCompleted && line->IsComplete()) {
-      if (startedOver) startedOver->push_back(*line);
       line->achievementProgressStatus = Achievement::AchievementProgressStatus::Active;
       line->ResetProgress();
       std::erase(alreadyCompleteAchievement, line);
@@ -200,7 +198,6 @@ void RecurringAchievementStatus::StartAchievement(const AchievementSetting::Grou
   const DateTime today = Clock::Today();
   const bool startsOver = (today - lastStartDate.Date()).Days() >= daysToReset;
   AchievementSetStartedOver kept{.set = setName, .startedOn = today, .lastStartDate = lastStartDate};
-  std::vector<Achievement> startedOver;
   if (startsOver) {
     kept.completeIds = std::exchange(alreadyCompleteAchievementId, {});
     // Kept before any line is put back, so that a game stopped in between brings back all of them or none.

@@ -68,9 +68,7 @@ class AchievementStatus {
   bool RewardAchievement(const std::string& id, Vec3 start);
 
  protected:
-  // Each completed line that it starts over is added to `startedOver` as it was, if given.
-  void ListLines(const AchievementSetting::Groups& groups, bool restartCompleted,
-                 std::vector<Achievement>* startedOver = nullptr);
+  void ListLines(const AchievementSetting::Groups& groups, bool restartCompleted);
 };
 
 // The completed lines that a set's last start over put back to their first step, as they were, and the day of that

@@ -31,6 +31,9 @@ class IChapterFactory {
   // What the entry keeps of a run, once a run, in the frame that keeps the chapter's record (before
   // OnLeaveChapterFactory, and perhaps before the run is over: see GamePlayController::TakeResult).
   virtual void OnChapterResult(ChapterDataBase&) {}
+  // The game closes cleanly after the run's goal and never reaches OnLeaveChapterFactory: what the entry tells the
+  // outside at its leaving (a score) is told here, without pages.
+  virtual void OnClosingAtGoal(ChapterDataBase&) {}
 };
 
 class IMainChapterData : public virtual IQueryableData, public IChapterFactory {

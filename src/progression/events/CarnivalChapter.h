@@ -30,6 +30,7 @@ class CarnivalChapter : public EventChapter {
 
   void OnEnterChapterFactory(ChapterDataBase& chapter) override;
   void OnLeaveChapterFactory(ChapterDataBase& chapter) override;
+  void OnClosingAtGoal(ChapterDataBase& chapter) override { ReportScore(chapter); }
   // The run's score to the leaderboard, as the run's end reports it; its end also shows the board.
   void ReportScore(const ChapterDataBase& chapter) const;
 

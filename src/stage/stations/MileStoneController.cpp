@@ -13,7 +13,6 @@
 #include "progression/achievements/AchievementSystem.h"
 #include "progression/chapters/ChapterDataBase.h"
 #include "progression/chapters/ChapterManager.h"
-#include "progression/events/CarnivalChapter.h"
 #include "progression/events/EventChapter.h"
 #include "run/GamePlayController.h"
 #include "run/hero/Hero.h"
@@ -249,9 +248,7 @@ void MileStoneController::KeepResultAtQuit() {
     if (!isChestSettled && Result() == ChooseResult::Take) TakeChest();
     TakeResultWithChest();
   }
-  // The score that only the run's end would report; the board is not shown, as the game is closing.
-  const auto* carnival = dynamic_cast<const CarnivalChapter*>(ChapterManager::Instance().currentChapterFactory.get());
-  if (carnival) carnival->ReportScore(Chapter());
+  if (const auto& entry = ChapterManager::Instance().currentChapterFactory) entry->OnClosingAtGoal(Chapter());
 }
 
 Routine MileStoneController::OnInstantOpen() {
