@@ -144,7 +144,9 @@ Routine ApplicationController::GoHome() {
 
   // Read while the splash's sweep comes over the screen, rather than in the frame that starts the way home.
   AudioController::Instance().PrepareMusic(AudioController::MusicState::Main);
-  co_await Until(MayMusicStart);
+  // The music starts once it is read, so that the frame that starts it does not wait for its reading.
+  co_await Until(
+      [] { return MayMusicStart() && AudioController::Instance().IsMusicReady(AudioController::MusicState::Main); });
   AudioController::Instance().RefreshMusic(AudioController::MusicState::Main);
   co_await PlayWayHome();
 

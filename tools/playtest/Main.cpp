@@ -30,6 +30,7 @@ constexpr const char* kUsage = R"(usage: playtest [options] SCRIPT|-      (the c
   --content DIR     look for content there first
   --kill-before-save N   kill the game before the Nth write of the save after the command flow-begins
   --proofread       each shot reads the typesetting of the screen's texts in every language instead
+  --window          show each frame in a window on the display, as the game does (--screen is then the window's)
 A script's first line can give options too: "#! --language ja". Its folders are relative to the checkout.
 )";
 
@@ -90,6 +91,7 @@ struct Setup {
       SetKillBeforeSave(Require(Strings::ParseInt(*v), "--kill-before-save"));
     }
     if (arguments.TakeFlag("--proofread")) SetProofreading(true);
+    if (arguments.TakeFlag("--window")) engine.drawing = Drawing::Window;
     if (const auto v = arguments.TakeFolder("--content"))
       engine.contentFolders.insert(engine.contentFolders.begin(), base / *v);
   }

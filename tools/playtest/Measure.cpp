@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ApplicationController.h"
+#include "engine/app/Engine.h"
 #include "engine/core/SlabsHeld.h"
 #include "engine/core/Time.h"
 #include "engine/render/Graphics.h"
@@ -27,11 +28,12 @@ constexpr double kLongFrame = Time::kLongFrameMilliseconds;
 
 using Stopwatch = std::chrono::steady_clock;
 
-// Milliseconds that one frame took to simulate, draw and finish, as a window draws it.
+// Milliseconds that one frame took to simulate, draw and finish, as a window draws it. In a window the frame itself
+// shows it there.
 double TimedFrame(Playtest& game) {
   const Stopwatch::time_point start = Stopwatch::now();
   game.RunFrame();
-  Graphics::Get().DrawFrame(Graphics::Pictures::Spread);
+  if (Engine::Options().drawing != Drawing::Window) Graphics::Get().DrawFrame(Graphics::Pictures::Spread);
   glFinish();
   return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }

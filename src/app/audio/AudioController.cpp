@@ -48,6 +48,10 @@ void AudioController::PrepareMusic(MusicState musicState) {
   if (music != lastMusicKey) Mixer::Get().Prepare(music);
 }
 
+bool AudioController::IsMusicReady(MusicState musicState) const {
+  return Mixer::Get().IsPrepared(MusicFor(musicState));
+}
+
 void AudioController::RefreshMusic(MusicState musicState) {
   const SoundId music = MusicFor(musicState);
   if (music == lastMusicKey) return;

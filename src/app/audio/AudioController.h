@@ -25,6 +25,8 @@ class AudioController : public SceneSingleton<AudioController> {
   void RefreshMusic(MusicState musicState);
   // Reads the state's music ahead of the RefreshMusic that will start it, off the main thread.
   void PrepareMusic(MusicState musicState);
+  // Whether the music that PrepareMusic began to read can start without waiting for it.
+  bool IsMusicReady(MusicState musicState) const;
   static SoundId GetBGMByChapter(const ChapterDataBase* chapter);
   void StopMusic();
   // 0 in normal play, 1 near death, 2 while the continue is on offer. It never fails its caller.

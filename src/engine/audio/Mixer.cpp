@@ -145,6 +145,11 @@ void Mixer::Prepare(SoundId id) {
   if (device && sound != sounds.end()) device->Prefetch(FileOf(sound->second));
 }
 
+bool Mixer::IsPrepared(SoundId id) const {
+  const auto sound = sounds.find(id);
+  return !device || sound == sounds.end() || device->IsPrefetched(FileOf(sound->second));
+}
+
 std::string Mixer::FileOf(const Sound& sound) { return Engine::Options().audioFolder + "/" + sound.path + ".wav"; }
 
 SoundInstance Mixer::StartVoice(Sound& sound) {

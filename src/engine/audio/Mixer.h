@@ -44,6 +44,8 @@ class Mixer : public Tracked {
   // Begins to read the sound's file on a thread of its own, so that a later Start need not read it in its frame: a
   // piece of music takes 30 to 40 ms. Nothing is heard; an unknown sound does nothing.
   void Prepare(SoundId id);
+  // False while what Prepare began is still being read, which a Start would wait for.
+  bool IsPrepared(SoundId id) const;
 
   // These throw on a name that the mix does not have.
   AudioBus& Bus(std::string_view path);

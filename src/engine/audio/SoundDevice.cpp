@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/Background.h"
 #include "engine/core/Log.h"
 
 namespace lf {
@@ -108,7 +109,15 @@ void SoundDevice::Release(int channel) {
 void SoundDevice::Prefetch(const std::string& file) {
   if (loaded.contains(file) || prefetched.contains(file)) return;
   // The library reads and converts a file without touching what is playing, so this may run beside the mixing.
-  prefetched.emplace(file, std::async(std::launch::async, ReadFile, file));
+  prefetched.emplace(file, std::async(std::launch::async, [file] {
+                       YieldToFrames();
+                       return ReadFile(file);
+                     }));
+}
+
+bool SoundDevice::IsPrefetched(const std::string& file) const {
+  const auto ahead = prefetched.find(file);
+  return ahead == prefetched.end() || ahead->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 SoundDevice::Read SoundDevice::ReadFile(const std::string& file) {

@@ -24,6 +24,8 @@ class SoundDevice {
   std::optional<int> Play(const std::string& file, bool loop, Tone tone);
   // Reads the file on a thread of its own; the next Play of it takes what was read, and waits for it if need be.
   void Prefetch(const std::string& file);
+  // False while a prefetch of the file is still reading it.
+  bool IsPrefetched(const std::string& file) const;
   void SetTone(int channel, Tone tone);
   bool HasFinished(int channel) const;
   void Release(int channel);

@@ -19,9 +19,10 @@ Atlas::~Atlas() {
   if (texture) renderer->DestroyTexture(texture);
 }
 
-AtlasEntry Atlas::Add(const Bitmap& picture) {
+PreparedPicture Atlas::Prepare(const Bitmap& picture) {
   if (picture.IsEmpty()) throw std::invalid_argument("An empty picture cannot go into the atlas");
-  Bitmap padded(picture.Width() + 2 * kPadding, picture.Height() + 2 * kPadding);
+  PreparedPicture prepared{Bitmap(picture.Width() + 2 * kPadding, picture.Height() + 2 * kPadding), {}, {}};
+  Bitmap& padded = prepared.padded;
   for (int y = 0; y < padded.Height(); ++y) {
     const Color32* from = &picture.At(0, std::clamp(y - kPadding, 0, picture.Height() - 1));
     Color32* to = std::fill_n(&padded.At(0, y), kPadding, from[0]);
@@ -29,7 +30,14 @@ AtlasEntry Atlas::Add(const Bitmap& picture) {
     std::fill_n(to, kPadding, from[picture.Width() - 1]);
   }
   padded.Premultiply();
-  return Store(padded);
+  return prepared;
+}
+
+AtlasEntry Atlas::Add(const PreparedPicture& picture) {
+  AtlasEntry entry = Store(picture.padded);
+  entry.region.opaque = picture.opaque;
+  entry.region.shownCells = picture.shownCells;
+  return entry;
 }
 
 AtlasEntry Atlas::AddCoverage(int width, int height, int pitch, const uint8_t* coverage) {

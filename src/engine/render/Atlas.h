@@ -15,6 +15,14 @@ struct AtlasEntry {
   uint32_t generation = 0;  // 0: never added
 };
 
+// A picture made ready to go into the atlas, which any thread can do: padded with its edge pixels and premultiplied,
+// and with what its region says of its pixels.
+struct PreparedPicture {
+  Bitmap padded;
+  Rect opaque;
+  uint64_t shownCells = ~uint64_t{0};
+};
+
 class Atlas {
  public:
   static constexpr int kPageSize = 2048;
@@ -31,7 +39,9 @@ class Atlas {
   // Changes each time the atlas is emptied.
   uint32_t Generation() const { return generation; }
   // The picture's edge pixels are repeated around it, so that tiles and slices meet without a seam.
-  AtlasEntry Add(const Bitmap& picture);
+  AtlasEntry Add(const Bitmap& picture) { return Add(Prepare(picture)); }
+  AtlasEntry Add(const PreparedPicture& picture);
+  static PreparedPicture Prepare(const Bitmap& picture);
   // A white glyph from 8-bit coverage, top row first, `pitch` bytes a row. It gets a transparent surround.
   AtlasEntry AddCoverage(int width, int height, int pitch, const uint8_t* coverage);
   // Plain white, for untextured shapes.

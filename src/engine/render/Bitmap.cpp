@@ -68,8 +68,17 @@ Bitmap Bitmap::Cropped(const PixelRect& area) const {
 
 void Bitmap::Premultiply() {
   for (Color32& pixel : pixels) {
-    if (pixel.a == 255) continue;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    const unsigned alpha = pixel.a;
+    if (alpha == 255) continue;
+    // The channel times alpha over 255, rounded to nearest: the same as (product + 127) / 255 for every product of
+    // two bytes, without the division, which took a large picture milliseconds.
+    const auto scaled = [alpha](uint8_t channel) {
+      const unsigned product = channel * alpha + 128;
+      return static_cast<uint8_t>((product + (product >> 8)) >> 8);
+    };
+    pixel.r = scaled(pixel.r);
+    pixel.g = scaled(pixel.g);
+    pixel.b = scaled(pixel.b);
   }
 }
 

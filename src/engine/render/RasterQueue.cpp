@@ -1,20 +1,13 @@
 #include "engine/render/RasterQueue.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Background.h"
+
 namespace lf {
-namespace {
 
-// Below the frames' thread, so that on a busy or single core the frames go first.
-constexpr int kNiceness = 10;
-
-}  // namespace
-
-Bitmap RasterJob::Take() {
+PreparedPicture RasterJob::Take() {
   if (!picture) throw std::runtime_error(error);
   return *std::exchange(picture, std::nullopt);
 }
@@ -29,8 +22,8 @@ RasterQueue::~RasterQueue() {
   thread.join();
 }
 
-std::shared_ptr<RasterJob> RasterQueue::Start(std::string svg) {
-  auto job = std::make_shared<RasterJob>(std::move(svg));
+std::shared_ptr<RasterJob> RasterQueue::Start(RasterWork work) {
+  auto job = std::make_shared<RasterJob>(std::move(work));
   // Started with the first picture, as most games of the tests draw none.
   if (!thread.joinable()) thread = std::thread([this] { Work(); });
   {
@@ -47,7 +40,7 @@ void RasterQueue::WaitUntilIdle() {
 }
 
 void RasterQueue::Work() {
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
+  YieldToFrames();
   while (true) {
     std::shared_ptr<RasterJob> job;
     {
@@ -61,11 +54,12 @@ void RasterQueue::Work() {
     // A sprite that has gone no longer wants its picture.
     if (job.use_count() > 1) {
       try {
-        job->picture = Bitmap::FromSvg(job->svg);
+        job->picture = job->work();
       } catch (const std::exception& error) {
         job->error = error.what();
       }
     }
+    job->work = nullptr;
     job->isDone.store(true, std::memory_order_release);
     {
       const std::scoped_lock lock(mutex);

@@ -5,29 +5,34 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
-#include "engine/render/Bitmap.h"
+#include "engine/render/Atlas.h"
 
 namespace lf {
 
+// Makes a picture and readies it for the atlas, all of it on the queue's thread; it must touch nothing that the
+// frames change.
+using RasterWork = std::function<PreparedPicture()>;
+
 class RasterJob {
  public:
-  explicit RasterJob(std::string svg) : svg(std::move(svg)) {}
+  explicit RasterJob(RasterWork work) : work(std::move(work)) {}
 
   bool IsDone() const { return isDone.load(std::memory_order_acquire); }
   // Only once done. Throws what rasterising threw.
-  Bitmap Take();
+  PreparedPicture Take();
 
  private:
   friend class RasterQueue;
 
-  std::string svg;
-  std::optional<Bitmap> picture;
+  RasterWork work;
+  std::optional<PreparedPicture> picture;
   std::string error;
   std::atomic<bool> isDone = false;
 };
@@ -40,7 +45,7 @@ class RasterQueue {
   // Waits for the picture in hand; those still waiting are dropped.
   ~RasterQueue();
 
-  std::shared_ptr<RasterJob> Start(std::string svg);
+  std::shared_ptr<RasterJob> Start(RasterWork work);
   // Until every picture started is done, as a test wants.
   void WaitUntilIdle();
 

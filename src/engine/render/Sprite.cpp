@@ -284,13 +284,18 @@ TextureRegion Sprite::Region(float scale) const {
 
   if (atlas.Holds(levels[level])) return levels[level].region;
   if (graphics.SpreadsPictures()) return RegionWhileRasterising(level, levelScale);
-  return Keep(level, Rasterise(levelScale));
+  return Keep(level, Prepare(Rasterise(levelScale), border, size));
 }
 
-const TextureRegion& Sprite::Keep(int level, const Bitmap& picture) const {
+PreparedPicture Sprite::Prepare(const Bitmap& picture, const SpriteBorder& border, Vec2 size) {
+  PreparedPicture prepared = Atlas::Prepare(picture);
+  prepared.opaque = OpaquePart(picture, border, size);
+  prepared.shownCells = ShownCells(picture);
+  return prepared;
+}
+
+const TextureRegion& Sprite::Keep(int level, const PreparedPicture& picture) const {
   levels[level] = Graphics::Get().GetAtlas().Add(picture);
-  levels[level].region.opaque = OpaquePart(picture, border, size);
-  levels[level].region.shownCells = ShownCells(picture);
   return levels[level].region;
 }
 
@@ -299,7 +304,11 @@ TextureRegion Sprite::RegionWhileRasterising(int level, float levelScale) const 
   Atlas& atlas = graphics.GetAtlas();
   std::shared_ptr<RasterJob>& job = rasterising[level];
   if (job && job->IsDone()) return Keep(level, std::exchange(job, nullptr)->Take());
-  if (!job) job = graphics.GetRasterQueue().Start(SizedSvg(levelScale));
+  if (!job) {
+    job = graphics.GetRasterQueue().Start([sized = SizedSvg(levelScale), border = border, size = size] {
+      return Prepare(Bitmap::FromSvg(sized), border, size);
+    });
+  }
 
   // A finer version shrinks well; a coarser one is a little blurred for the few frames until the picture comes.
   for (int finer = level - 1; finer >= 0; --finer) {
@@ -310,7 +319,7 @@ TextureRegion Sprite::RegionWhileRasterising(int level, float levelScale) const 
   }
   // A sixteenth of the pixels costs about a sixteenth of the time.
   const int stopGap = std::min(level + kStopGapLevels, kLevelCount - 1);
-  return Keep(stopGap, Rasterise(levelScale * std::exp2(static_cast<float>(level - stopGap))));
+  return Keep(stopGap, Prepare(Rasterise(levelScale * std::exp2(static_cast<float>(level - stopGap))), border, size));
 }
 
 Bitmap Sprite::Rasterise(float scale) const {

@@ -61,8 +61,9 @@ class Sprite {
   static constexpr int kLevelCount = 6;  // each half as fine as the one before
 
   std::string SizedSvg(float scale) const;
-  // Puts a level's picture into the atlas, with what of it is opaque.
-  const TextureRegion& Keep(int level, const Bitmap& picture) const;
+  // Readies a level's picture for the atlas, with what of it is opaque; on any thread.
+  static PreparedPicture Prepare(const Bitmap& picture, const SpriteBorder& border, Vec2 size);
+  const TextureRegion& Keep(int level, const PreparedPicture& picture) const;
   // The level wanted is on its way: what to show meanwhile.
   TextureRegion RegionWhileRasterising(int level, float levelScale) const;
 
