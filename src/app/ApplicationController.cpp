@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tasks/UntilWithin.h"
 #include "engine/text/Localization.h"
 #include "foundation/MainThreadQueue.h"
 #include "foundation/time/Benchmarker.h"
@@ -56,6 +57,8 @@ void BenchMark() {
   if (GameDataManager::HaveAutoBenchmark()) return Log::Info("Pass the auto benchmark due to it is done before.");
   Benchmarker::Instance().StarBenchmark(kBenchmarkSeconds, {Owner::Forever(), ChooseQuality});
 }
+
+constexpr float kLongestWaitForMusic = 1.f;
 
 bool MayMusicStart() { return LoadingManager::IsReadyToPlayMusic() || !LoadingManager::Instance().IsSet(); }
 
@@ -144,9 +147,12 @@ Routine ApplicationController::GoHome() {
 
   // Read while the splash's sweep comes over the screen, rather than in the frame that starts the way home.
   AudioController::Instance().PrepareMusic(AudioController::MusicState::Main);
-  // The music starts once it is read, so that the frame that starts it does not wait for its reading.
-  co_await Until(
-      [] { return MayMusicStart() && AudioController::Instance().IsMusicReady(AudioController::MusicState::Main); });
+  co_await Until(MayMusicStart);
+  // Reading goes on beside the frames, and only where they leave a core free: a little longer is waited for it, so
+  // that the frame that starts the music need not wait for the reading itself.
+  co_await UntilWithin(
+      kLongestWaitForMusic, [] { return AudioController::Instance().IsMusicReady(AudioController::MusicState::Main); },
+      true);
   AudioController::Instance().RefreshMusic(AudioController::MusicState::Main);
   co_await PlayWayHome();
 

@@ -18,7 +18,8 @@ std::unique_ptr<Window> OpenWindow(Drawing drawing) {
 // A software driver makes the code for a way of drawing when it is first drawn so, and the atlas makes its first page
 // with its first picture: that took the first frames of a window 50 to 100 ms each. Both happen here, before the first
 // frame, instead: a frame that is drawn straight into the window, and one that is copied to it. A frame is copied the
-// same way whether it is scaled or not, so one copy is enough.
+// same way whether it is scaled or not, so one copy is enough. The copied one also has a shining picture and a tinted
+// one, whose costlier ways of drawing home's first frame would otherwise make (4 ms of it).
 void PrepareFirstFrames(Atlas& atlas, Renderer& renderer, const Window& window) {
   const TextureRegion& white = atlas.White();
   const PixelRect area = window.GameArea();
@@ -26,8 +27,15 @@ void PrepareFirstFrames(Atlas& atlas, Renderer& renderer, const Window& window) 
   const TextureId shown = renderer.CreateTexture(area.width, area.height, 1);
   DrawList list;
   list.Begin(area.width, area.height);
-  list.AddQuad(white, CornersOf({{0.f, 0.f}, {1.f, 1.f}}), Color::Black().WithAlpha(0.5f));
+  const Quad corner = CornersOf({{0.f, 0.f}, {1.f, 1.f}});
+  list.AddQuad(white, corner, Color::Black().WithAlpha(0.5f));
   renderer.Show(list, Color::Black(), shown, area, window.Bounds());
+  list.SetPaint({.black = Color(0.5f, 0.f, 0.f, 1.f)});
+  list.AddQuad(white, corner, Color::Black().WithAlpha(0.5f));
+  list.SetPaint({.effects = {.shine = 1.f}});
+  list.AddQuad(white, corner, Color::Black().WithAlpha(0.5f));
+  list.SetPaint({});
+  renderer.Draw(list, shown, Color::Black());
   renderer.Present(shown, area, window.Bounds());
   renderer.DestroyTexture(shown);
 }
