@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 
+#include "engine/app/Engine.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/core/PerGame.h"
 #include "engine/reflect/Type.h"
@@ -77,6 +78,7 @@ struct SteppedLoad {
   SceneObject* scene = nullptr;
   ObjectLoader loader;
   FrameBudget budget{kSecondsPerFrame, kTurnsPerSteppedFrame};
+  bool isRead = false;
 };
 
 struct SceneRequests {
@@ -131,20 +133,23 @@ void BeginOverFrames(SceneRequests& requests, const LoadRequest& request) {
 // Answers true when the load has come to its end, whole or given up.
 bool Advance(SteppedLoad& stepped) {
   if (!stepped.scene) return true;
-  try {
-    bool isRead = false;
-    while (!isRead && stepped.budget.HasRoom()) {
-      stepped.budget.Take([&] { isRead = stepped.loader.ReadSomeMembers(kMembersPerTurn); });
+  if (!stepped.isRead) {
+    try {
+      while (!stepped.isRead && stepped.budget.HasRoom()) {
+        stepped.budget.Take([&] { stepped.isRead = stepped.loader.ReadSomeMembers(kMembersPerTurn); });
+      }
+    } catch (const std::exception& error) {
+      GiveUp(stepped, error);
+      return true;
     }
-    if (!isRead) {
-      const float share = static_cast<float>(stepped.loader.MembersRead()) /
-                          static_cast<float>(std::max<size_t>(1, stepped.loader.MembersToRead()));
-      stepped.load->progress = kMadeProgress + (kMostUnfinishedProgress - kMadeProgress) * share;
-      return false;
-    }
-  } catch (const std::exception& error) {
-    GiveUp(stepped, error);
-    return true;
+    const float share = stepped.isRead ? 1.f
+                                       : static_cast<float>(stepped.loader.MembersRead()) /
+                                             static_cast<float>(std::max<size_t>(1, stepped.loader.MembersToRead()));
+    stepped.load->progress = kMadeProgress + (kMostUnfinishedProgress - kMadeProgress) * share;
+    // Waking the scene's objects takes a frame's share of its own (the game scene's, 5 to 6 ms), so in the player's
+    // game it waits for the next frame rather than come on top of the frame's last reading. Stepped frames keep to
+    // their turns.
+    if (!stepped.isRead || Engine::Options().isRealTime) return false;
   }
   World::Get().FinishScene(*stepped.scene);
   stepped.scene->SetActive(true);

@@ -227,6 +227,26 @@ TEST_F(SceneTest, ASceneLoadedOverFramesStaysApartUntilWholeAndThenStartsAsOne) 
   EXPECT_TRUE(Heard().starts_with("w0.started"));
 }
 
+// In the player's game a scene read whole wakes in the next frame, which then has only that to do; stepped frames wake
+// it in the frame that read its last members, as they always did.
+TEST_F(SceneTest, ASceneReadOverFramesWakesInAFrameOfItsOwnOnlyInThePlayersGame) {
+  const auto framesReadButAsleep = [this](bool isRealTime) {
+    options.isRealTime = isRealTime;
+    Restart();
+    AddContent("scenes/Big", LargeScene(2000));
+    const auto load = Scenes::LoadAdditiveOverFrames("Big");
+    int asleep = 0;
+    for (int frame = 0; frame < 300 && !load->IsDone(); ++frame) {
+      RunFrames();
+      if (!load->IsDone() && load->progress >= 0.85f) ++asleep;
+    }
+    EXPECT_TRUE(Scenes::IsLoaded("Big"));
+    return asleep;
+  };
+  EXPECT_EQ(framesReadButAsleep(false), 0);
+  EXPECT_EQ(framesReadButAsleep(true), 1);
+}
+
 TEST_F(SceneTest, ASceneOnItsWayIsDroppedByALoadInItsPlaceByItsUnloadOrByAFaultInIt) {
   AddContent("scenes/Big", LargeScene(2000));
   AddContent("scenes/Faulty", LargeScene(2000, R"(, { "name": "Bad", "Witness": { "nosuch": 1 } })"));
