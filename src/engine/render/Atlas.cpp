@@ -21,7 +21,7 @@ Atlas::~Atlas() {
 
 PreparedPicture Atlas::Prepare(const Bitmap& picture) {
   if (picture.IsEmpty()) throw std::invalid_argument("An empty picture cannot go into the atlas");
-  PreparedPicture prepared{Bitmap(picture.Width() + 2 * kPadding, picture.Height() + 2 * kPadding), {}, {}};
+  PreparedPicture prepared{.padded = Bitmap(picture.Width() + 2 * kPadding, picture.Height() + 2 * kPadding)};
   Bitmap& padded = prepared.padded;
   for (int y = 0; y < padded.Height(); ++y) {
     const Color32* from = &picture.At(0, std::clamp(y - kPadding, 0, picture.Height() - 1));

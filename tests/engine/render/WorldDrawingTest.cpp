@@ -365,6 +365,19 @@ TEST_F(WorldDrawingTest, BlurDownSamplesWithTapsThatReachBetweenThePixels) {
   EXPECT_THAT(small.Read().At(1, 0), LooksLike("#000"));
 }
 
+// A picture put into the atlas as it is says nothing of which parts of it are transparent, so a large quad of it, such
+// as a dialog's dimming, is drawn whole.
+TEST_F(WorldDrawingTest, APlainPictureInTheAtlasIsDrawnWholeOverALargeQuad) {
+  Atlas& atlas = Graphics::Get().GetAtlas();
+  const TextureRegion seeThrough = atlas.Add(Bitmap(4, 4, {255, 255, 255, 128})).region;
+  for (const TextureRegion& region : {seeThrough, atlas.White()}) {
+    DrawList list;
+    list.Begin(256, 256);
+    list.AddQuad(region, CornersOf({{0.f, 0.f}, {256.f, 256.f}}), Color::Black().WithAlpha(0.5f));
+    EXPECT_EQ(list.Vertices().size(), 4u);
+  }
+}
+
 TEST_F(WorldDrawingTest, SpritesOnManyAtlasPagesShareADrawCallAndSurviveItsEmptying) {
   Atlas& atlas = Graphics::Get().GetAtlas();
   const Bitmap wholePage(Atlas::kMaxPictureSize, Atlas::kMaxPictureSize, {255, 0, 255, 255});
