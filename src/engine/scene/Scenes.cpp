@@ -53,12 +53,14 @@ class ObjectCloner {
 
 namespace {
 
-// The members of a scene that is built over frames are read at each frame's end, so many a turn, for up to 8 ms of the
+// The members of a scene that is built over frames are read at each frame's end, so many a turn, for up to 5 ms of the
 // player's frame; a stepped frame takes 750. The game scene's two thousand took 16 to 30 ms read at once, and its first
-// 750 alone some 20 ms, which a frame of the splash, full of the cover coming in, had no room for.
-constexpr size_t kMembersPerTurn = 50;
-constexpr double kSecondsPerFrame = 0.008;
-constexpr int kTurnsPerSteppedFrame = 15;
+// 750 alone some 20 ms, which a frame of the splash, full of the cover coming in, had no room for. A turn that reads a
+// prefab can take a few milliseconds by itself, so turns are small: with 8 ms and 50 members the frames that read took
+// 10 ms for it, and some of them, with the cover's drawing, more than 33 ms in a window on two cores.
+constexpr size_t kMembersPerTurn = 25;
+constexpr double kSecondsPerFrame = 0.005;
+constexpr int kTurnsPerSteppedFrame = 30;
 // A scene built over frames shows this much progress once its objects are made, and grows to the most before it is
 // whole: below 0.9, which a loading screen may take for loaded.
 constexpr float kMadeProgress = 0.1f;
