@@ -4,13 +4,7 @@ set -euo pipefail
 game=$1/lanternfall
 source "$(dirname "$0")/lib/xvfb.bash"
 
-# Xvfb keeps its screen in a file: a header of a stated size, a colour table, then four bytes a pixel, blue first.
-is_colour() {
-  local header colours
-  header=$(od -An -tu4 --endian=big -N4 "$work/Xvfb_screen0")
-  colours=$(od -An -tu4 --endian=big -j76 -N4 "$work/Xvfb_screen0")
-  [[ $(od -An -tx4 -N4 -j$((header + colours * 12 + ($2 * screen_width + $1) * 4)) "$work/Xvfb_screen0") == *$3 ]]
-}
+is_colour() { [[ $(pixel_at "$1" "$2") == *$3 ]]; }
 
 start_xvfb -fbdir "$work"
 

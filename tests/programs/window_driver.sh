@@ -4,13 +4,6 @@ set -euo pipefail
 playtest=$1/playtest
 source "$(dirname "$0")/lib/xvfb.bash"
 
-# Xvfb keeps its screen in a file: a header of a stated size, a colour table, then four bytes a pixel, blue first.
-pixel_at() {
-  local header colours
-  header=$(od -An -tu4 --endian=big -N4 "$work/Xvfb_screen0")
-  colours=$(od -An -tu4 --endian=big -j76 -N4 "$work/Xvfb_screen0")
-  od -An -tx4 -N4 -j$((header + colours * 12 + ($2 * screen_width + $1) * 4)) "$work/Xvfb_screen0" | tr -d ' '
-}
 is_lit() { [[ $(pixel_at "$@") != *000000 ]]; }
 
 start_xvfb -fbdir "$work"

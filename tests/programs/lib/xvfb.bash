@@ -24,6 +24,15 @@ start_xvfb() {
   export DISPLAY=:$(<"$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 }
 
+# pixel_at X Y: a pixel of the screen, as eight hex digits, after `start_xvfb -fbdir "$work"`. Xvfb keeps its screen
+# in a file: a header of a stated size, a colour table, then four bytes a pixel, blue first.
+pixel_at() {
+  local header colours
+  header=$(od -An -tu4 --endian=big -N4 "$work/Xvfb_screen0")
+  colours=$(od -An -tu4 --endian=big -j76 -N4 "$work/Xvfb_screen0")
+  od -An -tx4 -N4 -j$((header + colours * 12 + ($2 * screen_width + $1) * 4)) "$work/Xvfb_screen0" | tr -d ' '
+}
+
 # visible_window NAME [XDOTOOL_COMMAND...]: waits for a visible window of that name and prints what xdotool says of it.
 # A search fails with an X error when another window goes away while it looks, which says nothing of the game: look again.
 visible_window() {
