@@ -103,6 +103,13 @@ TEST_F(ClockAheadTest, TheMonthlyPassTheGeneratorAndEventsCountFromTheDayTheCloc
 
 // A season, a cycle and a monthly pass running when the clock jumps far enough ahead to end the first two: once the
 // clock is right again, each goes on as it was, with what was bought and gathered in it.
+// A case named by the date that the clock runs ahead to, without its dashes.
+std::string DateNamed(const testing::TestParamInfo<std::string>& ahead) {
+  std::string name = ahead.param;
+  std::erase(name, '-');
+  return name;
+}
+
 class ClockAheadOnceTest : public ClockAheadTest, public testing::WithParamInterface<std::string> {
  protected:
   static int Tokens() { return CurrencyManager::Instance().GetCurrency(CurrencyType::StoreToken)->amount; }
@@ -149,12 +156,7 @@ TEST_P(ClockAheadOnceTest, WhatTheClockAheadEndedComesBackAsItWas) {
   EXPECT_THAT(TakeDailies(), testing::Contains("seven-day prize"));
 }
 
-INSTANTIATE_TEST_SUITE_P(YearsOrAMonth, ClockAheadOnceTest, testing::Values("2030-01-20", "2027-02-20"),
-                         [](const auto& ahead) {
-                           std::string name = ahead.param;
-                           std::erase(name, '-');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(YearsOrAMonth, ClockAheadOnceTest, testing::Values("2030-01-20", "2027-02-20"), DateNamed);
 
 // Ahead or not, a season whose days have all gone by the right clock stays ended, and one ended by a clock that has not
 // been shown wrong stays ended too.
@@ -238,12 +240,7 @@ TEST_P(ClockAheadMissionsTest, TheDaysMissionsThatAClockAheadStartedOverComeBack
   EXPECT_EQ(Coins(), coins + 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(YearsOrAMonth, ClockAheadMissionsTest, testing::Values("2030-01-20", "2027-02-20"),
-                         [](const auto& ahead) {
-                           std::string name = ahead.param;
-                           std::erase(name, '-');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(YearsOrAMonth, ClockAheadMissionsTest, testing::Values("2030-01-20", "2027-02-20"), DateNamed);
 
 // Items that the store's own columns do not show wait by the same cycle: home's free gems and a once-a-day pack.
 TEST_F(ClockAheadTest, ItemsOutsideTheStoreColumnsComeBackOnTheDayAfterTheClockCameRight) {
