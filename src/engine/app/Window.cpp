@@ -10,6 +10,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/Input.h"
 #include "engine/app/Screen.h"
+#include "engine/core/Background.h"
+#include "engine/core/Log.h"
 
 namespace lf {
 namespace {
@@ -119,6 +121,9 @@ Window::Window(bool isOnScreen) : native(std::make_unique<Native>(isOnScreen)) {
   if (!isOnScreen) return;
   SDL_SetWindowMinimumSize(native->window.get(), kMinWidth, kMinHeight);
   SDL_GL_SetSwapInterval(1);
+  if (const int held = SpreadDrawingThreads()) {
+    Log::Info("The graphics driver draws on {} threads, each on a core of its own", held);
+  }
   MeasureGameArea();
 }
 
