@@ -50,7 +50,8 @@ SDL_Window* CreateGlWindow(bool isOnScreen) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // The renderer keeps what an opaque picture hides from being drawn behind it with the depth buffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   if (!isOnScreen) return SDL_CreateWindow(kTitle, 0, 0, kMinWidth, kMinHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
 

@@ -1,7 +1,9 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -10,6 +12,51 @@ namespace {
 
 constexpr int kFirstPages = 4;
 constexpr int kShelfStep = 8;  // shelf heights are rounded up to this, so that similar pictures share one
+// A solid part narrower or lower than this many pixels of the picture is not worth the draw that fills it.
+constexpr int kLeastSolidSide = 4;
+
+// Finds the largest rectangle of the picture where every pixel and all eight around it are the same opaque colour, in
+// `padded`, premultiplied, whose edge pixels are repeated around the picture. Inside that rectangle the smooth filter
+// reads nothing else: at any point of it, the four pixels it mixes lie within half a pixel of the rectangle.
+void FindSolidPart(PreparedPicture& prepared, int padding) {
+  const Bitmap& padded = prepared.padded;
+  const int width = padded.Width() - 2 * padding, height = padded.Height() - 2 * padding;
+  const auto isSolid = [&](int x, int y) {
+    const Color32& centre = padded.At(x + padding, y + padding);
+    if (centre.a != 255) return false;
+    for (int row = y - 1; row <= y + 1; ++row) {
+      const Color32* line = &padded.At(x + padding - 1, row + padding);
+      if (line[0] != centre || line[1] != centre || line[2] != centre) return false;
+    }
+    return true;
+  };
+  // Row by row, how many solid pixels stand in each column up to this row; the largest rectangle under that outline
+  // is found with a stack of rising heights.
+  std::vector<int> heights(static_cast<size_t>(width) + 1, 0);
+  std::vector<int> rising;
+  int64_t bestArea = 0;
+  int bestLeft = 0, bestRight = 0, bestBottom = 0, bestTop = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) heights[x] = isSolid(x, y) ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= width; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int tall = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        const int64_t area = int64_t{tall} * (x - left);
+        if (area > bestArea && tall >= kLeastSolidSide && x - left >= kLeastSolidSide) {
+          bestArea = area, bestLeft = left, bestRight = x, bestBottom = y + 1 - tall, bestTop = y + 1;
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  if (bestArea == 0) return;
+  const Vec2 size(static_cast<float>(width), static_cast<float>(height));
+  prepared.solid = Rect::FromMinMax(Vec2(bestLeft, bestBottom) / size, Vec2(bestRight, bestTop) / size);
+  prepared.solidColour = padded.At(bestLeft + padding, bestBottom + padding);
+}
 
 }  // namespace
 
@@ -30,6 +77,7 @@ PreparedPicture Atlas::Prepare(const Bitmap& picture) {
     std::fill_n(to, kPadding, from[picture.Width() - 1]);
   }
   padded.Premultiply();
+  FindSolidPart(prepared, kPadding);
   return prepared;
 }
 
@@ -37,6 +85,8 @@ AtlasEntry Atlas::Add(const PreparedPicture& picture) {
   AtlasEntry entry = Store(picture.padded);
   entry.region.opaque = picture.opaque;
   entry.region.shownCells = picture.shownCells;
+  entry.region.solid = picture.solid;
+  entry.region.solidColour = picture.solidColour;
   return entry;
 }
 
@@ -55,6 +105,8 @@ const TextureRegion& Atlas::White() {
   if (!Holds(white)) {
     white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
     white.region.opaque = {{0.f, 0.f}, {1.f, 1.f}};
+    white.region.solid = white.region.opaque;
+    white.region.solidColour = {255, 255, 255, 255};
   }
   return white.region;
 }

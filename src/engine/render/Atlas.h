@@ -21,6 +21,8 @@ struct PreparedPicture {
   Bitmap padded;
   Rect opaque;
   uint64_t shownCells = ~uint64_t{0};
+  Rect solid;
+  Color32 solidColour;
 };
 
 class Atlas {

@@ -16,6 +16,7 @@ int SnapWithin(float value, int min, int max) {
 void DrawList::Begin(int width, int height, float newTime) {
   vertices.clear();
   batches.clear();
+  covers.clear();
   clips.assign(1, {0, 0, width, height});
   paint = {};
   time = newTime;
@@ -112,6 +113,23 @@ Rect RectOf(const PixelRect& pixels) {
           {static_cast<float>(pixels.width), static_cast<float>(pixels.height)}};
 }
 
+// Upright in both, x follows the picture's u alone and y its v alone. An edge inside the quad is reckoned alike for the
+// parts on both sides of it, so that no pixel is filled twice or left out.
+float Along(float at, float from, float to, float fromValue, float toValue) {
+  if (at == from) return fromValue;
+  if (at == to) return toValue;
+  return fromValue + (at - from) * (toValue - fromValue) / (to - from);
+}
+
+bool IsUprightPicture(const std::array<Vec2, 4>& fractions) {
+  // The picture lies upright in the quad too, and is not squeezed to a line.
+  return fractions[0].x == fractions[1].x && fractions[2].x == fractions[3].x && fractions[0].y == fractions[3].y &&
+         fractions[1].y == fractions[2].y && fractions[0].x != fractions[3].x && fractions[0].y != fractions[1].y;
+}
+
+// A cover smaller than this many pixels saves less than its own draw costs.
+constexpr float kLeastCoverArea = 20.f * 20.f;
+
 bool Holds(const Rect& outer, const Rect& inner) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.Max().x <= outer.Max().x &&
          inner.Max().y <= outer.Max().y;
@@ -149,8 +167,10 @@ void DrawList::AppendShown(const TextureRegion& region, const std::array<Vertex,
                            const std::array<Vec2, 4>& fractions) {
   const Vec2 low = glm::min(glm::min(fractions[0], fractions[1]), glm::min(fractions[2], fractions[3]));
   const Vec2 high = glm::max(glm::max(fractions[0], fractions[1]), glm::max(fractions[2], fractions[3]));
+  const int firstQuad = static_cast<int>(vertices.size() / 4);
   if (region.shownCells == ~uint64_t{0} || !CanLeaveCellsOut(quad, fractions)) {
     Append(region.texture, quad, region.IsOpaqueWithin(Rect::FromMinMax(low, high)));
+    AddCover(region, quad, fractions, firstQuad);
     return;
   }
   constexpr int kRows = TextureRegion::kCellRows;
@@ -158,23 +178,16 @@ void DrawList::AppendShown(const TextureRegion& region, const std::array<Vertex,
   const auto line = [](int index, float from, float to) {
     return index == kRows ? to : from + (to - from) * static_cast<float>(index) / static_cast<float>(kRows);
   };
-  // Upright in both, x follows the picture's u alone and y its v alone. An edge inside the quad is reckoned alike for
-  // the parts on both sides of it, so that no pixel is filled twice or left out.
-  const auto along = [](float at, float from, float to, float fromValue, float toValue) {
-    if (at == from) return fromValue;
-    if (at == to) return toValue;
-    return fromValue + (at - from) * (toValue - fromValue) / (to - from);
-  };
   const auto appendPart = [&](Vec2 partLow, Vec2 partHigh) {
     std::array<Vertex, 4> part = quad;
     const Vec2 corners[4] = {partLow, {partLow.x, partHigh.y}, partHigh, {partHigh.x, partLow.y}};
     for (int i = 0; i < 4; ++i) {
       const Vec2 at = corners[i];
       const Vec2 uv = region.UvAt(at);
-      part[i].position = {along(at.x, fractions[0].x, fractions[3].x, quad[0].position.x, quad[3].position.x),
-                          along(at.y, fractions[0].y, fractions[1].y, quad[0].position.y, quad[1].position.y)};
-      part[i].uv = {along(at.x, fractions[0].x, fractions[3].x, quad[0].uv.x, quad[3].uv.x),
-                    along(at.y, fractions[0].y, fractions[1].y, quad[0].uv.y, quad[1].uv.y), quad[0].uv.z};
+      part[i].position = {Along(at.x, fractions[0].x, fractions[3].x, quad[0].position.x, quad[3].position.x),
+                          Along(at.y, fractions[0].y, fractions[1].y, quad[0].position.y, quad[1].position.y)};
+      part[i].uv = {Along(at.x, fractions[0].x, fractions[3].x, quad[0].uv.x, quad[3].uv.x),
+                    Along(at.y, fractions[0].y, fractions[1].y, quad[0].uv.y, quad[1].uv.y), quad[0].uv.z};
       if (at.x != fractions[0].x && at.x != fractions[3].x) part[i].uv.x = uv.x;
       if (at.y != fractions[0].y && at.y != fractions[1].y) part[i].uv.y = uv.y;
     }
@@ -194,21 +207,62 @@ void DrawList::AppendShown(const TextureRegion& region, const std::array<Vertex,
                  {line(columnEnd, low.x, high.x), line(rowEnd, low.y, high.y)});
     }
   }
+  AddCover(region, quad, fractions, firstQuad);
 }
 
 bool DrawList::CanLeaveCellsOut(const std::array<Vertex, 4>& quad, const std::array<Vec2, 4>& fractions) const {
-  if (!paint.effects.IsPlain() || !IsUpright(quad)) return false;
-  // The picture lies upright in the quad too, and is not squeezed to a line.
-  if (fractions[0].x != fractions[1].x || fractions[2].x != fractions[3].x || fractions[0].y != fractions[3].y ||
-      fractions[1].y != fractions[2].y || fractions[0].x == fractions[3].x || fractions[0].y == fractions[1].y) {
-    return false;
-  }
+  if (!paint.effects.IsPlain() || !IsUpright(quad) || !IsUprightPicture(fractions)) return false;
   // Colours that differ from corner to corner would blend otherwise over smaller parts.
   for (const Vertex& corner : quad) {
     if (corner.light != quad[0].light || corner.dark != quad[0].dark) return false;
   }
   const Rect bounds = BoundsOf(quad);
   return bounds.size.x * bounds.size.y >= kLeastHidingArea;
+}
+
+void DrawList::AddCover(const TextureRegion& region, const std::array<Vertex, 4>& quad,
+                        const std::array<Vec2, 4>& fractions, int firstQuad) {
+  const int lastQuad = static_cast<int>(vertices.size() / 4) - 1;
+  if (lastQuad < firstQuad || !paint.effects.IsPlain() || !IsUpright(quad) || !IsUprightPicture(fractions)) return;
+  const Color32 light = quad[0].light, dark = quad[0].dark;
+  if (light.a != 255) return;
+  for (const Vertex& corner : quad) {
+    if (corner.light != light || corner.dark != dark) return;
+  }
+  // A painted cover must give the very bytes that the quad's shader would: it does where one of the picture and the
+  // tint is white, as the other then passes through unchanged.
+  constexpr Color32 kWhite{255, 255, 255, 255};
+  const bool canPaint =
+      !region.solid.IsEmpty() && dark == Color32{0, 0, 0, 255} && (light == kWhite || region.solidColour == kWhite);
+  // What the quad shows of the picture may be only a part of it, as a slice is. Where a part reaches an edge of what
+  // the quad shows, it takes that edge's very value, so that it covers no pixel beyond the quad.
+  const Vec2 low = glm::min(glm::min(fractions[0], fractions[1]), glm::min(fractions[2], fractions[3]));
+  const Vec2 high = glm::max(glm::max(fractions[0], fractions[1]), glm::max(fractions[2], fractions[3]));
+  const auto within = [&](const Rect& rect) { return std::pair{glm::max(rect.min, low), glm::min(rect.Max(), high)}; };
+  const auto areaOf = [](const std::pair<Vec2, Vec2>& part) {
+    const Vec2 size = part.second - part.first;
+    return size.x > 0.f && size.y > 0.f ? size.x * size.y : 0.f;
+  };
+  const auto solid = within(region.solid), opaque = within(region.opaque);
+  const bool paints = canPaint && areaOf(solid) > 0.f && areaOf(solid) * 2.f >= areaOf(opaque);
+  const auto [partMin, partMax] = paints || areaOf(solid) >= areaOf(opaque) ? solid : opaque;
+  if (!(areaOf({partMin, partMax}) > 0.f)) return;
+
+  const auto x = [&](float at) {
+    return Along(at, fractions[0].x, fractions[3].x, quad[0].position.x, quad[3].position.x);
+  };
+  const auto y = [&](float at) {
+    return Along(at, fractions[0].y, fractions[1].y, quad[0].position.y, quad[1].position.y);
+  };
+  const PixelRect& clip = clips.back();
+  const Vec2 min =
+      glm::max(glm::min(Vec2(x(partMin.x), y(partMin.y)), Vec2(x(partMax.x), y(partMax.y))), Vec2(clip.x, clip.y));
+  const Vec2 max = glm::min(glm::max(Vec2(x(partMin.x), y(partMin.y)), Vec2(x(partMax.x), y(partMax.y))),
+                            Vec2(clip.x + clip.width, clip.y + clip.height));
+  // A corner that is not a number fails this too.
+  if (!((max.x - min.x) * (max.y - min.y) >= kLeastCoverArea) || max.x <= min.x) return;
+  covers.push_back({min, max, paints ? 2 + 2 * lastQuad : 1 + 2 * firstQuad, region.texture,
+                    region.solidColour == kWhite ? light : region.solidColour, paints});
 }
 
 void DrawList::Append(TextureId texture, const std::array<Vertex, 4>& quad, bool isOpaque) {

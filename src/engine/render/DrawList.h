@@ -38,6 +38,19 @@ class DrawList {
     bool usesDark = false;  // without it a cheaper shader will do
   };
 
+  // A part of a quad through which nothing behind it shows, upright, in whole pixels of the target within the quad's
+  // clip. Each quad is drawn at a depth: 2 + 2 x its index in the list. A cover is drawn before the quads, nearest
+  // first, at a depth that hides what lies behind it from them: a painted one is filled with the colour that its quad
+  // would give each of its pixels, and is drawn at its quad's depth, so that the quad itself is not drawn there
+  // again; one that is not painted is drawn just behind its quad, which then fills it.
+  struct Cover {
+    Vec2 min, max;
+    int depth = 0;
+    TextureId texture = 0;  // its quad's
+    Color32 colour;
+    bool isPainted = false;
+  };
+
   // Empties the list for a target of this size. `time` (seconds) moves the shine and the wobble.
   void Begin(int width, int height, float time = 0.f);
 
@@ -60,6 +73,7 @@ class DrawList {
   // Four to a quad, which is the triangles 0 1 2 and 0 2 3.
   std::span<const Vertex> Vertices() const { return vertices; }
   std::span<const Batch> Batches() const { return batches; }
+  std::span<const Cover> Covers() const { return covers; }
 
  private:
   Vertex Painted(const Color& color) const;
@@ -68,11 +82,15 @@ class DrawList {
                    const std::array<Vec2, 4>& fractions);
   bool CanLeaveCellsOut(const std::array<Vertex, 4>& quad, const std::array<Vec2, 4>& fractions) const;
   void Append(TextureId texture, const std::array<Vertex, 4>& quad, bool isOpaque);
+  // After a quad's parts, from `firstQuad` on, are appended: the part of it that hides most, if any.
+  void AddCover(const TextureRegion& region, const std::array<Vertex, 4>& quad, const std::array<Vec2, 4>& fractions,
+                int firstQuad);
   // Folds away the quads that lie wholly behind an opaque one, so that no pixel is filled twice for them.
   void HideWhatIsBehind(const std::array<Vertex, 4>& quad);
 
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
+  std::vector<Cover> covers;
   std::vector<PixelRect> clips{PixelRect{}};  // the first is the whole target
   Paint paint;
   float time = 0.f;

@@ -22,6 +22,15 @@
 namespace lf {
 namespace {
 
+// Each quad is drawn at a depth of its own that grows with its place in the list, so that the covers drawn before the
+// quads can hide what lies behind them (see DrawList::Cover). A depth is a whole number; this spaces them four steps
+// of a 24-bit depth buffer apart, which every rounding of the driver keeps in order.
+constexpr const char* kDepthOf = R"(
+float DepthOf(float depth) { return depth * 4.76837158203125e-7 - 1.0; }
+)";
+// Depths run to 2 + 2 x the last quad's index, and stay within the depth buffer's range up to this many quads.
+constexpr int kMostCoveredQuads = 1 << 20;
+
 constexpr const char* kVertexShader = R"(
 uniform vec2 targetSize;
 layout(location = 0) in vec2 position;
@@ -37,8 +46,25 @@ void main() {
   page = uvAndPage.z;
   light = vertexLight;
   dark = vertexDark;
-  gl_Position = vec4(position / targetSize * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(position / targetSize * 2.0 - 1.0, DepthOf(float(gl_VertexID / 4) * 2.0 + 2.0), 1.0);
 })";
+
+constexpr const char* kCoverVertexShader = R"(
+uniform vec2 targetSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in float depth;
+layout(location = 2) in vec4 colour;
+flat out vec4 paint;
+void main() {
+  paint = colour;
+  gl_Position = vec4(position / targetSize * 2.0 - 1.0, DepthOf(depth), 1.0);
+})";
+
+constexpr const char* kCoverFragmentShader = R"(
+precision highp float;
+flat in vec4 paint;
+out vec4 result;
+void main() { result = paint; })";
 
 constexpr const char* kFragmentShader = R"(
 precision highp float;
@@ -85,7 +111,7 @@ void main() {
 
 void Attach(GLuint program, GLenum stage, const char* defines, const char* source) {
   const GLuint shader = glCreateShader(stage);
-  const char* parts[] = {"#version 300 es\n", defines, source};
+  const char* parts[] = {"#version 300 es\n", defines, stage == GL_VERTEX_SHADER ? kDepthOf : "", source};
   glShaderSource(shader, std::size(parts), parts, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
@@ -93,9 +119,11 @@ void Attach(GLuint program, GLenum stage, const char* defines, const char* sourc
 }
 
 struct Program {
-  explicit Program(const char* defines) : id(glCreateProgram()) {
-    Attach(id, GL_VERTEX_SHADER, defines, kVertexShader);
-    Attach(id, GL_FRAGMENT_SHADER, defines, kFragmentShader);
+  explicit Program(const char* defines, const char* vertexShader = kVertexShader,
+                   const char* fragmentShader = kFragmentShader)
+      : id(glCreateProgram()) {
+    Attach(id, GL_VERTEX_SHADER, defines, vertexShader);
+    Attach(id, GL_FRAGMENT_SHADER, defines, fragmentShader);
     glLinkProgram(id);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &isLinked);
@@ -130,6 +158,13 @@ struct Drawn {
   Color clear;
   float time = 0.f;
   uint64_t changesSeen = 0;  // pages changed after this count are news to the target
+};
+
+// A corner of a cover as the graphics card gets it.
+struct CoverVertex {
+  Vec2 position;
+  float depth;
+  Color32 colour;
 };
 
 // A quad of a draw list with what its draw call adds to it.
@@ -289,12 +324,19 @@ class GlRenderer final : public Renderer {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
+    glGenVertexArrays(1, &coverArray);
+    glGenBuffers(1, &coverBuffer);
     DescribeVertices();
+    glClearDepthf(0.f);
+    glDepthFunc(GL_GREATER);
   }
 
   ~GlRenderer() override {
     prepared.reset();
     for (const auto& [id, texture] : textures) glDeleteTextures(1, &texture.name);
+    glDeleteRenderbuffers(1, &depthBuffer);
+    glDeleteBuffers(1, &coverBuffer);
+    glDeleteVertexArrays(1, &coverArray);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
@@ -415,11 +457,12 @@ class GlRenderer final : public Renderer {
       // The whole window is cleared first, which costs a driver far less than a clear within a scissor.
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       glDisable(GL_SCISSOR_TEST);
-      Clear(clear);
+      const bool covers = CanCover(list) && WindowHasDepth();
+      Clear(clear, covers);
       ClearAround(area, window);
       const PixelRect whole{0, 0, area.width, area.height};
       // What shows the canvas is left out, as it is where the frame goes through the canvas.
-      DrawParts(list, std::nullopt, std::span(&whole, 1), area, canvasId);
+      DrawParts(list, std::nullopt, std::span(&whole, 1), area, canvasId, covers ? Depth::Cleared : Depth::None);
       // The canvas keeps what it showed, and what it was drawn with, for a later frame.
       shownCanvas = 0;
     }
@@ -465,7 +508,10 @@ class GlRenderer final : public Renderer {
     GlTexture& target = textures.at(targetId);
     Target(target, 0);
     if (!changed.Parts().empty() && (clear || !list.Batches().empty())) {
-      DrawParts(list, clear, changed.Parts(), {0, 0, target.width, target.height}, targetId);
+      const bool covers = CanCover(list) && AttachDepth(target.width, target.height);
+      DrawParts(list, clear, changed.Parts(), {0, 0, target.width, target.height}, targetId,
+                covers ? Depth::ToClear : Depth::None);
+      if (covers) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
       target.changedAt[0] = ++changes;
     } else {
       glViewport(0, 0, target.width, target.height);
@@ -501,25 +547,38 @@ class GlRenderer final : public Renderer {
     record.changesSeen = changes;
   }
 
+  // How the bound framebuffer's depth is used: not at all, or for the list's covers, cleared with each part or already
+  // cleared.
+  enum class Depth { None, ToClear, Cleared };
+
   // Into the bound framebuffer, whose `area` the list fills: clears `parts` of the list, unless `clear` is none, and
   // draws into them. What shows `targetId`, the texture drawn into (or that the frame would be drawn into), is left
   // out: it cannot be read meanwhile.
   void DrawParts(const DrawList& list, std::optional<Color> clear, std::span<const PixelRect> parts,
-                 const PixelRect& area, TextureId targetId) {
+                 const PixelRect& area, TextureId targetId, Depth depth) {
     glViewport(area.x, area.y, area.width, area.height);
     if (!list.Batches().empty()) UploadQuads(list.Vertices());
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const size_t hidingOnly = depth == Depth::None ? 0 : UploadCovers(list, targetId);
+    const bool hasCovers = depth != Depth::None && !coverVertices.empty();
     glEnable(GL_SCISSOR_TEST);
     for (const PixelRect& part : parts) {
-      if (clear) {
+      const bool clearsDepth = hasCovers && depth == Depth::ToClear;
+      if (clear || clearsDepth) {
         // A whole target is cleared without the scissor, which a driver does at far less cost.
         const bool isWhole = area.x == 0 && area.y == 0 && part == PixelRect{0, 0, area.width, area.height};
         if (isWhole) glDisable(GL_SCISSOR_TEST);
         Scissor(part, area);
-        Clear(*clear);
+        if (clear) {
+          Clear(*clear, clearsDepth);
+        } else {
+          glDepthMask(GL_TRUE);
+          glClear(GL_DEPTH_BUFFER_BIT);
+        }
         glEnable(GL_SCISSOR_TEST);
       }
+      if (hasCovers) DrawCovers(list, part, area, hidingOnly);
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       for (const DrawList::Batch& batch : list.Batches()) {
         // A texture cannot be read while it is drawn into, as when a refracting thing is in the view that it
         // refracts.
@@ -528,8 +587,91 @@ class GlRenderer final : public Renderer {
           DrawBatch(list, batch, shown, area);
         }
       }
+      glDisable(GL_DEPTH_TEST);
     }
     glDisable(GL_SCISSOR_TEST);
+  }
+
+  // Whether the list has covers that the depth buffer can keep apart.
+  static bool CanCover(const DrawList& list) {
+    return !list.Covers().empty() && list.Vertices().size() / 4 <= static_cast<size_t>(kMostCoveredQuads);
+  }
+
+  bool WindowHasDepth() {
+    if (windowDepthBits < 0) {
+      GLint bits = 0;
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+      windowDepthBits = glGetError() == GL_NO_ERROR ? bits : 0;
+    }
+    return windowDepthBits >= 24;
+  }
+
+  // Gives the bound framebuffer a depth buffer at least as large as its target; false where the driver has none.
+  bool AttachDepth(int width, int height) {
+    if (width > depthWidth || height > depthHeight) {
+      if (!depthBuffer) glGenRenderbuffers(1, &depthBuffer);
+      glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+      depthWidth = std::max(width, depthWidth), depthHeight = std::max(height, depthHeight);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, depthWidth, depthHeight);
+      if (glGetError() != GL_NO_ERROR) {
+        glDeleteRenderbuffers(1, &depthBuffer);
+        depthBuffer = 0, depthWidth = INT32_MAX, depthHeight = INT32_MAX;
+      }
+    }
+    if (!depthBuffer) return false;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return true;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    return false;
+  }
+
+  // Uploads the list's covers that are drawn into this target: those that only hide first, then the painted ones,
+  // nearest first, so that a pixel is painted once. Gives the count of those that only hide.
+  size_t UploadCovers(const DrawList& list, TextureId targetId) {
+    coverVertices.clear();
+    const auto add = [this](const DrawList::Cover& cover) {
+      const float depth = static_cast<float>(cover.depth);
+      for (const Vec2& corner : {cover.min, Vec2{cover.min.x, cover.max.y}, cover.max, Vec2{cover.max.x, cover.min.y}})
+        coverVertices.push_back({corner, depth, cover.colour});
+    };
+    const std::span<const DrawList::Cover> covers = list.Covers();
+    for (const DrawList::Cover& cover : covers) {
+      if (!cover.isPainted && cover.texture != targetId) add(cover);
+    }
+    const size_t hidingOnly = coverVertices.size() / 4;
+    for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover) {
+      if (cover->isPainted && cover->texture != targetId) add(*cover);
+    }
+    if (coverVertices.empty()) return 0;
+    glBindVertexArray(coverArray);
+    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer);
+    glBufferData(GL_ARRAY_BUFFER, coverVertices.size() * sizeof(CoverVertex), coverVertices.data(), GL_STREAM_DRAW);
+    EnsureIndices(coverVertices.size());
+    glBindVertexArray(vertexArray);
+    return hidingOnly;
+  }
+
+  // Draws the covers into `part` and leaves the depth test on for the quads.
+  void DrawCovers(const DrawList& list, const PixelRect& part, const PixelRect& area, size_t hidingOnly) {
+    constexpr int kIndicesPerQuad = 6;
+    Scissor(part, area);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glUseProgram(covering.id);
+    glUniform2f(covering.Uniform("targetSize"), list.Size().x, list.Size().y);
+    glBindVertexArray(coverArray);
+    if (hidingOnly > 0) {
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(hidingOnly * kIndicesPerQuad), GL_UNSIGNED_INT, nullptr);
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    if (const size_t painted = coverVertices.size() / 4 - hidingOnly; painted > 0) {
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(painted * kIndicesPerQuad), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(hidingOnly * kIndicesPerQuad * sizeof(GLuint)));
+    }
+    glBindVertexArray(vertexArray);
+    glDepthMask(GL_FALSE);
   }
 
   // A part of the list, whose (0, 0) lies at the area's corner.
@@ -670,9 +812,11 @@ class GlRenderer final : public Renderer {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, mode);
   }
 
-  static void Clear(const Color& color) {
+  // With `depth`, the depth buffer too, to lie behind every quad.
+  static void Clear(const Color& color, bool depth = false) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (depth) glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
   }
 
   void DescribeVertices() const {
@@ -688,6 +832,18 @@ class GlRenderer final : public Renderer {
     describe(1, 3, GL_FLOAT, offsetof(Vertex, uv));
     describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, light));
     describe(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, dark));
+    glBindVertexArray(coverArray);
+    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    const auto describeCover = [](GLuint location, GLint count, GLenum type, size_t offset) {
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(CoverVertex),
+                            reinterpret_cast<const void*>(offset));
+    };
+    describeCover(0, 2, GL_FLOAT, offsetof(CoverVertex, position));
+    describeCover(1, 1, GL_FLOAT, offsetof(CoverVertex, depth));
+    describeCover(2, 4, GL_UNSIGNED_BYTE, offsetof(CoverVertex, colour));
+    glBindVertexArray(vertexArray);
   }
 
   void Bind(TextureId id) const {
@@ -704,9 +860,13 @@ class GlRenderer final : public Renderer {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-    if (vertices.size() <= indexedVertices) return;
+    EnsureIndices(vertices.size());
+  }
 
-    indexedVertices = vertices.size() * 2;
+  // The index buffer, which the quads and the covers share, reaches at least so many vertices.
+  void EnsureIndices(size_t vertexCount) {
+    if (vertexCount <= indexedVertices) return;
+    indexedVertices = vertexCount * 2;
     std::vector<GLuint> indices;
     for (GLuint first = 0; first < indexedVertices; first += 4) {
       indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -745,7 +905,12 @@ class GlRenderer final : public Renderer {
   Program plain{""};
   Program withDark{"#define DARK\n"};
   Program withEffects{"#define DARK\n#define EFFECTS\n"};
+  Program covering{"", kCoverVertexShader, kCoverFragmentShader};
   GLuint framebuffer = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+  GLuint coverArray = 0, coverBuffer = 0, depthBuffer = 0;
+  int depthWidth = 0, depthHeight = 0;
+  int windowDepthBits = -1;  // not yet asked
+  std::vector<CoverVertex> coverVertices;
   size_t indexedVertices = 0;
   std::unordered_map<TextureId, GlTexture> textures;
   TextureId lastId = 0;

@@ -16,6 +16,10 @@ TextureRegion TextureRegion::Part(const Rect& fractions) const {
     part.opaque = {(kept.min - fractions.min) / fractions.size, kept.size / fractions.size};
   }
   if (shownCells != ~uint64_t{0} && !fractions.IsEmpty()) part.shownCells = CellsWithin(fractions);
+  if (const Rect same = solid.Intersection(fractions); !same.IsEmpty() && !fractions.IsEmpty()) {
+    part.solid = {(same.min - fractions.min) / fractions.size, same.size / fractions.size};
+    part.solidColour = solidColour;
+  }
   return part;
 }
 

@@ -28,6 +28,10 @@ struct TextureRegion {
   // the lower left: a cell without its bit, and a pixel around it, is wholly transparent. All unless said.
   static constexpr int kCellRows = 8;
   uint64_t shownCells = ~uint64_t{0};
+  // Fractions of the region where the smooth filter gives `solidColour` (premultiplied) and nothing else, opaque; none
+  // unless said. Such a part can be filled with its colour instead of being looked up pixel by pixel.
+  Rect solid;
+  Color32 solidColour;
 
   // `fraction` runs from (0, 0) to (1, 1) over the region.
   Vec2 UvAt(Vec2 fraction) const { return uvMin + (uvMax - uvMin) * fraction; }
