@@ -46,12 +46,14 @@ class VideoSystem {
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-SDL_Window* CreateGlWindow(bool isOnScreen) {
+// The renderer keeps what an opaque picture hides from being drawn behind it with the depth buffer.
+constexpr int kDepthBits = 24;
+
+SDL_Window* CreateGlWindow(bool isOnScreen, int depthBits) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  // The renderer keeps what an opaque picture hides from being drawn behind it with the depth buffer.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   if (!isOnScreen) return SDL_CreateWindow(kTitle, 0, 0, kMinWidth, kMinHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
 
@@ -107,8 +109,14 @@ class HangUpAsQuit {
 
 struct Window::Native {
   explicit Native(bool isOnScreen) : video(isOnScreen), hangUp(isOnScreen) {
-    window.reset(CreateGlWindow(isOnScreen));
+    window.reset(CreateGlWindow(isOnScreen, kDepthBits));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    // Without a depth buffer the game draws all the same, only what is hidden too.
+    if (!context) {
+      context.reset();
+      window.reset(CreateGlWindow(isOnScreen, 0));
+      if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    }
     if (!context) Fail("The game needs OpenGL ES 3, which the graphics driver does not offer");
   }
 

@@ -21,14 +21,21 @@ constexpr int kLeastSolidSide = 4;
 void FindSolidPart(PreparedPicture& prepared, int padding) {
   const Bitmap& padded = prepared.padded;
   const int width = padded.Width() - 2 * padding, height = padded.Height() - 2 * padding;
-  const auto isSolid = [&](int x, int y) {
+  // For each row of the picture, padding included, whether a pixel is opaque and the same as those on either side.
+  std::vector<uint8_t> levelRows[3];
+  const auto level = [&](int row, std::vector<uint8_t>& flags) {
+    flags.assign(static_cast<size_t>(width), 0);
+    const Color32* line = &padded.At(padding - 1, row + padding);
+    for (int x = 0; x < width; ++x)
+      flags[x] = line[x + 1].a == 255 && line[x] == line[x + 1] && line[x + 2] == line[x + 1];
+  };
+  level(-1, levelRows[0]);
+  level(0, levelRows[1]);
+  const auto isSolid = [&](int x, int y, const std::vector<uint8_t>& below, const std::vector<uint8_t>& at,
+                           const std::vector<uint8_t>& above) {
+    if (!at[x] || !below[x] || !above[x]) return false;
     const Color32& centre = padded.At(x + padding, y + padding);
-    if (centre.a != 255) return false;
-    for (int row = y - 1; row <= y + 1; ++row) {
-      const Color32* line = &padded.At(x + padding - 1, row + padding);
-      if (line[0] != centre || line[1] != centre || line[2] != centre) return false;
-    }
-    return true;
+    return padded.At(x + padding, y + padding - 1) == centre && padded.At(x + padding, y + padding + 1) == centre;
   };
   // Row by row, how many solid pixels stand in each column up to this row; the largest rectangle under that outline
   // is found with a stack of rising heights.
@@ -37,7 +44,12 @@ void FindSolidPart(PreparedPicture& prepared, int padding) {
   int64_t bestArea = 0;
   int bestLeft = 0, bestRight = 0, bestBottom = 0, bestTop = 0;
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) heights[x] = isSolid(x, y) ? heights[x] + 1 : 0;
+    // Row r is kept at (r + 1) % 3.
+    const std::vector<uint8_t>& below = levelRows[y % 3];
+    const std::vector<uint8_t>& at = levelRows[(y + 1) % 3];
+    std::vector<uint8_t>& above = levelRows[(y + 2) % 3];
+    level(y + 1, above);
+    for (int x = 0; x < width; ++x) heights[x] = isSolid(x, y, below, at, above) ? heights[x] + 1 : 0;
     rising.clear();
     for (int x = 0; x <= width; ++x) {
       while (!rising.empty() && heights[rising.back()] >= heights[x]) {

@@ -223,7 +223,10 @@ bool DrawList::CanLeaveCellsOut(const std::array<Vertex, 4>& quad, const std::ar
 void DrawList::AddCover(const TextureRegion& region, const std::array<Vertex, 4>& quad,
                         const std::array<Vec2, 4>& fractions, int firstQuad) {
   const int lastQuad = static_cast<int>(vertices.size() / 4) - 1;
-  if (lastQuad < firstQuad || !paint.effects.IsPlain() || !IsUpright(quad) || !IsUprightPicture(fractions)) return;
+  // Upright to the bit: a cover's edges are its quad's, and a quad a hair askew fills a column only in part.
+  const bool isUpright = quad[0].position.x == quad[1].position.x && quad[2].position.x == quad[3].position.x &&
+                         quad[0].position.y == quad[3].position.y && quad[1].position.y == quad[2].position.y;
+  if (lastQuad < firstQuad || !paint.effects.IsPlain() || !isUpright || !IsUprightPicture(fractions)) return;
   const Color32 light = quad[0].light, dark = quad[0].dark;
   if (light.a != 255) return;
   for (const Vertex& corner : quad) {

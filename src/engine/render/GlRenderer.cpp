@@ -24,9 +24,10 @@ namespace {
 
 // Each quad is drawn at a depth of its own that grows with its place in the list, so that the covers drawn before the
 // quads can hide what lies behind them (see DrawList::Cover). A depth is a whole number; this spaces them four steps
-// of a 24-bit depth buffer apart, which every rounding of the driver keeps in order.
+// of a 24-bit depth buffer apart, which every rounding of the driver keeps in order. Past the middle of the range, as
+// only a list too long for covers reaches, they all share it rather than fall beyond it.
 constexpr const char* kDepthOf = R"(
-float DepthOf(float depth) { return depth * 4.76837158203125e-7 - 1.0; }
+float DepthOf(float depth) { return min(depth * 4.76837158203125e-7 - 1.0, 0.0); }
 )";
 // Depths run to 2 + 2 x the last quad's index, and stay within the depth buffer's range up to this many quads.
 constexpr int kMostCoveredQuads = 1 << 20;
@@ -597,8 +598,15 @@ class GlRenderer final : public Renderer {
     return !list.Covers().empty() && list.Vertices().size() / 4 <= static_cast<size_t>(kMostCoveredQuads);
   }
 
+  // What glGetError says of the calls after this, and not of any before.
+  static void ForgetErrors() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+  }
+
   bool WindowHasDepth() {
     if (windowDepthBits < 0) {
+      ForgetErrors();
       GLint bits = 0;
       glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
       windowDepthBits = glGetError() == GL_NO_ERROR ? bits : 0;
@@ -610,6 +618,7 @@ class GlRenderer final : public Renderer {
   bool AttachDepth(int width, int height) {
     if (width > depthWidth || height > depthHeight) {
       if (!depthBuffer) glGenRenderbuffers(1, &depthBuffer);
+      ForgetErrors();
       glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
       depthWidth = std::max(width, depthWidth), depthHeight = std::max(height, depthHeight);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, depthWidth, depthHeight);

@@ -19,7 +19,8 @@ std::unique_ptr<Window> OpenWindow(Drawing drawing) {
 // with its first picture: that took the first frames of a window 50 to 100 ms each. Both happen here, before the first
 // frame, instead: a frame that is drawn straight into the window, and one that is copied to it. A frame is copied the
 // same way whether it is scaled or not, so one copy is enough. The copied one also has a shining picture and a tinted
-// one, whose costlier ways of drawing home's first frame would otherwise make (4 ms of it).
+// one, whose costlier ways of drawing home's first frame would otherwise make (4 ms of it); then both again with an
+// opaque one, whose cover has them drawn with the depth buffer.
 void PrepareFirstFrames(Atlas& atlas, Renderer& renderer, const Window& window) {
   const TextureRegion& white = atlas.White();
   const PixelRect area = window.GameArea();
@@ -35,6 +36,10 @@ void PrepareFirstFrames(Atlas& atlas, Renderer& renderer, const Window& window) 
   list.SetPaint({.effects = {.shine = 1.f}});
   list.AddQuad(white, corner, Color::Black().WithAlpha(0.5f));
   list.SetPaint({});
+  renderer.Draw(list, shown, Color::Black());
+  // The same again with an opaque one, whose cover has every picture drawn with the depth buffer.
+  list.AddQuad(white, CornersOf({{0.f, 0.f}, {24.f, 24.f}}), Color::Black());
+  renderer.Show(list, Color::Black(), shown, area, window.Bounds());
   renderer.Draw(list, shown, Color::Black());
   renderer.Present(shown, area, window.Bounds());
   renderer.DestroyTexture(shown);

@@ -151,6 +151,10 @@ TEST(Covers, AQuadCoversWhatItsPictureFillsForCertainWithinItsClip) {
        [](DrawList& list) {
          list.AddQuad(Solid(kOrange), {Vec2{200.f, 0.f}, Vec2{0.f, 200.f}, Vec2{200.f, 400.f}, Vec2{400.f, 200.f}});
        }},
+      {"a hair askew",
+       [](DrawList& list) {
+         list.AddQuad(Solid(kOrange), {Vec2{0.f, 0.f}, Vec2{0.005f, 200.f}, Vec2{200.f, 200.f}, Vec2{200.f, 0.f}});
+       }},
       {"too small to gain",
        [](DrawList& list) {
          list.AddQuad(Solid(kOrange), CornersOf({{0.f, 0.f}, {30.f, 30.f}}));
@@ -209,6 +213,9 @@ class CoverDrawingTest : public DrawingTest {
     list.AddQuad(plain(gradient), CornersOf({{-3.5f, 2.25f}, {90.f, 70.f}}));
     list.AddQuad(plain(panel), CornersOf({{20.3f + shift, 10.7f}, {47.f, 33.5f}}), {0.7f, 1.f, 0.5f, 1.f});
     list.AddQuad(plain(white), CornersOf({{50.2f, 40.1f}, {60.f, 45.f}}), {0.2f, 0.6f, 0.3f, 1.f});
+    // A hair askew: its left edge crosses a column of pixel centres.
+    list.AddQuad(plain(white), {Vec2{10.496f, 10.f}, Vec2{10.504f, 60.f}, Vec2{60.f, 60.f}, Vec2{60.f, 10.f}},
+                 {1.f, 0.f, 0.f, 1.f});
     list.AddQuad(plain(disc), CornersOf({{5.3f, 8.6f}, {68.f, 68.f}}));
     const std::array<ShapePoint, 4> mirrored{
         ShapePoint{{110.4f, 5.f}, {0.f, 0.f}}, ShapePoint{{110.4f, 61.f}, {0.f, 1.f}},
