@@ -29,6 +29,9 @@ for task in /proc/$game_pid/task/*; do
   [[ $name == llvmpipe-* ]] || continue
   held+=("$(taskset -pc "${task##*/}" | sed 's/.*: //')")
 done
+# Ended before its display goes, as a hang-up ends it: a display that goes first can take a game still starting with it.
+kill -HUP $game_pid
+wait $game_pid
 if ((${#held[@]} == 0)); then
   echo "The graphics driver draws on no threads of its own: nothing to spread"
   exit 0
