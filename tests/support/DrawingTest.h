@@ -14,6 +14,15 @@ inline void PrintTo(const Color32& pixel, std::ostream* out) {
   *out << Format("#{:02x}{:02x}{:02x}{:02x}", pixel.r, pixel.g, pixel.b, pixel.a);
 }
 
+// How many pixels of two pictures of one size differ.
+inline int DifferingPixels(const Bitmap& a, const Bitmap& b) {
+  int differing = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) differing += a.At(x, y) != b.At(x, y);
+  }
+  return differing;
+}
+
 // Allows for the rounding of another graphics driver.
 MATCHER_P(LooksLike, hex, "") {
   const Color32 wanted = Color32::From(Color::FromHex(hex).value());

@@ -828,30 +828,27 @@ class GlRenderer final : public Renderer {
     glClear(GL_COLOR_BUFFER_BIT | (depth ? GL_DEPTH_BUFFER_BIT : 0));
   }
 
+  // An attribute of a vertex `stride` bytes long; bytes are read as fractions of 255.
+  static void Describe(GLuint location, GLint count, GLenum type, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+  }
+
   void DescribeVertices() const {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    const auto describe = [](GLuint location, GLint count, GLenum type, size_t offset) {
-      glEnableVertexAttribArray(location);
-      glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                            reinterpret_cast<const void*>(offset));
-    };
-    describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    describe(1, 3, GL_FLOAT, offsetof(Vertex, uv));
-    describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, light));
-    describe(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, dark));
+    Describe(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Describe(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    Describe(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, light));
+    Describe(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, dark));
     glBindVertexArray(coverArray);
     glBindBuffer(GL_ARRAY_BUFFER, coverBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    const auto describeCover = [](GLuint location, GLint count, GLenum type, size_t offset) {
-      glEnableVertexAttribArray(location);
-      glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(CoverVertex),
-                            reinterpret_cast<const void*>(offset));
-    };
-    describeCover(0, 2, GL_FLOAT, offsetof(CoverVertex, position));
-    describeCover(1, 1, GL_FLOAT, offsetof(CoverVertex, depth));
-    describeCover(2, 4, GL_UNSIGNED_BYTE, offsetof(CoverVertex, colour));
+    Describe(0, 2, GL_FLOAT, sizeof(CoverVertex), offsetof(CoverVertex, position));
+    Describe(1, 1, GL_FLOAT, sizeof(CoverVertex), offsetof(CoverVertex, depth));
+    Describe(2, 4, GL_UNSIGNED_BYTE, sizeof(CoverVertex), offsetof(CoverVertex, colour));
     glBindVertexArray(vertexArray);
   }
 

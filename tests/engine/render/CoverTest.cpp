@@ -242,14 +242,6 @@ class CoverDrawingTest : public DrawingTest {
     return pixels;
   }
 
-  static int Differing(const Bitmap& a, const Bitmap& b) {
-    int differing = 0;
-    for (int y = 0; y < a.Height(); ++y) {
-      for (int x = 0; x < a.Width(); ++x) differing += a.At(x, y) != b.At(x, y);
-    }
-    return differing;
-  }
-
   static constexpr Color kDusk{0.1f, 0.1f, 0.3f, 1.f};
   Renderer& renderer = *Graphics::Get().GetRenderer();
   TextureRegion disc, gradient, panel, white;
@@ -264,7 +256,7 @@ TEST_F(CoverDrawingTest, AFrameIsTheSameByteForByteWithCoversAsWithout) {
   ASSERT_GE(painted, 3);
   ASSERT_GE(covered.Covers().size() - painted, 3u) << "some only hide";
   const Bitmap wanted = Drawn(bare);
-  EXPECT_EQ(Differing(Drawn(covered), wanted), 0);
+  EXPECT_EQ(DifferingPixels(Drawn(covered), wanted), 0);
 
   // Drawn again only where something moved.
   const TextureId target = renderer.CreateTexture(kWidth, kHeight, 1);
@@ -272,7 +264,7 @@ TEST_F(CoverDrawingTest, AFrameIsTheSameByteForByteWithCoversAsWithout) {
   DrawList moved, movedBare;
   Scene(moved, true, 3.25f);
   Scene(movedBare, false, 3.25f);
-  EXPECT_EQ(Differing(Drawn(moved, target), Drawn(movedBare)), 0);
+  EXPECT_EQ(DifferingPixels(Drawn(moved, target), Drawn(movedBare)), 0);
   renderer.DestroyTexture(target);
 
   // Straight into the window, whose depth buffer keeps them apart there.
@@ -285,7 +277,7 @@ TEST_F(CoverDrawingTest, AFrameIsTheSameByteForByteWithCoversAsWithout) {
   Bitmap window(kWidth, kHeight);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, window.Data());
-  EXPECT_EQ(Differing(window, wanted), 0);
+  EXPECT_EQ(DifferingPixels(window, wanted), 0);
   renderer.DestroyTexture(canvas);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "support/DrawingTest.h"
 #include "support/EngineTest.h"
 
 namespace lf {
@@ -26,15 +27,6 @@ class PresentTest : public EngineTest {
     renderer.Download(id, pixels);
     return pixels;
   }
-
-  // How many pixels of two pictures of one size differ.
-  static int Differing(const Bitmap& a, const Bitmap& b) {
-    int differing = 0;
-    for (int y = 0; y < a.Height(); ++y) {
-      for (int x = 0; x < a.Width(); ++x) differing += a.At(x, y) != b.At(x, y);
-    }
-    return differing;
-  }
 };
 
 // The window shows a frame pixel for pixel at its own size, as large as the window, filtered when it is scaled, and
@@ -56,7 +48,7 @@ TEST_F(PresentTest, TheWindowShowsTheFrameAsItWasDrawn) {
   const TextureId wholeId = made(whole);
   renderer.Present(wholeId, {0, 0, whole.Width(), whole.Height()}, kWindow);
   const Bitmap same = ReadWindow(whole.Width(), whole.Height());
-  EXPECT_EQ(Differing(same, whole), 0);
+  EXPECT_EQ(DifferingPixels(same, whole), 0);
   renderer.DestroyTexture(wholeId);
 
   Bitmap small(4, 2);
@@ -116,7 +108,7 @@ TEST_F(PresentTest, AFrameIsTheSameStraightInTheWindowAsCopiedFromItsCanvas) {
     return pixels;
   };
   const auto expectShown = [&](const Bitmap& wanted, const char* how) {
-    EXPECT_EQ(Differing(ReadWindow(kArea.width, kArea.height, kArea.x, kArea.y), wanted), 0) << how;
+    EXPECT_EQ(DifferingPixels(ReadWindow(kArea.width, kArea.height, kArea.x, kArea.y), wanted), 0) << how;
     const Bitmap window = ReadWindow(kWindow.width, kWindow.height);
     for (const auto& [x, y] : {std::pair{0, 0}, {9, 150}, {170, 150}, {90, 19}, {90, 300}, {179, 319}}) {
       EXPECT_EQ(window.At(x, y), (Color32{0, 0, 0, 255})) << how << " at " << x << ", " << y;
@@ -149,14 +141,14 @@ TEST_F(PresentTest, AFrameIsTheSameStraightInTheWindowAsCopiedFromItsCanvas) {
     renderer.Show(*list, background, canvas, kArea, kWindow);
     const Bitmap alone = drawnAlone(*list);
     expectShown(alone, how);
-    EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), alone), 0) << how;
+    EXPECT_EQ(DifferingPixels(Read(renderer, canvas, kArea.width, kArea.height), alone), 0) << how;
   }
 
   // All of it changed: straight into the window again, and the canvas keeps the frame before.
   spoilWindow();
   renderer.Show(third, background, canvas, kArea, kWindow);
   expectShown(drawnAlone(third), "all changed, straight");
-  EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), firstAlone), 0);
+  EXPECT_EQ(DifferingPixels(Read(renderer, canvas, kArea.width, kArea.height), firstAlone), 0);
 
   // A frame of nothing but its background costs less drawn whole than copied, still or not.
   DrawList empty;
@@ -165,7 +157,7 @@ TEST_F(PresentTest, AFrameIsTheSameStraightInTheWindowAsCopiedFromItsCanvas) {
     spoilWindow();
     renderer.Show(empty, background, canvas, kArea, kWindow);
     expectShown(drawnAlone(empty), how);
-    EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), firstAlone), 0) << how;
+    EXPECT_EQ(DifferingPixels(Read(renderer, canvas, kArea.width, kArea.height), firstAlone), 0) << how;
   }
 
   // Back through the canvas after frames that went straight: it still holds the frame before them, so it is drawn
@@ -180,7 +172,7 @@ TEST_F(PresentTest, AFrameIsTheSameStraightInTheWindowAsCopiedFromItsCanvas) {
   renderer.Show(thirdMoved, background, canvas, kArea, kWindow);
   const Bitmap thirdMovedAlone = drawnAlone(thirdMoved);
   expectShown(thirdMovedAlone, "one quad moved, through the canvas again");
-  EXPECT_EQ(Differing(Read(renderer, canvas, kArea.width, kArea.height), thirdMovedAlone), 0);
+  EXPECT_EQ(DifferingPixels(Read(renderer, canvas, kArea.width, kArea.height), thirdMovedAlone), 0);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   renderer.DestroyTexture(canvas);
   renderer.DestroyTexture(picture);
@@ -248,7 +240,7 @@ TEST_F(PresentTest, AGrownTextureKeepsItsPixelsWhereverItsRoomWasMade) {
     renderer->AddPages(id, 3);
     Bitmap kept(pixels.Width(), pixels.Height());
     renderer->Download(id, kept);
-    EXPECT_EQ(Differing(kept, pixels), 0) << "with room for " << prepared << " pages";
+    EXPECT_EQ(DifferingPixels(kept, pixels), 0) << "with room for " << prepared << " pages";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     renderer->DestroyTexture(id);
   }

@@ -63,14 +63,6 @@ class RedrawTest : public DrawingTest {
     return pixels;
   }
 
-  static int Differences(const Bitmap& a, const Bitmap& b) {
-    int count = 0;
-    for (int y = 0; y < kSize; ++y) {
-      for (int x = 0; x < kSize; ++x) count += a.At(x, y) != b.At(x, y);
-    }
-    return count;
-  }
-
   Renderer& renderer = *Graphics::Get().GetRenderer();
   TextureId picture = renderer.CreateTexture(2, 2, 1);
   TextureId target = renderer.CreateTexture(kSize, kSize, 1);
@@ -123,9 +115,9 @@ TEST_F(RedrawTest, ATargetDrawnAgainShowsWhatAFreshOneWould) {
     Draw(test.before, target);
     if (test.between) test.between();
     const Bitmap wanted = Fresh(test.after);
-    ASSERT_GT(Differences(Read(target), wanted), 0) << test.what << ": the target shows that already";
+    ASSERT_GT(DifferingPixels(Read(target), wanted), 0) << test.what << ": the target shows that already";
     Draw(test.after, target);
-    EXPECT_EQ(Differences(Read(target), wanted), 0) << test.what;
+    EXPECT_EQ(DifferingPixels(Read(target), wanted), 0) << test.what;
   }
 }
 
