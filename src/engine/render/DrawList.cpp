@@ -275,7 +275,10 @@ void DrawList::Append(TextureId texture, const std::array<Vertex, 4>& quad, bool
   if (!continuesBatch)
     batches.push_back({texture, clips.back(), paint.effects, static_cast<int>(vertices.size() / 4), 0});
   ++batches.back().quadCount;
-  for (const Vertex& vertex : quad) batches.back().usesDark |= vertex.dark != Color32{0, 0, 0, 255};
+  for (const Vertex& vertex : quad) {
+    batches.back().usesDark |= vertex.dark != Color32{0, 0, 0, 255};
+    batches.back().usesLight |= vertex.light != Color32{255, 255, 255, 255};
+  }
   vertices.insert(vertices.end(), quad.begin(), quad.end());
 }
 

@@ -35,7 +35,8 @@ class DrawList {
     PaintEffects effects;
     int firstQuad = 0;
     int quadCount = 0;
-    bool usesDark = false;  // without it a cheaper shader will do
+    bool usesDark = false;   // without it a cheaper shader will do
+    bool usesLight = false;  // a tint other than white; without it and the dark, the cheapest shader will do
   };
 
   // A part of a quad through which nothing behind it shows, upright, in whole pixels of the target within the quad's

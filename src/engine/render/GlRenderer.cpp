@@ -38,15 +38,23 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec3 uvAndPage;
 layout(location = 2) in vec4 vertexLight;
 layout(location = 3) in vec4 vertexDark;
+#ifdef UNTINTED
+out vec3 uvOnPage;
+#else
 out vec2 uv;
 flat out float page;
 out vec4 light;
 out vec4 dark;
+#endif
 void main() {
+#ifdef UNTINTED
+  uvOnPage = uvAndPage;
+#else
   uv = uvAndPage.xy;
   page = uvAndPage.z;
   light = vertexLight;
   dark = vertexDark;
+#endif
   gl_Position = vec4(position / targetSize * 2.0 - 1.0, DepthOf(float(gl_VertexID / 4) * 2.0 + 2.0), 1.0);
 })";
 
@@ -70,11 +78,19 @@ void main() { result = paint; })";
 constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform mediump sampler2DArray picture;
+out vec4 result;
+
+#ifdef UNTINTED
+// The picture as it is: a pixel takes one look-up and nothing else, and each corner carries only where it lies in
+// the picture, which a software driver sets up for each triangle at less cost. The page is the same at every corner,
+// so it comes through unchanged, and the look-up rounds it to a whole page in any case.
+in vec3 uvOnPage;
+void main() { result = texture(picture, uvOnPage); }
+#else
 in vec2 uv;
 flat in float page;
 in vec4 light;
 in vec4 dark;
-out vec4 result;
 
 #ifdef EFFECTS
 uniform mediump sampler2DArray backdrop;
@@ -108,7 +124,8 @@ void main() {
 #else
   result = texel * light;
 #endif
-})";
+}
+#endif)";
 
 void Attach(GLuint program, GLenum stage, const char* defines, const char* source) {
   const GLuint shader = glCreateShader(stage);
@@ -177,7 +194,7 @@ struct DrawnQuad {
     const DrawList::Batch& a = *batch;
     const DrawList::Batch& b = *other.batch;
     return a.texture == b.texture && a.clip == b.clip && a.effects == b.effects && a.usesDark == b.usesDark &&
-           std::memcmp(corners, other.corners, 4 * sizeof(Vertex)) == 0;
+           a.usesLight == b.usesLight && std::memcmp(corners, other.corners, 4 * sizeof(Vertex)) == 0;
   }
 };
 
@@ -485,8 +502,8 @@ class GlRenderer final : public Renderer {
                               {{0.f, 1.f}, {0.f, 1.f, 0.f}, kWhite, {}}};
     UploadQuads(corners);
     glDisable(GL_BLEND);
-    glUseProgram(plain.id);
-    glUniform2f(plain.Uniform("targetSize"), 1.f, 1.f);
+    glUseProgram(untinted.id);
+    glUniform2f(untinted.Uniform("targetSize"), 1.f, 1.f);
     Bind(id);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
   }
@@ -882,7 +899,10 @@ class GlRenderer final : public Renderer {
 
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const PixelRect& shown,
                  const PixelRect& area) const {
-    const Program& program = !batch.effects.IsPlain() ? withEffects : batch.usesDark ? withDark : plain;
+    const Program& program = !batch.effects.IsPlain() ? withEffects
+                             : batch.usesDark         ? withDark
+                             : batch.usesLight        ? plain
+                                                      : untinted;
     glUseProgram(program.id);
     glUniform2f(program.Uniform("targetSize"), list.Size().x, list.Size().y);
     if (!batch.effects.IsPlain()) SetEffects(batch.effects, list.Time(), area);
@@ -910,6 +930,7 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<PreparedStorage> prepared;
   Program plain{""};
   Program withDark{"#define DARK\n"};
+  Program untinted{"#define UNTINTED\n"};
   Program withEffects{"#define DARK\n#define EFFECTS\n"};
   Program covering{"", kCoverVertexShader, kCoverFragmentShader};
   GLuint framebuffer = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;

@@ -30,6 +30,10 @@ void PrepareFirstFrames(Atlas& atlas, Renderer& renderer, const Window& window) 
   list.Begin(area.width, area.height);
   const Quad corner = CornersOf({{0.f, 0.f}, {1.f, 1.f}});
   list.AddQuad(white, corner, Color::Black().WithAlpha(0.5f));
+  // Untinted, in a draw call of its own, and too small to hide what is behind it.
+  list.PushClip({{0.f, 0.f}, {2.f, 2.f}});
+  list.AddQuad(white, corner, Color::White());
+  list.PopClip();
   renderer.Show(list, Color::Black(), shown, area, window.Bounds());
   list.SetPaint({.black = Color(0.5f, 0.f, 0.f, 1.f)});
   list.AddQuad(white, corner, Color::Black().WithAlpha(0.5f));

@@ -281,6 +281,34 @@ TEST_F(CoverDrawingTest, AFrameIsTheSameByteForByteWithCoversAsWithout) {
   renderer.DestroyTexture(canvas);
 }
 
+// A draw call with no tint in it takes a shader that leaves the tint out, and gives the very bytes of the one that
+// multiplies by white.
+TEST_F(CoverDrawingTest, PicturesWithoutATintAreTheSameByteForByteAsTintedWhite) {
+  const auto scene = [this](DrawList& list, bool tintAlone) {
+    list.Begin(kWidth, kHeight);
+    if (tintAlone) list.PushClip({{0.f, 0.f}, {12.f, 12.f}});
+    list.AddQuad(white, CornersOf({{0.f, 0.f}, {12.f, 12.f}}), {0.9f, 0.3f, 0.2f, 1.f});
+    if (tintAlone) list.PopClip();
+    list.AddQuad(gradient, CornersOf({{-3.5f, 2.25f}, {90.f, 70.f}}));
+    list.AddQuad(panel, CornersOf({{20.3f, 10.7f}, {47.f, 33.5f}}));
+    list.AddQuad(disc, CornersOf({{5.3f, 8.6f}, {68.f, 68.f}}));
+    list.AddQuad(
+        disc, std::array<ShapePoint, 4>{ShapePoint{{110.4f, 5.f}, {0.f, 0.f}}, ShapePoint{{110.4f, 61.f}, {0.f, 1.f}},
+                                        ShapePoint{{54.4f, 61.f}, {1.f, 1.f}}, ShapePoint{{54.4f, 5.f}, {1.f, 0.f}}});
+    list.AddQuad(panel.Part({{0.f, 0.f}, {0.5f, 1.f}}), CornersOf({{70.3f, 50.6f}, {41.f, 37.f}}));
+  };
+  DrawList untinted, tinted;
+  scene(untinted, true);
+  scene(tinted, false);
+  ASSERT_EQ(untinted.Batches().size(), 2u);
+  ASSERT_EQ(tinted.Batches().size(), 1u) << "the pictures share the atlas's page";
+  EXPECT_TRUE(untinted.Batches()[0].usesLight);
+  EXPECT_FALSE(untinted.Batches()[1].usesLight);
+  EXPECT_TRUE(tinted.Batches()[0].usesLight);
+  EXPECT_FALSE(untinted.Covers().empty());
+  EXPECT_EQ(DifferingPixels(Drawn(untinted), Drawn(tinted)), 0);
+}
+
 // Covers that do not tell the truth show what they do: the painted one fills its part with its own colour, and the
 // one that only hides keeps what lies behind from showing through a picture that is in fact see-through, and hides
 // nothing in front of it.
