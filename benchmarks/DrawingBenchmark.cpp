@@ -98,11 +98,11 @@ class SceneDrawing {
     glFinish();
   }
 
-  // In a window the engine's own frame draws and shows it.
+  // In a window the engine's own frame draws it, and shows the frame before, whose pixels the driver filled while
+  // this one was made: one frame of a steady run of them, as a player who is not kept waiting sees them.
   void ShowFrame(Engine& engine) {
     Move();
     engine.RunFrame(1.f / 60.f);
-    glFinish();
   }
 
  private:

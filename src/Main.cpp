@@ -12,6 +12,7 @@
 #include "engine/app/Window.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 
 namespace lf {
@@ -43,7 +44,10 @@ void RunUntilQuit(Engine& engine, bool isVerbose) {
                                             std::chrono::duration<double>(1.0 / Application::TargetFrameRate()));
   for (int64_t frame = 1; !Application::IsQuitRequested(); ++frame) {
     const std::chrono::duration<double> interval(1.0 / Application::TargetFrameRate());
-    std::this_thread::sleep_until(lastFrame + interval);
+    const auto next = lastFrame + std::chrono::duration_cast<SteadyClock::duration>(interval);
+    // A frame that has time to spare is shown before the wait, not after it with the next.
+    if (SteadyClock::now() < next) Graphics::Get().FinishShowing();
+    std::this_thread::sleep_until(next);
     const auto now = SteadyClock::now();
     engine.RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), kLongestStep));
     const std::chrono::duration<double, std::milli> took = SteadyClock::now() - now;

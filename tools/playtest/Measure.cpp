@@ -29,12 +29,13 @@ constexpr double kLongFrame = Time::kLongFrameMilliseconds;
 using Stopwatch = std::chrono::steady_clock;
 
 // Milliseconds that one frame took to simulate, draw and finish, as a window draws it. In a window the frame itself
-// shows it there.
+// draws it there, and is swapped onto the screen here, within its own time.
 double TimedFrame(Playtest& game) {
   const Stopwatch::time_point start = Stopwatch::now();
   game.RunFrame();
   if (Engine::Options().drawing != Drawing::Window) Graphics::Get().DrawFrame(Graphics::Pictures::Spread);
   glFinish();
+  if (Engine::Options().drawing == Drawing::Window) Graphics::Get().FinishShowing();
   return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
 }
 

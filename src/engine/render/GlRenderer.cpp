@@ -508,6 +508,8 @@ class GlRenderer final : public Renderer {
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
   }
 
+  void Flush() override { glFlush(); }
+
  private:
   // Fills `changed` with the parts of the target that drawing the list into it must draw again; false, and the whole
   // target, where all of it must be drawn.

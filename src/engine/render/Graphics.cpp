@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <utility>
+
 #include "engine/app/Engine.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Window.h"
@@ -108,11 +110,21 @@ void Graphics::Copy(const Texture& source, Texture& destination) {
   renderer->Draw(list, destination.Id(), Color::Clear());
 }
 
+// A software driver fills a frame's pixels on threads of its own once the frame has been sent, and a swap waits for
+// them. So the frame before is swapped only once this one is listed: the game's own work for a frame is done while
+// the driver fills the one before, instead of before the driver can start on it.
 void Graphics::ShowFrame() {
   if (window->IsMinimised()) return;
   // Nothing reads this frame back, so the renderer may draw it straight into the window.
   const DrawList& list = ListFrame(Pictures::Spread);
+  FinishShowing();
   renderer->Show(list, frameBackground, screen->Id(), window->GameArea(), window->Bounds());
+  renderer->Flush();
+  isShowing = true;
+}
+
+void Graphics::FinishShowing() {
+  if (!std::exchange(isShowing, false)) return;
   window->Swap();
 }
 

@@ -49,12 +49,18 @@ class Graphics : public Tracked {
   // Stretches one texture over the whole of another.
   void Copy(const Texture& source, Texture& destination);
 
+  // In a window, a frame is swapped onto the screen only as the next one is drawn, so that its pixels are filled
+  // while the game moves on and lists the next. Before the game waits for the next frame's time, this shows the
+  // frame at once. Nothing if there is none waiting.
+  void FinishShowing();
+
  private:
   // Lists what the game shows as it stands, for a target of the screen's size.
   const DrawList& ListFrame(Pictures how);
   void ShowFrame();
 
   std::unique_ptr<Window> window;  // first, because all below needs its GL context
+  bool isShowing = false;          // a frame has been drawn into the window and not yet swapped onto the screen
   std::shared_ptr<Renderer> renderer;
   Atlas atlas;
   std::optional<Texture> screen;

@@ -43,6 +43,8 @@ class Renderer {
                     const PixelRect& window) = 0;
   // Shows an opaque texture in `area` of the window, whose whole is `window`, with black around it.
   virtual void Present(TextureId texture, const PixelRect& area, const PixelRect& window) = 0;
+  // Has the driver start on what was drawn so far, and returns without waiting for it.
+  virtual void Flush() {}
 };
 
 // A second OpenGL context that shares its textures with the renderer's, for another thread.
