@@ -102,8 +102,9 @@ Rect BoundsOf(std::span<const Vertex> quad) {
   return Rect::FromMinMax(low, high);
 }
 
-bool IsUpright(const std::array<Vertex, 4>& quad) {
-  const auto same = [](float a, float b) { return std::abs(a - b) <= kSquareSlack; };
+// Within `slack` of upright; with none, upright to the bit.
+bool IsUpright(const std::array<Vertex, 4>& quad, float slack = kSquareSlack) {
+  const auto same = [slack](float a, float b) { return std::abs(a - b) <= slack; };
   return same(quad[0].position.x, quad[1].position.x) && same(quad[2].position.x, quad[3].position.x) &&
          same(quad[0].position.y, quad[3].position.y) && same(quad[1].position.y, quad[2].position.y);
 }
@@ -224,8 +225,7 @@ void DrawList::AddCover(const TextureRegion& region, const std::array<Vertex, 4>
                         const std::array<Vec2, 4>& fractions, int firstQuad) {
   const int lastQuad = static_cast<int>(vertices.size() / 4) - 1;
   // Upright to the bit: a cover's edges are its quad's, and a quad a hair askew fills a column only in part.
-  const bool isUpright = quad[0].position.x == quad[1].position.x && quad[2].position.x == quad[3].position.x &&
-                         quad[0].position.y == quad[3].position.y && quad[1].position.y == quad[2].position.y;
+  const bool isUpright = IsUpright(quad, 0.f);
   if (lastQuad < firstQuad || !paint.effects.IsPlain() || !isUpright || !IsUprightPicture(fractions)) return;
   const Color32 light = quad[0].light, dark = quad[0].dark;
   if (light.a != 255) return;
