@@ -1,5 +1,6 @@
 #include "engine/app/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <csignal>
@@ -107,8 +108,12 @@ class HangUpAsQuit {
 
 }  // namespace
 
+using GlContext = std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)>;
+
 struct Window::Native {
   explicit Native(bool isOnScreen) : video(isOnScreen), hangUp(isOnScreen) {
+    // Going from the game's context to the presenting one and back leaves what each has drawn unsent, where it is.
+    if (isOnScreen) SDL_GL_SetAttribute(SDL_GL_CONTEXT_RELEASE_BEHAVIOR, SDL_GL_CONTEXT_RELEASE_BEHAVIOR_NONE);
     window.reset(CreateGlWindow(isOnScreen, kDepthBits));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     // Without a depth buffer the game draws all the same, only what is hidden too.
@@ -118,12 +123,29 @@ struct Window::Native {
       if (window) context.reset(SDL_GL_CreateContext(window.get()));
     }
     if (!context) Fail("The game needs OpenGL ES 3, which the graphics driver does not offer");
+    if (isOnScreen && SwapCopiesTheBackBuffer()) {
+      SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+      presenting.reset(SDL_GL_CreateContext(window.get()));
+      SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+      SDL_GL_MakeCurrent(window.get(), context.get());
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RELEASE_BEHAVIOR, SDL_GL_CONTEXT_RELEASE_BEHAVIOR_FLUSH);
+  }
+
+  // The software driver copies the back buffer to the window at a swap, and its drawing threads take what was sent
+  // to them in turn. So a swap in another context, once the frame before is done, shows that frame while the game's
+  // context draws the next into the same back buffer and sends it after the swap. A graphics card's driver may give
+  // the window another back buffer at a swap instead, which what was drawn before it would miss.
+  static bool SwapCopiesTheBackBuffer() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).starts_with("llvmpipe");
   }
 
   VideoSystem video;
   HangUpAsQuit hangUp;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
-  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+  GlContext context{nullptr, SDL_GL_DeleteContext};
+  GlContext presenting{nullptr, SDL_GL_DeleteContext};  // null where the driver gives none
 };
 
 Window::Window(bool isOnScreen) : native(std::make_unique<Native>(isOnScreen)) {
@@ -149,6 +171,16 @@ void Window::PumpEvents() {
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(native->window.get()) & SDL_WINDOW_MINIMIZED; }
 
 void Window::Swap() { SDL_GL_SwapWindow(native->window.get()); }
+
+bool Window::SwapsApart() const { return native->presenting != nullptr; }
+
+void Window::SwapApart(const std::function<void()>& beforeSwap) {
+  if (SDL_GL_MakeCurrent(native->window.get(), native->presenting.get()) == 0) {
+    beforeSwap();
+    Swap();
+  }
+  SDL_GL_MakeCurrent(native->window.get(), native->context.get());
+}
 
 namespace {
 

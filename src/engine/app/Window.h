@@ -2,6 +2,7 @@
 // It passes the mouse, the keys and its own state on to Input, Screen and Application.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,13 @@ class Window {
   // The whole window, in pixels.
   const PixelRect& Bounds() const { return bounds; }
   void Swap();
+  // Under the software driver a window on screen has a second context on its surface, used on the game's thread
+  // only to swap: the game's own context can draw the next frame, and keep it unsent, before the frame before is
+  // swapped onto the screen. False where there is none.
+  bool SwapsApart() const;
+  // With the second context current, runs `beforeSwap` and swaps, and makes the game's context current again.
+  // Nothing is swapped if the driver refuses the switch.
+  void SwapApart(const std::function<void()>& beforeSwap);
   // A context that shares this one's textures, current nowhere; null if the driver gives none.
   std::unique_ptr<SharedContext> MakeSharedContext();
 

@@ -112,20 +112,25 @@ void Graphics::Copy(const Texture& source, Texture& destination) {
 
 // A software driver fills a frame's pixels on threads of its own once the frame has been sent, and a swap waits for
 // them. So the frame before is swapped only once this one is listed: the game's own work for a frame is done while
-// the driver fills the one before, instead of before the driver can start on it.
+// the driver fills the one before, instead of before the driver can start on it. Where the window swaps apart, the
+// frame before is swapped only once this one's draw calls are made too, as the driver's own work on them, on this
+// thread, then goes on while its threads fill the frame before.
 void Graphics::ShowFrame() {
   if (window->IsMinimised()) return;
   // Nothing reads this frame back, so the renderer may draw it straight into the window.
   const DrawList& list = ListFrame(Pictures::Spread);
-  FinishShowing();
+  if (!window->SwapsApart()) FinishShowing();
   renderer->Show(list, frameBackground, screen->Id(), window->GameArea(), window->Bounds());
+  if (window->SwapsApart()) FinishShowing();
   renderer->Flush();
   isShowing = true;
 }
 
 void Graphics::FinishShowing() {
   if (!std::exchange(isShowing, false)) return;
-  window->Swap();
+  if (!window->SwapsApart()) return window->Swap();
+  // The game's context has drawn into the back buffer since, and not yet sent it: the wait is for the frame before.
+  window->SwapApart([this] { renderer->WaitForFlushed(); });
 }
 
 }  // namespace lf

@@ -45,6 +45,9 @@ class Renderer {
   virtual void Present(TextureId texture, const PixelRect& area, const PixelRect& window) = 0;
   // Has the driver start on what was drawn so far, and returns without waiting for it.
   virtual void Flush() {}
+  // With another context that shares this one's current on the same thread: waits until the driver has done all that
+  // the last Flush sent, and not what was drawn after it.
+  virtual void WaitForFlushed() {}
 };
 
 // A second OpenGL context that shares its textures with the renderer's, for another thread.
