@@ -135,10 +135,17 @@ struct Window::Native {
   // The software driver copies the back buffer to the window at a swap, and its drawing threads take what was sent
   // to them in turn. So a swap in another context, once the frame before is done, shows that frame while the game's
   // context draws the next into the same back buffer and sends it after the swap. A graphics card's driver may give
-  // the window another back buffer at a swap instead, which what was drawn before it would miss.
+  // the window another back buffer at a swap instead, which what was drawn before it would miss. A context that
+  // sends what it has drawn whenever another is made current would have the next frame filled under the swap.
   static bool SwapCopiesTheBackBuffer() {
+    constexpr GLenum kReleaseBehaviour = 0x82FB;  // GL_CONTEXT_RELEASE_BEHAVIOR, which ES 3.0's header lacks
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLint release = -1;
+    glGetIntegerv(kReleaseBehaviour, &release);
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer && std::string_view(renderer).starts_with("llvmpipe");
+    return glGetError() == GL_NO_ERROR && release == GL_NONE && renderer &&
+           std::string_view(renderer).starts_with("llvmpipe");
   }
 
   VideoSystem video;

@@ -344,9 +344,6 @@ class GlRenderer final : public Renderer {
     glGenBuffers(1, &indexBuffer);
     glGenVertexArrays(1, &coverArray);
     glGenBuffers(1, &coverBuffer);
-    glGenSamplers(1, &nearestSampler);
-    glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     DescribeVertices();
     glClearDepthf(0.f);
     glDepthFunc(GL_GREATER);
@@ -357,7 +354,6 @@ class GlRenderer final : public Renderer {
     for (const auto& [id, texture] : textures) glDeleteTextures(1, &texture.name);
     glDeleteRenderbuffers(1, &depthBuffer);
     if (flushed) glDeleteSync(flushed);
-    glDeleteSamplers(1, &nearestSampler);
     glDeleteBuffers(1, &coverBuffer);
     glDeleteVertexArrays(1, &coverArray);
     glDeleteBuffers(1, &indexBuffer);
@@ -510,12 +506,7 @@ class GlRenderer final : public Renderer {
     glUseProgram(untinted.id);
     glUniform2f(untinted.Uniform("targetSize"), 1.f, 1.f);
     Bind(id);
-    // At its own size each pixel takes its own texel, which the nearest gives a software driver at far less cost
-    // than a blend of four.
-    const GlTexture& texture = textures.at(id);
-    glBindSampler(0, texture.width == area.width && texture.height == area.height ? nearestSampler : 0);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
-    glBindSampler(0, 0);
   }
 
   // The fence tells another context when what was drawn before it is done.
@@ -957,8 +948,7 @@ class GlRenderer final : public Renderer {
   Program covering{"", kCoverVertexShader, kCoverFragmentShader};
   GLuint framebuffer = 0, vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
   GLuint coverArray = 0, coverBuffer = 0, depthBuffer = 0;
-  GLuint nearestSampler = 0;  // for a texture shown at its own size
-  GLsync flushed = nullptr;   // passed when all that was drawn before the last Flush is done
+  GLsync flushed = nullptr;  // passed when all that was drawn before the last Flush is done
   int depthWidth = 0, depthHeight = 0;
   int windowDepthBits = -1;  // not yet asked
   std::vector<CoverVertex> coverVertices;

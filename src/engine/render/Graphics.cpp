@@ -115,13 +115,23 @@ void Graphics::Copy(const Texture& source, Texture& destination) {
 // the driver fills the one before, instead of before the driver can start on it. Where the window swaps apart, the
 // frame before is swapped only once this one's draw calls are made too, as the driver's own work on them, on this
 // thread, then goes on while its threads fill the frame before.
+//
+// Where the frame goes through the canvas, which the game's render scale has it do, what waits unsent in the back
+// buffer for the swap is only the canvas's copy and the black around it; the canvas is drawn before, and may be sent
+// at any time. A frame drawn straight into the window, as at a scale of 1, waits there whole: one whose textures or
+// triangles pass what the driver keeps for a frame would have the driver send a part of it early, to be filled over
+// the frame before as that is swapped. Only tests and benchmarks draw at that scale.
+// The driver gives a window that has changed size a new back buffer as it is next drawn into, which a swap of the
+// frame before would then miss: that frame is swapped first.
 void Graphics::ShowFrame() {
   if (window->IsMinimised()) return;
   // Nothing reads this frame back, so the renderer may draw it straight into the window.
   const DrawList& list = ListFrame(Pictures::Spread);
-  if (!window->SwapsApart()) FinishShowing();
+  const bool swapsAfterDrawing = window->SwapsApart() && window->Bounds() == shownBounds;
+  shownBounds = window->Bounds();
+  if (!swapsAfterDrawing) FinishShowing();
   renderer->Show(list, frameBackground, screen->Id(), window->GameArea(), window->Bounds());
-  if (window->SwapsApart()) FinishShowing();
+  if (swapsAfterDrawing) FinishShowing();
   renderer->Flush();
   isShowing = true;
 }

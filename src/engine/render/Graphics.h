@@ -61,6 +61,7 @@ class Graphics : public Tracked {
 
   std::unique_ptr<Window> window;  // first, because all below needs its GL context
   bool isShowing = false;          // a frame has been drawn into the window and not yet swapped onto the screen
+  PixelRect shownBounds;           // the window's when the last frame was drawn
   std::shared_ptr<Renderer> renderer;
   Atlas atlas;
   std::optional<Texture> screen;
