@@ -139,7 +139,8 @@ struct Window::Native {
   // sends what it has drawn whenever another is made current would have the next frame filled under the swap.
   static bool SwapCopiesTheBackBuffer() {
     constexpr GLenum kReleaseBehaviour = 0x82FB;  // GL_CONTEXT_RELEASE_BEHAVIOR, which ES 3.0's header lacks
-    while (glGetError() != GL_NO_ERROR) {
+    constexpr int kMostErrors = 8;                // a driver keeps one of each kind
+    for (int error = 0; error < kMostErrors && glGetError() != GL_NO_ERROR; ++error) {
     }
     GLint release = -1;
     glGetIntegerv(kReleaseBehaviour, &release);
@@ -162,6 +163,7 @@ Window::Window(bool isOnScreen) : native(std::make_unique<Native>(isOnScreen)) {
   if (const int held = SpreadDrawingThreads()) {
     Log::Info("The graphics driver draws on {} threads, each on a core of its own", held);
   }
+  if (SwapsApart()) Log::Info("The window swaps its frames from a second context");
   MeasureGameArea();
 }
 

@@ -122,7 +122,8 @@ void Graphics::Copy(const Texture& source, Texture& destination) {
 // triangles pass what the driver keeps for a frame would have the driver send a part of it early, to be filled over
 // the frame before as that is swapped. Only tests and benchmarks draw at that scale.
 // The driver gives a window that has changed size a new back buffer as it is next drawn into, which a swap of the
-// frame before would then miss: that frame is swapped first.
+// frame before would then miss: that frame is swapped first. The size is the one that the window last reported, so
+// a frame drawn as the window changes size, before it says so, may still show one frame unfilled.
 void Graphics::ShowFrame() {
   if (window->IsMinimised()) return;
   // Nothing reads this frame back, so the renderer may draw it straight into the window.
@@ -131,16 +132,15 @@ void Graphics::ShowFrame() {
   shownBounds = window->Bounds();
   if (!swapsAfterDrawing) FinishShowing();
   renderer->Show(list, frameBackground, screen->Id(), window->GameArea(), window->Bounds());
-  if (swapsAfterDrawing) FinishShowing();
+  // This frame is in the back buffer and not yet sent; the other context swaps once the frame before is done.
+  if (std::exchange(isShowing, false)) window->SwapApart([this] { renderer->WaitForFlushed(); });
   renderer->Flush();
   isShowing = true;
 }
 
+// The game's context has sent all that it drew, so its own swap shows the last frame.
 void Graphics::FinishShowing() {
-  if (!std::exchange(isShowing, false)) return;
-  if (!window->SwapsApart()) return window->Swap();
-  // The game's context has drawn into the back buffer since, and not yet sent it: the wait is for the frame before.
-  window->SwapApart([this] { renderer->WaitForFlushed(); });
+  if (std::exchange(isShowing, false)) window->Swap();
 }
 
 }  // namespace lf
